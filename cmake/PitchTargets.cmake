@@ -134,6 +134,48 @@ function(pitch_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
+# PITCH_UNITY (the sanitizer test build): a library's sources compile in batches, one compile
+# per PITCH_UNITY_BATCH files in path order, so the headers they share are parsed once a batch
+# instead of once a file. A file's file-local names (anonymous namespace, static) must therefore
+# differ from those of the other files of its library. The batch files include their sources
+# by paths relative to themselves, so a second clone at another path still gets the first
+# one's cached objects. The sources are kept in the target as headers, so their edits rebuild
+# their batch.
+option(PITCH_UNITY "Compile each library's sources in batches" OFF)
+set(PITCH_UNITY_BATCH 16 CACHE STRING "Sources per batch of a PITCH_UNITY build")
+
+function(pitch_unity target)
+  if(NOT PITCH_UNITY)
+    return()
+  endif()
+  set(srcs ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(batches)
+  set(content)
+  set(count 0)
+  list(LENGTH srcs total)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${dir} ${src})
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${total} - ${count}")
+    list(LENGTH batches made)
+    math(EXPR in_batch "${count} - ${made} * ${PITCH_UNITY_BATCH}")
+    if(in_batch EQUAL PITCH_UNITY_BATCH OR left EQUAL 0)
+      set(batch ${dir}/batch_${made}.cpp)
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${content}")
+      list(APPEND batches ${batch})
+      set(content)
+    endif()
+  endforeach()
+  set_source_files_properties(${srcs} PROPERTIES HEADER_FILE_ONLY ON)
+  # gcc takes an included source for a header and flags its file-local types held in a
+  # class's fields or a coroutine's frame, which in a source file are as intended.
+  set_source_files_properties(${batches} PROPERTIES
+    COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
+  target_sources(${target} PRIVATE ${batches})
+endfunction()
+
 # The sanitizer test build makes the subsystem libraries shared: its test programs each link
 # most of the client, and the sanitizers' data for every check site would otherwise be copied
 # into each of them (gigabytes on disk, and minutes of linking).
@@ -153,6 +195,7 @@ function(pitch_library target dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${target} ${PITCH_LIBRARY_KIND} ${srcs})
+    pitch_unity(${target} ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC pitch_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     pitch_reached(reached ${target})

@@ -49,6 +49,10 @@ Engine* Engine::Current() {
   return g_current;
 }
 
+const Input* Engine::CurrentInput() {
+  return g_current ? &g_current->input() : nullptr;
+}
+
 void Engine::Post(std::function<void()> task) {
   std::lock_guard lock(g_current_mutex);
   if (!g_current) {

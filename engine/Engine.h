@@ -46,6 +46,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Current();
+  // The current engine's input; null when no engine runs.
+  static const Input* CurrentInput();
 
   World& world() { return *_world; }
   Input& input() { return *_input; }

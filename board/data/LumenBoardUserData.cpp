@@ -19,7 +19,7 @@ std::vector<std::string> Pieces(const Dict& row, std::string_view key) {
   return v ? Common::SplitText(v->ToText(), ",") : std::vector<std::string>{};
 }
 
-std::unique_ptr<LMBCharaDataHolder>& Slot() {
+std::unique_ptr<LMBCharaDataHolder>& CharaSlot() {
   static std::unique_ptr<LMBCharaDataHolder> holder;
   return holder;
 }
@@ -66,12 +66,12 @@ std::shared_ptr<LumenBoardUserData> LumenBoardUserData::Parse(std::string_view t
 }
 
 LMBCharaDataHolder* LMBCharaDataHolder::GetInstance() {
-  if (!Slot()) Slot() = std::make_unique<LMBCharaDataHolder>();
-  return Slot().get();
+  if (!CharaSlot()) CharaSlot() = std::make_unique<LMBCharaDataHolder>();
+  return CharaSlot().get();
 }
 
 void LMBCharaDataHolder::ReleaseInstance() {
-  Slot().reset();
+  CharaSlot().reset();
 }
 
 void LMBCharaDataHolder::SetData(int32_t chara_id, int32_t board_number,

@@ -9,6 +9,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 
 namespace Expedition {
 
@@ -19,10 +20,6 @@ constexpr const char* kLvUpSe = "se_0067";
 
 engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
   return Club::Find(root, path);
-}
-
-void SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -36,8 +33,8 @@ ResultAnimationInfo::ResultAnimationInfo(engine::SceneObject* slot,
   _lvMaxObj = engine::ObjRef<engine::SceneObject>(Child(_expObj.get(), "_dytext_lvMAX"));
   _barObj = engine::ObjRef<engine::SceneObject>(Child(_expObj.get(), "bar"));
   _lvText = engine::ObjRef<engine::SceneObject>(Child(_expObj.get(), "_dytext_lv"));
-  SetShown(_expObj, true);
-  SetShown(_lvUpObj, false);
+  engine::SetShown(_expObj, true);
+  engine::SetShown(_lvUpObj, false);
   _maxLv = after._max_lv;
   _nowLv = after._lv;
   _nowExp = after._exp;
@@ -48,15 +45,15 @@ ResultAnimationInfo::ResultAnimationInfo(engine::SceneObject* slot,
     SetBarAnimationParam(_oldLv, _oldExp);
     ShowLevelText();
     DrawBar(_barNowExp, _barMaxExp, _barMinExp);
-    SetShown(_lvText, true);
-    SetShown(_barObj, true);
-    SetShown(_lvMaxObj, false);
+    engine::SetShown(_lvText, true);
+    engine::SetShown(_barObj, true);
+    engine::SetShown(_lvMaxObj, false);
   } else {
     _barAnimeLv = _maxLv;
     _isAnimationEnd = true;
-    SetShown(_lvText, false);
-    SetShown(_barObj, false);
-    SetShown(_lvMaxObj, true);
+    engine::SetShown(_lvText, false);
+    engine::SetShown(_barObj, false);
+    engine::SetShown(_lvMaxObj, true);
   }
 }
 
@@ -89,8 +86,8 @@ bool ResultAnimationInfo::UpdateBarAnm() {
     ++_barAnimeLv;
     SetBarAnimationParam(_barAnimeLv, _barMaxExp);
     // Hidden and shown, so its animation starts again.
-    SetShown(_lvUpObj, false);
-    SetShown(_lvUpObj, true);
+    engine::SetShown(_lvUpObj, false);
+    engine::SetShown(_lvUpObj, true);
     ShowLevelText();
     if (_barAnimeLv < _maxLv) {
       DrawBar(_barNowExp, _barMaxExp, _barMinExp);
@@ -109,7 +106,7 @@ void ResultAnimationInfo::SetAnmEnd() {
   SetBarAnimationParam(_nowLv, _nowExp);
   if (_nowLv < _maxLv) {
     ShowLevelText();
-    SetShown(_lvUpObj, false);
+    engine::SetShown(_lvUpObj, false);
     DrawBar(_barNowExp, _barMaxExp, _barMinExp);
   } else {
     ShowAtMax();
@@ -121,9 +118,9 @@ void ResultAnimationInfo::ShowLevelText() {
 }
 
 void ResultAnimationInfo::ShowAtMax() {
-  SetShown(_lvText, false);
-  SetShown(_barObj, false);
-  SetShown(_lvMaxObj, true);
+  engine::SetShown(_lvText, false);
+  engine::SetShown(_barObj, false);
+  engine::SetShown(_lvMaxObj, true);
   DrawBar(0, 100, 0);
 }
 

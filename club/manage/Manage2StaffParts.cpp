@@ -7,6 +7,7 @@
 #include "data/chara/CharaGrowth.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Manage2 {
@@ -17,10 +18,6 @@ using Club::CardName;
 
 ButtonAction* ButtonOf(engine::SceneObject* obj) {
   return obj ? obj->GetComponent<ButtonAction>() : nullptr;
-}
-
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -50,26 +47,26 @@ void StaffUnit::SetChara(IStaffListUnitFunc* interfaceObj,
   _charaData = std::move(chara_data);
   const bool locked = facilityLv < openLv;
   if (_button) _button->_invalid_flg = locked;
-  SetActive(_closeObj, locked);
+  engine::SetShown(_closeObj, locked);
   if (locked) {
-    SetActive(_emptyMemberObj, false);
-    SetActive(_objectIcon, false);
+    engine::SetShown(_emptyMemberObj, false);
+    engine::SetShown(_objectIcon, false);
     ManageImgLvControl::SetLevel(Club::Find(_closeObj.get(), "Lv"), openLv);
     return;
   }
-  SetActive(_objectIcon, _charaData != nullptr);
-  SetActive(_emptyMemberObj, _charaData == nullptr);
+  engine::SetShown(_objectIcon, _charaData != nullptr);
+  engine::SetShown(_emptyMemberObj, _charaData == nullptr);
   if (_charaData)
     Club::ShowCardIcon(_objectIcon.get(), _charaData, ObjectIconKinds::SIZE::SIZE_76,
                        ObjectIconKinds::FRAME::TOUCH);
 }
 
 void StaffUnit::SetVisible(bool isVisible) {
-  SetActive(_mainObject, isVisible);
+  engine::SetShown(_mainObject, isVisible);
 }
 
 void StaffUnit::SetSelect(bool isSelect) {
-  SetActive(_selectCircleObj, isSelect);
+  engine::SetShown(_selectCircleObj, isSelect);
 }
 
 bool StaffUnit::IsLocked() const {
@@ -116,9 +113,9 @@ void ListUnit::SetChara(IListUnitFunc* interfaceObj,
   if (!_isInitEnd) Init();
   _interface = interfaceObj;
   _charaData = std::move(chara_data);
-  SetActive(_normalObj, true);
-  SetActive(_selectedObj, false);
-  SetActive(_selectCircleObj, false);
+  engine::SetShown(_normalObj, true);
+  engine::SetShown(_selectedObj, false);
+  engine::SetShown(_selectCircleObj, false);
   if (_cantSelectObj) {
     SetLocationMarks(_charaData && _interface ? _interface->GetLocationState(*_charaData)
                                               : LocationStatus::NONE);
@@ -138,14 +135,14 @@ void ListUnit::SetLocationMarks(LocationStatus state) {
   const bool staff = state == LocationStatus::STADIUM || state == LocationStatus::COMPANY ||
                      state == LocationStatus::CLUBHOUSE;
   const bool blocked = state != LocationStatus::NONE && state != LocationStatus::ALREADY_LOCATION;
-  SetActive(_cantSelectObj, blocked);
-  SetActive(_cantSelectStaffObj, staff);
-  SetActive(_cantSelectTeamMemberObj, state == LocationStatus::TEAM_MEMBER);
-  SetActive(_cantSelectExpeditionObj, state == LocationStatus::EXPEDTION);
-  SetActive(_cantSelectInjuryObj, false);
-  SetActive(_onStadiumObj, state == LocationStatus::STADIUM);
-  SetActive(_onCompanyObj, state == LocationStatus::COMPANY);
-  SetActive(_onClubHouseObj, state == LocationStatus::CLUBHOUSE);
+  engine::SetShown(_cantSelectObj, blocked);
+  engine::SetShown(_cantSelectStaffObj, staff);
+  engine::SetShown(_cantSelectTeamMemberObj, state == LocationStatus::TEAM_MEMBER);
+  engine::SetShown(_cantSelectExpeditionObj, state == LocationStatus::EXPEDTION);
+  engine::SetShown(_cantSelectInjuryObj, false);
+  engine::SetShown(_onStadiumObj, state == LocationStatus::STADIUM);
+  engine::SetShown(_onCompanyObj, state == LocationStatus::COMPANY);
+  engine::SetShown(_onClubHouseObj, state == LocationStatus::CLUBHOUSE);
   const bool off = state == LocationStatus::ALREADY_LOCATION;
   for (ButtonAction* button : {_detailBtn.get(), _iconBtn.get()}) {
     if (!button) continue;
@@ -162,9 +159,9 @@ void ListUnit::SetCardTexts(const StdChara::CharaDataEx& card) {
                 master && master->_furigana ? *master->_furigana : std::string());
   Club::SetText(texts, "_dytext_lv", std::to_string(card._lv));
   const bool top = card._lv >= card._max_lv;
-  SetActive(_nextExpObj1, !top);
-  SetActive(_nextExpObj2, !top);
-  SetActive(_lvMaxObj, top);
+  engine::SetShown(_nextExpObj1, !top);
+  engine::SetShown(_nextExpObj2, !top);
+  engine::SetShown(_lvMaxObj, top);
   if (!top) Club::SetText(texts, "_dytext_next", std::to_string(StdChara::GetNextExp(card)));
   const engine::SceneObject* status = Club::Find(gameObject(), "Status");
   Club::SetText(status, "_dytext_status4", std::to_string(card._company()));

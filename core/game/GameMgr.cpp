@@ -99,6 +99,10 @@ bool GameMgr::IsCreated() {
   return Slot() != nullptr;
 }
 
+GameMgr* GameMgr::IfCreated() {
+  return Slot().get();
+}
+
 void GameMgr::FreeInstance() {
   if (const auto& mgr = Slot()) engine::Destroy(mgr->_sys_game_obj.get());
   Slot().reset();

@@ -106,6 +106,8 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // Created, with its Startup, on first use.
   static std::shared_ptr<GameMgr> GetInstance();
   static bool IsCreated();
+  // The instance if there is one; never creates it.
+  static GameMgr* IfCreated();
   // Destroys the system object with everything under it, then forgets the instance.
   static void FreeInstance();
   // The UI kit's parts of each new manager (see core/GameMgrUI.h); empty restores the stand-in.

@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
 #include "core/DisplayHooks.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/scene/DebugCommandManager.h"
@@ -16,8 +14,11 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/gui/KstGUIText.h"
@@ -35,10 +36,6 @@ namespace {
 constexpr const char* kLumentownFolder = "web/lumentown/chara/";
 constexpr float kDesignWidth = 1138.0f;
 constexpr float kDesignHeight = 640.0f;
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 template <class T>
 void ShowOf(const engine::ObjRef<T>& part, bool shown) {
@@ -137,12 +134,12 @@ void DebugCharaManager::Init() {
   _now_page_number = 1;
   chara_stand_flg = false;
   cutin_flg = false;
-  Show(_rarity_emblem, false);
-  for (size_t i = 0; i < _page_obj.size(); ++i) Show(_page_obj[i], i == 0);
-  Show(_zoom_obj, true);
-  Show(_page_move_obj, true);
+  engine::SetShown(_rarity_emblem, false);
+  for (size_t i = 0; i < _page_obj.size(); ++i) engine::SetShown(_page_obj[i], i == 0);
+  engine::SetShown(_zoom_obj, true);
+  engine::SetShown(_page_move_obj, true);
   ShowOf(_navi_chara_zoom, false);
-  Show(_cutin_obj, false);
+  engine::SetShown(_cutin_obj, false);
 
   Bind(_csr_left, [this] { pageMove(_now_page_number - 1); });
   Bind(_csr_right, [this] { pageMove(_now_page_number + 1); });
@@ -173,7 +170,7 @@ void DebugCharaManager::Init() {
     Init();
   });
   ShowOf(_btn_e_close, false);
-  Show(_ErrorText, false);
+  engine::SetShown(_ErrorText, false);
   Bind(_chara_up, [this] { StepField(_input_chara_num, 1); });
   Bind(_chara_down, [this] { StepField(_input_chara_num, -1); });
   Bind(_pos_up, [this] { StepField(_input_pose_num, 1); });
@@ -192,8 +189,8 @@ void DebugCharaManager::Init() {
 
 void DebugCharaManager::InitScene() {
   const int32_t connection = DebugConnectionFolder::GetInstance().GetConnectionNo();
-  Show(_obj_back, connection == 2);
-  Show(_obj_back2, connection != 2);
+  engine::SetShown(_obj_back, connection == 2);
+  engine::SetShown(_obj_back2, connection != 2);
   if (TextUnit* text = _text_dbg_connection.get())
     text->SetText2("DB" + std::to_string(connection));
   a_scaler.emplace(kDesignWidth, kDesignHeight, false);
@@ -201,28 +198,29 @@ void DebugCharaManager::InitScene() {
 
 void DebugCharaManager::UpdateBefore() {
   if (chara_stand_flg || cutin_flg) {
-    Show(_page_move_obj, false);
+    engine::SetShown(_page_move_obj, false);
   } else {
-    Show(_page_move_obj, true);
+    engine::SetShown(_page_move_obj, true);
     ShowOf(_csr_left, _now_page_number > 1);
     ShowOf(_csr_right, _now_page_number < kPageCount);
   }
   const std::string* fields[] = {&_input_chara_num, &_input_pose_num, &_input_cos_num,
                                  &_input_voice_num, &_input_sd_num};
   for (size_t i = 0; i < _placeholders.size() && i < std::size(fields); ++i)
-    Show(_placeholders[i], fields[i]->empty());
+    engine::SetShown(_placeholders[i], fields[i]->empty());
   updateSDChara();
   ShowOf(_btn_e_close, GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 void DebugCharaManager::ShowPage(int32_t page, bool shown) {
-  if (page >= 1 && page <= static_cast<int32_t>(_page_obj.size())) Show(_page_obj[page - 1], shown);
+  if (page >= 1 && page <= static_cast<int32_t>(_page_obj.size()))
+    engine::SetShown(_page_obj[page - 1], shown);
 }
 
 void DebugCharaManager::pageMove(int32_t page) {
   if (page < 1 || page > kPageCount) return;
   for (int32_t p = 1; p <= kPageCount; ++p) ShowPage(p, p == page);
-  Show(_zoom_obj, page == 1);
+  engine::SetShown(_zoom_obj, page == 1);
   ShowOf(_cutin_btn, page == 1);
   _now_page_number = page;
 }
@@ -233,7 +231,7 @@ void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
   ShowOf(_cutin_btn, !chara_stand_flg);
   ShowOf(_navi_chara_zoom, chara_stand_flg);
   if (chara_stand_flg) {
-    Show(_zoom_obj, true);
+    engine::SetShown(_zoom_obj, true);
     ShowOf(_navichara, false);
     InitZoom();
     if (_obj_back) {
@@ -241,7 +239,7 @@ void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
       _obj_back->SetLocalScale({kDesignWidth / kDesignHeight, kDesignWidth / kDesignHeight, 1.0f});
     }
   } else {
-    Show(_zoom_obj, false);
+    engine::SetShown(_zoom_obj, false);
     ShowOf(_navichara, from_zoom_button);
     if (_obj_back) {
       _obj_back->SetLocalEulerZ(0.0f);
@@ -276,10 +274,10 @@ void DebugCharaManager::InitZoom() {
 void DebugCharaManager::showCutin() {
   cutin_flg = !cutin_flg;
   ShowPage(1, !cutin_flg);
-  Show(_page_move_obj, !cutin_flg);
+  engine::SetShown(_page_move_obj, !cutin_flg);
   ShowOf(btn_rotation, !cutin_flg);
   ShowOf(btn_rotation_zoom, !cutin_flg);
-  Show(_cutin_obj, cutin_flg);
+  engine::SetShown(_cutin_obj, cutin_flg);
   if (!cutin_flg || !_charaCutinImgDLC || !_cutin_obj) return;
   char name[32];
   std::snprintf(name, sizeof name, "cutin_%02d%02d_00", GetPoseId(), GetCostumeId());

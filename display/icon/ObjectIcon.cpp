@@ -24,15 +24,12 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeCounter.h"
 
 namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 // Every drawable of the object's tree (inactive ones too) takes the sorting order.
 void OrderTree(engine::SceneObject* obj, int32_t order) {
@@ -65,7 +62,7 @@ std::vector<engine::ObjRef<ObjectIcon>>& IconList() {
 }  // namespace
 
 void ObjectIcon::ShowPart(const char* path, bool shown) const {
-  SetShown(gameObject()->Find(path), shown);
+  engine::SetShown(gameObject()->Find(path), shown);
 }
 
 PITCH_REGISTER_COMPONENT(ObjectIcon)
@@ -168,8 +165,8 @@ void ObjectIcon::SetFrame(FRAME frame, int32_t param0, int32_t param1) {
   if (!chara) return;
   const std::string face = std::string("face") + ObjectIconKinds::FaceSizeName(_size) + "_back";
   const bool base_look = param0 == 0 && param1 == 0;
-  SetShown(shown->Find(face), base_look);
-  SetShown(shown->Find(face + "2"), !base_look);
+  engine::SetShown(shown->Find(face), base_look);
+  engine::SetShown(shown->Find(face + "2"), !base_look);
 }
 
 void ObjectIcon::SetRarity(int32_t rarity) {
@@ -225,12 +222,13 @@ void ObjectIcon::SetPosition(POSITION position, int32_t number) {
   const auto mark = ObjectIconKinds::PositionMarkIndex(position);
   for (int32_t i = 0; i < 4; ++i) {
     engine::SceneObject* obj = gameObject()->Find("position/" + std::to_string(i));
-    SetShown(obj, mark && *mark == i);
+    engine::SetShown(obj, mark && *mark == i);
     if (!obj || !mark || *mark != i) continue;
     if (i == 3) {
-      SetShown(obj->Find("11"), number == 10);
+      engine::SetShown(obj->Find("11"), number == 10);
     } else {
-      for (int32_t j = 0; j < 10; ++j) SetShown(obj->Find(std::to_string(j + 1)), number == j);
+      for (int32_t j = 0; j < 10; ++j)
+        engine::SetShown(obj->Find(std::to_string(j + 1)), number == j);
     }
   }
   ShowPart("position_extra", false);
@@ -248,7 +246,7 @@ void ObjectIcon::SetParam(PARAM kind, const std::string& text, std::optional<eng
   engine::SceneObject* types = plate->Find("type");
   for (int i = 0; types && i < types->childCount(); ++i) types->GetChild(i)->SetActive(false);
   engine::SceneObject* text_obj = plate->Find("text");
-  SetShown(text_obj, false);
+  engine::SetShown(text_obj, false);
   if (!ObjectIconKinds::IsChara(_type)) return;
   const int32_t value = std::atoi(text.c_str());
   bool show_picture = true;
@@ -268,7 +266,7 @@ void ObjectIcon::SetParam(PARAM kind, const std::string& text, std::optional<eng
   }
   if (kind == PARAM::COSTUME) show_picture = value > 0;
   const int32_t k = static_cast<int32_t>(kind);
-  if (types && k >= 0 && show_picture) SetShown(types->Find(std::to_string(k)), true);
+  if (types && k >= 0 && show_picture) engine::SetShown(types->Find(std::to_string(k)), true);
 }
 
 void ObjectIcon::SetParam(PARAM kind, StdChara::CharaDataEx& card) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kDefaultGroup[] = "system";
+const char kDefaultVoiceGroup[] = "system";
 
 int32_t SpecialUserId(int32_t chara_id) {
   if (!GameLib::GameMgr::IsCreated()) return -1;
@@ -63,7 +63,7 @@ bool AudioManager::PlayVoiceRecord(int32_t chara_id, int32_t voice_no,
   }
   record->_name = key;
   record->_type = AudioSourceEx::TYPE::VOICE;
-  record->_group = group.value_or(kDefaultGroup);
+  record->_group = group.value_or(kDefaultVoiceGroup);
   record->_callbak = std::move(finish);
   record->_volume = VoiceLevel();
   record->_resourceId = id;

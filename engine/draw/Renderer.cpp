@@ -39,10 +39,6 @@ constexpr int kStillFramesBeforeSpareFaces = 2;
 // How far past a texel edge a window may end (float noise of a crop) without taking that texel.
 constexpr float kTexelSlack = 1e-3f;
 
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 bool DisplayAvailable() {
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0))

@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 Uint32* PixelAt(SDL_Surface* s, int x, int y) {
   // Rows are stored top first; callers count y from the bottom.
   auto* row = static_cast<Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch;

@@ -15,7 +15,7 @@ bool Meet(const Rect& a, const Rect& b) {
          b.yMin() <= a.yMax();
 }
 
-std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
+std::pair<uint64_t, uint64_t> PairKey(const Collider2D& a, const Collider2D& b) {
   return a.serial() < b.serial() ? std::pair{a.serial(), b.serial()}
                                  : std::pair{b.serial(), a.serial()};
 }
@@ -60,7 +60,7 @@ void TriggerContacts::Step(World& world) {
         if (j == t || (live[j]->isTrigger() && j < t)) continue;
         if (live[t]->gameObject() == live[j]->gameObject()) continue;
         if (!Meet(bounds[t], bounds[j])) continue;
-        now.emplace(Key(*live[t], *live[j]), Pair{live[t], live[j]});
+        now.emplace(PairKey(*live[t], *live[j]), Pair{live[t], live[j]});
       }
     }
   }

@@ -28,7 +28,7 @@ struct BrowserState {
   std::vector<std::string> opened;
 };
 
-BrowserState& State() {
+BrowserState& Launches() {
   static BrowserState state;
   return state;
 }
@@ -165,30 +165,30 @@ bool OpenInBrowser(const std::string& url, std::string* error) {
   const std::string address = MailAddressToOpen(url).value_or(url);
   bool launching = false;
   {
-    std::lock_guard lock(State().mutex);
-    State().opened.push_back(address);
-    launching = State().launching;
+    std::lock_guard lock(Launches().mutex);
+    Launches().opened.push_back(address);
+    launching = Launches().launching;
   }
   return !launching || Launch(address, error);
 }
 
 void SetBrowserLaunching(bool launch) {
-  std::lock_guard lock(State().mutex);
-  State().launching = launch;
+  std::lock_guard lock(Launches().mutex);
+  Launches().launching = launch;
 }
 
 bool IsBrowserLaunching() {
-  std::lock_guard lock(State().mutex);
-  return State().launching;
+  std::lock_guard lock(Launches().mutex);
+  return Launches().launching;
 }
 
 const std::vector<std::string>& OpenedAddresses() {
-  return State().opened;
+  return Launches().opened;
 }
 
 void ClearOpenedAddresses() {
-  std::lock_guard lock(State().mutex);
-  State().opened.clear();
+  std::lock_guard lock(Launches().mutex);
+  Launches().opened.clear();
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The basic value types: 2D and 3D vectors, colours, rectangles and angle constants.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -22,6 +24,13 @@ struct Vec2 {
   constexpr bool operator==(const Vec2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
 };
+
+constexpr float Dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+constexpr float LengthSqr(Vec2 v) {
+  return Dot(v, v);
+}
 
 struct Vec3 {
   float x = 0.0f;
@@ -61,6 +70,11 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
+
+// A colour channel of 0..1 as a byte, rounded to the nearest.
+inline uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
 
 // Axis-aligned rectangle; (x, y) is the minimum corner.
 struct Rect {

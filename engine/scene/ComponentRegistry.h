@@ -158,9 +158,6 @@ bool engine::ComponentRegistry::Register(std::string name) {
                   [](SceneObject& o) -> Component* { return o.AddComponent<T>(); });
 }
 
-#define PITCH_DETAIL_CAT2(a, b) a##b
-#define PITCH_DETAIL_CAT(a, b) PITCH_DETAIL_CAT2(a, b)
-
 // In the component's own .cpp, at namespace scope of its type:
 //   PITCH_REGISTER_COMPONENT(TextLabel)
 // registers it under its type name and defines PitchLinkComponent_TextLabel(), which the
@@ -172,8 +169,7 @@ bool engine::ComponentRegistry::Register(std::string name) {
     static const bool done = ::engine::ComponentRegistry::Register<Type>(#Name); \
     (void)done;                                                                  \
   }                                                                              \
-  static const bool PITCH_DETAIL_CAT(pitch_component_registered_, __LINE__) =    \
-      (PitchLinkComponent_##Name(), true);
+  static const bool pitch_component_registered_##Name = (PitchLinkComponent_##Name(), true);
 
 // In Register<Subsystem>Components(), at namespace scope of the type's namespace or with a
 // declaration in scope: declares and calls the link function of a registered type.

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kFetchAhead = 16;
+constexpr size_t kPrefetchAhead = 16;
 
 }  // namespace
 
@@ -43,9 +43,9 @@ void RoutineScheduler::Tick() {
   for (size_t i = 0; i < n; ++i) {
     // Thousands of routines do not fit the caches: the states ahead are fetched in two steps,
     // the state itself, then (once it has arrived) its owner's token and its frame.
-    if (i + kFetchAhead * 2 < n) __builtin_prefetch(_states[i + kFetchAhead * 2].get());
-    if (i + kFetchAhead < n) {
-      const RoutineState& next = *_states[i + kFetchAhead];
+    if (i + kPrefetchAhead * 2 < n) __builtin_prefetch(_states[i + kPrefetchAhead * 2].get());
+    if (i + kPrefetchAhead < n) {
+      const RoutineState& next = *_states[i + kPrefetchAhead];
       __builtin_prefetch(next.owner_life.get());
       __builtin_prefetch(next.routine.frame());
     }

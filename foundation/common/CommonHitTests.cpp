@@ -8,13 +8,6 @@ namespace {
 
 using engine::Vec2;
 
-float Dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-float SqrLen(Vec2 v) {
-  return Dot(v, v);
-}
-
 // Unit vector, or zero for a (near) zero vector, as the engine's normalisation does.
 Vec2 Unit(Vec2 v) {
   const float len = v.Length();
@@ -28,7 +21,7 @@ float CommonHitTests::GetSqr(float val) {
 }
 
 float CommonHitTests::GetCalcPointLengthSqr(Vec2 pos1, Vec2 pos2) {
-  return SqrLen(pos2 - pos1);
+  return LengthSqr(pos2 - pos1);
 }
 
 bool CommonHitTests::IsHitCircle2Circle(Vec2 pos1, float radius1, Vec2 pos2, float radius2) {
@@ -50,7 +43,7 @@ bool CommonHitTests::IsHitCircle2Line(Vec2 center, float radius, Vec2 start, Vec
   const Vec2 u = Unit(s);
   const Vec2 p = u * Dot(v, u);
   const Vec2 q = v - p;
-  if (SqrLen(p) <= SqrLen(s) && SqrLen(q) <= GetSqr(radius)) {
+  if (LengthSqr(p) <= LengthSqr(s) && LengthSqr(q) <= GetSqr(radius)) {
     hit = p;  // measured from the start, not an absolute point
     return true;
   }
@@ -82,7 +75,7 @@ bool CommonHitTests::GetCalcHitCircle2Ray(Vec2 center, float radius, Vec2 start,
   const Vec2 u = Unit(dir);
   const Vec2 w = start - center;
   const float c = Dot(w, u);
-  float disc = GetSqr(radius) + GetSqr(c) - SqrLen(w);
+  float disc = GetSqr(radius) + GetSqr(c) - LengthSqr(w);
   if (std::fabs(disc) < 0.000001f) disc = 0;
   if (disc < 0) return false;
   const float root = std::sqrt(disc);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::shared_ptr<SingletonBase>>& List() {
+std::vector<std::shared_ptr<SingletonBase>>& Instances() {
   static std::vector<std::shared_ptr<SingletonBase>> list;
   return list;
 }
@@ -15,16 +15,16 @@ std::vector<std::shared_ptr<SingletonBase>>& List() {
 }  // namespace
 
 void SingletonDestroyer::Add(std::shared_ptr<SingletonBase> instance) {
-  List().push_back(std::move(instance));
+  Instances().push_back(std::move(instance));
 }
 
 void SingletonDestroyer::RemoveAllInheritancedClass() {
   // Taken out first: a Free that creates another singleton registers it for the next reset.
-  std::vector<std::shared_ptr<SingletonBase>> listed = std::move(List());
-  List().clear();
+  std::vector<std::shared_ptr<SingletonBase>> listed = std::move(Instances());
+  Instances().clear();
   for (const auto& instance : listed) instance->Free();
 }
 
 std::size_t SingletonDestroyer::Count() {
-  return List().size();
+  return Instances().size();
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<engine::ObjRef<engine::SceneObject>>& List() {
+std::vector<engine::ObjRef<engine::SceneObject>>& Behaviours() {
   static std::vector<engine::ObjRef<engine::SceneObject>> list;
   return list;
 }
@@ -18,12 +18,12 @@ std::vector<engine::ObjRef<engine::SceneObject>>& List() {
 }  // namespace
 
 void SingletonSceneBehaviour2Destroyer::Add(engine::SceneObject* obj) {
-  List().emplace_back(obj);
+  Behaviours().emplace_back(obj);
 }
 
 void SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass() {
-  std::vector<engine::ObjRef<engine::SceneObject>> listed = std::move(List());
-  List().clear();
+  std::vector<engine::ObjRef<engine::SceneObject>> listed = std::move(Behaviours());
+  Behaviours().clear();
   for (const auto& ref : listed) {
     engine::SceneObject* obj = ref.get();
     if (!obj) continue;
@@ -35,7 +35,7 @@ void SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass() {
 }
 
 std::size_t SingletonSceneBehaviour2Destroyer::Count() {
-  return List().size();
+  return Behaviours().size();
 }
 
 namespace singleton_detail {

@@ -3,6 +3,7 @@
 #include "display/text/Marquee2.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
@@ -15,15 +16,11 @@ PITCH_REGISTER_COMPONENT(MenuHiddenFooter_Scout)
 
 namespace {
 
-constexpr float kFade = 0.2f;
 constexpr const char* kBar = "bar_black/";
 
 void LoadScene(const std::string& scene) {
-  FadeManager::GetInstance()->LoadLevel(scene, kFade, -kFade, false);
-}
-
-void ShowObject(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, false);
 }
 
 }  // namespace
@@ -57,7 +54,8 @@ void MenuHiddenFooterBase::Init(std::function<void()> open_menu) {
   }
   Show(_btnBack, false);
   if (_btnSceneBack) {
-    _btnSceneBack->SetActionFunction([] { FadeManager::GetInstance()->GoBack(kFade); });
+    _btnSceneBack->SetActionFunction(
+        [] { FadeManager::GetInstance()->GoBack(FadeManager::FADE_SPEED_DEF); });
     Show(_btnSceneBack, false);
   }
 }
@@ -80,7 +78,7 @@ void MenuHiddenFooterBase::SetReturnScene(std::optional<std::string> scene) {
     if (scene)
       LoadScene(*scene);
     else
-      FadeManager::GetInstance()->GoBack(kFade);
+      FadeManager::GetInstance()->GoBack(FadeManager::FADE_SPEED_DEF);
   });
 }
 
@@ -109,7 +107,7 @@ void MenuHiddenFooter::FindObj() {
   _objBtnCover = gameObject()->Find("bar_black/btnCover");
   if (_btnOwnerroom) _btnOwnerroom->SetActionFunction(HideAndLoad(FadeManager::kHomeScene));
   Show(_btnOwnerroom, true);
-  ShowObject(_objBtnCover, false);
+  engine::SetShown(_objBtnCover, false);
 }
 
 void MenuHiddenFooter::EnableBtnBack() {
@@ -123,11 +121,11 @@ void MenuHiddenFooter::EnableBtnSceneBack() {
 }
 
 void MenuHiddenFooter::ActiveBtnCover() {
-  ShowObject(_objBtnCover, true);
+  engine::SetShown(_objBtnCover, true);
 }
 
 void MenuHiddenFooter::NotActiveBtnCover() {
-  ShowObject(_objBtnCover, false);
+  engine::SetShown(_objBtnCover, false);
 }
 
 void MenuHiddenFooter::EnableOwnerroomBack() {
@@ -176,12 +174,12 @@ void MenuHiddenFooter_Playersbook::FindObj() {
 }
 
 void MenuHiddenFooter_Playersbook::ActiveBtnCover() {
-  ShowObject(_objBtnCover, true);
+  engine::SetShown(_objBtnCover, true);
 }
 
 // Once shown, the cover would otherwise stay until the footer goes.
 void MenuHiddenFooter_Playersbook::NotActiveBtnCover() {
-  ShowObject(_objBtnCover, false);
+  engine::SetShown(_objBtnCover, false);
 }
 
 void MenuHiddenFooter_Scout::FindObj() {
@@ -191,16 +189,16 @@ void MenuHiddenFooter_Scout::FindObj() {
   engine::SceneObject* buttons = gameObject()->Find("bar_black/buttons");
   _btnScout = NotificationBtn(buttons ? buttons->Find("footerButton_scout") : nullptr);
   _btnShop = NotificationBtn(buttons ? buttons->Find("footerButton_shop") : nullptr);
-  ShowObject(_objBtnCover, false);
+  engine::SetShown(_objBtnCover, false);
   if (_btnOwnerroom) _btnOwnerroom->SetActionFunction(HideAndLoad(FadeManager::kHomeScene));
   _btnScout.Init(HideAndLoad("scout_ver5"), 0);
   _btnShop.Init(HideAndLoad("shop"), 0);
 }
 
 void MenuHiddenFooter_Scout::ActiveBtnCover() {
-  ShowObject(_objBtnCover, true);
+  engine::SetShown(_objBtnCover, true);
 }
 
 void MenuHiddenFooter_Scout::NotActiveBtnCover() {
-  ShowObject(_objBtnCover, false);
+  engine::SetShown(_objBtnCover, false);
 }

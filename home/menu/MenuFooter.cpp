@@ -30,13 +30,13 @@ PITCH_REGISTER_COMPONENT(MenuFooter)
 
 namespace {
 
-constexpr float kFade = 0.2f;
 constexpr const char* kTeamBtlEntry = "Team Battle Registration Open";
 constexpr const char* kTeamBtlOngoing = "Team Battle Ongoing";
 constexpr const char* kScoutPassUsable = "Scout Pass\nUsable";
 
 void LoadScene(const char* scene) {
-  FadeManager::GetInstance()->LoadLevel(scene, kFade, -kFade, false);
+  FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, false);
 }
 
 }  // namespace

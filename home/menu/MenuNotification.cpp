@@ -17,7 +17,6 @@ PITCH_REGISTER_COMPONENT(MenuNotification)
 namespace {
 
 constexpr const char* kAnimRoutine = "MenuNotificationAnim";
-constexpr float kFade = 0.2f;
 
 // Null once the game manager is gone: a bar destroyed after it must not make a new one.
 GameLib::GameMgrSceneBehaviour* System() {
@@ -115,7 +114,8 @@ void MenuNotification::ShowNotification() {
 
 void MenuNotification::ChangeScene(const std::string& scene) {
   if (_isAnim) return;
-  FadeManager::GetInstance()->LoadLevel(scene, kFade, -kFade, false);
+  FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, false);
 }
 
 void MenuNotification::PlayAnimation(const std::string& state, std::function<void()> end) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-GameLib::GameMgrSceneBehaviour* Behaviour() {
+GameLib::GameMgrSceneBehaviour* SystemBehaviour() {
   return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
 }
 
@@ -73,7 +73,7 @@ Dict InformationLoader::ReadAnswer(const engine::HttpResponse* done, bool timed_
 }
 
 engine::RoutineHandle InformationLoader::StartLoad(int32_t tab) {
-  GameLib::GameMgrSceneBehaviour* behaviour = Behaviour();
+  GameLib::GameMgrSceneBehaviour* behaviour = SystemBehaviour();
   if (!behaviour) {
     engine::LogError("InformationLoader: no system behaviour to load on");
     return {};
@@ -84,7 +84,7 @@ engine::RoutineHandle InformationLoader::StartLoad(int32_t tab) {
 
 engine::Routine InformationLoader::LoadCoroutine(int32_t tab) {
   _loadStateTabDic[tab] = LOAD_STATE::LOADING;
-  GameLib::GameMgrSceneBehaviour* behaviour = Behaviour();
+  GameLib::GameMgrSceneBehaviour* behaviour = SystemBehaviour();
   if (!behaviour) {
     engine::LogError("InformationLoader: no system behaviour to load on");
     co_return;
@@ -102,7 +102,7 @@ engine::Routine InformationLoader::LoadCoroutine(int32_t tab) {
 engine::Routine InformationLoader::WebRequestCoroutine(int32_t tab) {
   auto answer = std::make_shared<std::optional<Dict>>();
   const std::shared_ptr<HttpSimple> exchange =
-      HttpSimple::Create(Behaviour(), RequestUrl(tab, TimeManager::GetNowDateTime()));
+      HttpSimple::Create(SystemBehaviour(), RequestUrl(tab, TimeManager::GetNowDateTime()));
   exchange->SetTimeout(kTimeoutSeconds);
   exchange->SetLoadingPanel(false);
   exchange->SetOnDone(

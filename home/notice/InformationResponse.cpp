@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kItemSeparator = '\t';
 constexpr char kLineSeparator = '\n';
-constexpr char kFieldSeparator = '\r';
+constexpr char kResponseFieldSeparator = '\r';
 
 std::string_view Item(const std::vector<std::string_view>& items, size_t index) {
   return index < items.size() ? items[index] : std::string_view();
@@ -39,7 +39,7 @@ void InformationResponse::Setup(const Dict& response) {
   for (std::string_view line : FieldText::Split(Item(items, 4), kLineSeparator)) {
     if (line.empty()) continue;
     InfoListDataM notice;
-    if (notice.Setup(line, kFieldSeparator))
+    if (notice.Setup(line, kResponseFieldSeparator))
       AddNotice(notice);
     else
       engine::LogError("InformationResponse: a notice line does not read: " + std::string(line));
@@ -53,7 +53,7 @@ void InformationResponse::Setup(const Dict& response) {
       break;
     }
     InfoListBannerDataM banner;
-    if (banner.Setup(line, kFieldSeparator))
+    if (banner.Setup(line, kResponseFieldSeparator))
       _infoListBannerDataMList.push_back(std::move(banner));
     else
       engine::LogError("InformationResponse: a banner line does not read: " + std::string(line));

@@ -5,18 +5,11 @@
 #include "data/UserInfo.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "home/HomeHooks.h"
 #include "home/notice/InformationControll.h"
 #include "ui/control/ButtonAction2.h"
-
-namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
-}  // namespace
 
 NotificationIcon::NotificationIcon(engine::SceneObject* badge) : _notificationObj(badge) {
   if (!badge) return;
@@ -43,17 +36,17 @@ void NotificationIcon::SetNum(int32_t num) {
 void NotificationIcon::EnableNum() {
   SetActive(true);
   if (_text) _text->gameObject()->SetActive(true);
-  Show(_exclamationObj, false);
+  engine::SetShown(_exclamationObj, false);
 }
 
 void NotificationIcon::EnableExclamation() {
   SetActive(true);
   if (_text) _text->gameObject()->SetActive(false);
-  Show(_exclamationObj, true);
+  engine::SetShown(_exclamationObj, true);
 }
 
 void NotificationIcon::SetActive(bool active) {
-  Show(_notificationObj, active);
+  engine::SetShown(_notificationObj, active);
 }
 
 NotificationBtn::NotificationBtn(engine::SceneObject* button) : _obj(button) {

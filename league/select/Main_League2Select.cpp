@@ -39,10 +39,6 @@ namespace {
 
 constexpr float kIndicatorAlpha = 0.5f;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 }  // namespace
 
 const std::vector<Main_League2Select::WndRow>& Main_League2Select::WndRows() {
@@ -86,7 +82,7 @@ void Main_League2Select::InitScene() {
   _is_exhibition_mode = GetParamInt(0, 0) != 0;
   if (GetParamNum() >= 2) {
     _start_league_id = GetParamInt(1, 0);
-  } else if (auto* mgr = Mgr()) {
+  } else if (auto* mgr = GameLib::GameMgr::IfCreated()) {
     _start_league_id = mgr->Loacl_data()._select_league_id;
   }
   _is_event_league = false;
@@ -115,7 +111,7 @@ void Main_League2Select::InitScene() {
 }
 
 engine::Routine Main_League2Select::StartupCoroutine() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) mgr->RequestMenuResponse();
   _http_loader = std::make_shared<HttpLoader>();
   _http_loader->Startup();
@@ -297,7 +293,7 @@ void Main_League2Select::SetMoveWnd_Quick(SubWnd* next_wnd) {
 
 void Main_League2Select::CancelMoveWnd(SubWnd* active_sub_wnd) {
   if (_next_move_coroutine.IsRunning()) _next_move_coroutine.Stop();
-  if (auto* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
   _active_sub_wnd = active_sub_wnd;
 }
 
@@ -307,7 +303,7 @@ void Main_League2Select::ShowMotivation(SubWnd* wnd) {
 
 engine::Routine Main_League2Select::MoveWndCoroutine(engine::ObjRef<SubWnd> next_wnd) {
   engine::ObjRef<SubWnd> now_wnd = _active_sub_wnd;
-  if (auto* mgr = Mgr()) mgr->StartIndicatorPanel(kIndicatorAlpha);
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(kIndicatorAlpha);
   co_await engine::NextFrame{};
   if (next_wnd) {
     next_wnd->StartupWnd();
@@ -321,7 +317,7 @@ engine::Routine Main_League2Select::MoveWndCoroutine(engine::ObjRef<SubWnd> next
   }
   // The detail pop-up's pictures belong to the window that opened it.
   _assetLoadKeyCtrl.ReleaseAll();
-  if (auto* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
   _prev_sub_wnd = _active_sub_wnd;
   _active_sub_wnd = next_wnd;
 }
@@ -333,9 +329,9 @@ engine::Routine Main_League2Select::MoveWndQuickCoroutine(engine::ObjRef<SubWnd>
   next_wnd->StartupMenu();
   next_wnd->StartupWnd_Quick();
   if (!next_wnd->IsOkStartWnd_Quick()) {
-    if (auto* mgr = Mgr()) mgr->StartIndicatorPanel(kIndicatorAlpha);
+    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(kIndicatorAlpha);
     while (next_wnd && !next_wnd->IsOkStartWnd_Quick()) co_await engine::NextFrame{};
-    if (auto* mgr = Mgr()) mgr->EndIndicatorPanel();
+    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
   }
   if (!next_wnd) co_return;
   next_wnd->StartWnd_Quick();
@@ -428,7 +424,7 @@ void Main_League2Select::DestoryScene() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
   _assetLoadKeyCtrl.ReleaseAll();
   if (!_is_play_scenario) {
-    if (auto* mgr = Mgr()) mgr->SetEventBannerFlg(false);
+    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->SetEventBannerFlg(false);
   }
   for (const std::string& se : _load_se) AudioManager::UnloadSe(se);
   // The match scene draws the heroines from the league bundles the options window loaded.

@@ -24,6 +24,7 @@
 #include "display/widget/NumberDisp.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SelectMenuHooks.h"
@@ -42,10 +43,6 @@ typename List::value_type First(const List& list, Pred pred) {
   const auto it =
       std::find_if(list.begin(), list.end(), [&](const auto& row) { return row && pred(*row); });
   return it == list.end() ? nullptr : *it;
-}
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void SetTextDeep(engine::SceneObject* block, std::string_view name, const std::string& value) {
@@ -228,11 +225,11 @@ void Main_League2Select::SetOpenMotivationWnd() {
 }
 
 void Main_League2Select::SetActiveMenu_Act(bool enable) {
-  SetShown(_motivationDispObj, enable);
+  engine::SetShown(_motivationDispObj, enable);
 }
 
 void Main_League2Select::SetActiveMenu_Token(bool enable) {
-  SetShown(_nova_heart_obj, enable);
+  engine::SetShown(_nova_heart_obj, enable);
 }
 
 void Main_League2Select::SetCustomFooterMenu(std::function<void()> back_func,
@@ -246,10 +243,9 @@ void Main_League2Select::ChangeFooter(int32_t footer_type) {
 }
 
 void Main_League2Select::SetActiveFooter(bool enable) {
-  GameLib::GameMgr* mgr =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   GameLib::FooterManagerInterface* footers = mgr ? mgr->GetFooterManager() : nullptr;
-  SetShown(footers ? footers->GetNowFooter() : nullptr, enable);
+  engine::SetShown(footers ? footers->GetNowFooter() : nullptr, enable);
 }
 
 void Main_League2Select::SetMenuHelpUrl(const std::string& url) {
@@ -258,7 +254,7 @@ void Main_League2Select::SetMenuHelpUrl(const std::string& url) {
 }
 
 void Main_League2Select::SetEnableClick(bool enable) {
-  SetShown(gameObject()->Find("Mask"), !enable);
+  engine::SetShown(gameObject()->Find("Mask"), !enable);
 }
 
 void Main_League2Select::SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx> chara_data,
@@ -308,8 +304,8 @@ void Main_League2Select::tmp_update_condition_injury(engine::SceneObject* condit
                                                      engine::SceneObject* injury_obj,
                                                      StdChara::CharaDataEx& chara_data) {
   if (chara_data.IsInjury()) {
-    SetShown(condition_obj, false);
-    SetShown(injury_obj, true);
+    engine::SetShown(condition_obj, false);
+    engine::SetShown(injury_obj, true);
     SetTextDeep(injury_obj, "_dytext_allcure_time",
                 Common::GetTimeLeft(0, 1, chara_data.GetInjuryTime(), 0, "", 0));
     return;
@@ -330,8 +326,8 @@ void Main_League2Select::tmp_update_condition_injury(engine::SceneObject* condit
   engine::SceneObject* icon = condition_obj ? condition_obj->Find("Condition") : nullptr;
   if (auto* preset = icon ? icon->GetComponent<PresetCondition>() : nullptr)
     preset->SetCondition(chara_data);
-  SetShown(condition_obj, true);
-  SetShown(injury_obj, false);
+  engine::SetShown(condition_obj, true);
+  engine::SetShown(injury_obj, false);
 }
 
 engine::SceneObject* Main_League2Select::GetSrcLeagueDivisionOne() const {

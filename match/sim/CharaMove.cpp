@@ -12,18 +12,6 @@
 #include "match/sim/ai/CharaAI.h"
 
 namespace LeagueGame2 {
-namespace {
-
-float Dot(engine::Vec2 a, engine::Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-
-float LengthSqr(engine::Vec2 v) {
-  return Dot(v, v);
-}
-
-}  // namespace
-
 const std::vector<Chara*>& Chara::MyTeam() const {
   static const std::vector<Chara*> kNobody;
   return _league != nullptr ? _league->GetMyTeamAry(*this) : kNobody;

@@ -11,14 +11,6 @@
 #include "match/sim/ai/CharaAI.h"
 
 namespace LeagueGame2 {
-namespace {
-
-float LengthSqr(engine::Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
-}  // namespace
-
 std::vector<Chara*> Chara::GetPassList(int32_t front_dir, bool is_keeper_ok,
                                        bool is_offside) const {
   int32_t d = 0;

@@ -60,10 +60,6 @@ engine::Vec2 Normalized(engine::Vec2 v) {
   return len > 1e-5f ? v / len : engine::Vec2{};
 }
 
-float Dot(engine::Vec2 a, engine::Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-
 bool IsHitLineCircle(engine::Vec2 center, float radius, engine::Vec2 start, engine::Vec2 end) {
   const engine::Vec2 line = end - start;
   const engine::Vec2 to_center = center - start;

@@ -18,7 +18,7 @@ namespace Challenge {
 namespace {
 
 // A record's number, written as a number or as its text.
-int64_t IntOf(const Value& value) {
+int64_t Int64Of(const Value& value) {
   if (auto number = value.TryGetInteger()) return *number;
   if (auto text = value.TryGetText()) return NumberText::ParseInt64(*text).value_or(0);
   return 0;
@@ -51,8 +51,8 @@ bool ChallengeTabList::InitItemList(const ChallengeCondiitonDataMFactoryByType& 
       engine::LogError("Challenge: challenge " + std::to_string(challenge_id) + " has no type row");
       continue;
     }
-    const int64_t now_stage = IntOf((*record)["now_stage"]);
-    const int64_t value = IntOf((*record)["value"]);
+    const int64_t now_stage = Int64Of((*record)["now_stage"]);
+    const int64_t value = Int64Of((*record)["value"]);
     StageRow current;
     StageRow last;
     for (const auto& [number, stage] : stages._challenge_condiiton_data_m_dic) {
@@ -96,7 +96,7 @@ engine::SceneObject* ChallengeTabList::InitRecord(const ChallengeCondiitonDataM&
   data._challenge_name = GoalText(type->_message, stage._condition_value, stage._obj_id);
   data._detail_message =
       ReplaceRuns(type->_detail_message, "○", std::to_string(stage._condition_value));
-  data._value = std::to_string(IntOf(record["value"]));
+  data._value = std::to_string(Int64Of(record["value"]));
   data._clear_value = std::to_string(stage._condition_value);
   data._value_unit = type->_unit;
   data._clear_chk = completed ? 1 : 0;

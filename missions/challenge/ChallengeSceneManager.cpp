@@ -38,7 +38,7 @@ constexpr int32_t kFooterTypeCommon = 0;
 constexpr std::array<int32_t, 3> kTabOfButton = {
     ChallengeSceneManager::DAILY, ChallengeSceneManager::EVENT, ChallengeSceneManager::TOTAL};
 
-int64_t IntOf(const Value& value) {
+int64_t SceneInt64Of(const Value& value) {
   if (auto number = value.TryGetInteger()) return *number;
   if (auto text = value.TryGetText()) return NumberText::ParseInt64(*text).value_or(0);
   return 0;
@@ -93,7 +93,8 @@ void ChallengeSceneManager::Success(const Dict& answer, DateTime now) {
   // An answer without an exclusion list excludes nothing.
   std::vector<int32_t> excluded;
   if (const Value* out = answer.Find("out_challenge_id_ary")) {
-    for (const auto& [key, id] : out->AsDict()) excluded.push_back(static_cast<int32_t>(IntOf(id)));
+    for (const auto& [key, id] : out->AsDict())
+      excluded.push_back(static_cast<int32_t>(SceneInt64Of(id)));
   }
   _challenge_condition_data_m_manager = ChallengeCondiitonDataMManager::createData(
       ChallengeCondiitonDataM::LoadGetChallengeCondiitonDataMList_fromFile(now, excluded));
@@ -114,7 +115,7 @@ void ChallengeSceneManager::Success(const Dict& answer, DateTime now) {
     _challenge_type_data_m_dic.emplace(type->_challenge_id, type);
 
   _user_data_ary = answer["user_challenge_data"].AsDict();
-  _dailyEndHour = static_cast<int32_t>(IntOf(answer["daily_update_time"]));
+  _dailyEndHour = static_cast<int32_t>(SceneInt64Of(answer["daily_update_time"]));
   _dairyData = Dict();
   _totalData = Dict();
   _eventData = Dict();
@@ -122,7 +123,7 @@ void ChallengeSceneManager::Success(const Dict& answer, DateTime now) {
     for (const auto& [id, stages] : blocks->AsDict()) {
       const Dict& all = stages.AsDict();
       if (all.empty()) continue;
-      const int64_t wide = IntOf(all.EntryAt(0).second["challenge_wide_type"]);
+      const int64_t wide = SceneInt64Of(all.EntryAt(0).second["challenge_wide_type"]);
       Dict* target = wide == 0   ? &_dairyData
                      : wide == 1 ? &_totalData
                      : wide == 2 ? &_eventData
@@ -137,7 +138,7 @@ void ChallengeSceneManager::Success(const Dict& answer, DateTime now) {
       engine::LogError("ChallengeSceneManager: user record \"" + id + "\" is no challenge id");
       continue;
     }
-    const bool is_new = IntOf(record["new_flg"]) != 0;
+    const bool is_new = SceneInt64Of(record["new_flg"]) != 0;
     _new_flg_data_ary.emplace_back(*number, NewFlgData{*number, is_new, is_new});
   }
   LoadSprite(answer);
@@ -155,15 +156,15 @@ void ChallengeSceneManager::LoadSprite(const Dict& answer) {
     for (const auto& [id, stages] : blocks->AsDict()) {
       for (const auto& [stage, block] : stages.AsDict()) {
         const Value& reward = block["reward_expand"]["0"];
-        const int64_t type = IntOf(reward["type"]);
+        const int64_t type = SceneInt64Of(reward["type"]);
         if (type != 1) {
-          load(type, static_cast<int32_t>(IntOf(reward["id"])), 0, 0);
+          load(type, static_cast<int32_t>(SceneInt64Of(reward["id"])), 0, 0);
           continue;
         }
         for (const auto& [key, look] : reward["extra"]["data"]["appearance_data"].AsDict())
-          load(1, static_cast<int32_t>(IntOf(look["chara_id"])),
-               static_cast<int32_t>(IntOf(look["pose"])),
-               static_cast<int32_t>(IntOf(look["costume"])));
+          load(1, static_cast<int32_t>(SceneInt64Of(look["chara_id"])),
+               static_cast<int32_t>(SceneInt64Of(look["pose"])),
+               static_cast<int32_t>(SceneInt64Of(look["costume"])));
       }
     }
     return;
@@ -302,7 +303,8 @@ void ChallengeSceneManager::ShowChallenge(int32_t tab) {
   for (const auto& [id, stages] : factory->_data_dic_by_order_no_dic) {
     const Value* record = _user_data_ary.Find(std::to_string(id));
     if (!record) continue;
-    if (stages.GetData(static_cast<int32_t>(IntOf((*record)["now_stage"])))) SetNewFlg(id, false);
+    if (stages.GetData(static_cast<int32_t>(SceneInt64Of((*record)["now_stage"]))))
+      SetNewFlg(id, false);
   }
 }
 
@@ -375,7 +377,7 @@ void ChallengeSceneManager::AfterRecieve(int32_t tab, const std::string& challen
 void ChallengeSceneManager::UpdateUserStage(const std::string& challenge_id) {
   Value* record = _user_data_ary.Find(challenge_id);
   if (!record) return;
-  record->Set("now_stage", Value(IntOf((*record)["now_stage"]) + 1));
+  record->Set("now_stage", Value(SceneInt64Of((*record)["now_stage"]) + 1));
 }
 
 void ChallengeSceneManager::RecieveAll() {
@@ -402,11 +404,11 @@ void ChallengeSceneManager::RecieveAll() {
 
 void ChallengeSceneManager::SuccessRecieveAll(const Dict& answer) {
   for (const auto& [key, value] : answer["update_ids"].AsDict()) {
-    const std::string id = std::to_string(IntOf(value));
+    const std::string id = std::to_string(SceneInt64Of(value));
     UpdateUserStage(id);
     AnalyticsHelper::Send_user_challange_complete(key);
-    SetNewFlg(static_cast<int32_t>(IntOf(value)), true);
-    SetDrawNewFlg(static_cast<int32_t>(IntOf(value)), true);
+    SetNewFlg(static_cast<int32_t>(SceneInt64Of(value)), true);
+    SetDrawNewFlg(static_cast<int32_t>(SceneInt64Of(value)), true);
   }
   UpdateAllList();
   UpdateTabNumber(_now_tab_id);

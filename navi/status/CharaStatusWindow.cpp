@@ -16,10 +16,6 @@ namespace CharaStatusWindow {
 
 namespace {
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 std::unique_ptr<CharaStatusPage::CharaStatusPageBase> MakePage(CharaStatusWindow::PageType type) {
   using PageType = CharaStatusWindow::PageType;
   switch (type) {
@@ -139,7 +135,7 @@ CharaStatusPage::CharaStatusPageBase* CharaStatusWindow::CreatePage(PageType typ
 void CharaStatusWindow::ChangePage(PageType type) {
   // Cleared at once, so a caller waiting on it never sees the end of an earlier change.
   _isEndLoad = false;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   GameLib::GameMgrSceneBehaviour* runner = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   if (!runner || !_charaDataEx) {
     engine::LogError("CharaStatusWindow: no card or no system object for the page change");
@@ -152,7 +148,7 @@ void CharaStatusWindow::ChangePage(PageType type) {
 
 engine::Routine CharaStatusWindow::ChangePageCoroutine(PageType type, Card card) {
   std::weak_ptr<bool> alive = _alive;
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.0f);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.0f);
   _isEndLoad = false;
   _nowPageType = type;
   for (auto& [made_type, page] : _charaStatusPageDic) page->SetActive(false);
@@ -163,7 +159,7 @@ engine::Routine CharaStatusWindow::ChangePageCoroutine(PageType type, Card card)
     co_await load;
   }
   if (!alive.lock()) {
-    if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+    if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
     co_return;
   }
   // A later change started meanwhile owns the page now.
@@ -172,7 +168,7 @@ engine::Routine CharaStatusWindow::ChangePageCoroutine(PageType type, Card card)
     page->SetActive(true);
   }
   _isEndLoad = _nowPageType == type;
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
 }
 
 bool CharaStatusWindowController::Init(engine::SceneObject* parent, std::string asset_key) {

@@ -27,12 +27,8 @@ namespace {
 
 constexpr int32_t kMaxZoomPlace = 99;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 engine::Component* SystemRunner() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr ? mgr->GetSystemScenebehaviour() : nullptr;
 }
 
@@ -305,11 +301,11 @@ engine::Routine CharaZoom::ChangeAppearanceCoroutine() {
   entry._pose = pose;
   entry._costume = costume;
   NaviChara::LoadSerifData(runner, {entry});
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
   co_await WaitForLookLoads(_assetKey, kLoadWaitFrames);
   if (alive.lock() && (navi = _naviChara.get()))
     navi->SetChara(chara, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
   co_await engine::NextFrame{};
   if (alive.lock()) SetupNaviCharaTransform();
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
 }

@@ -55,8 +55,7 @@ void GameRecordPage::InitSub() {
 engine::Routine GameRecordPage::LoadCoroutine(StdChara::CharaDataEx& card,
                                               const std::string& asset_key) {
   const auto master = GameLib::GameMgr::GetCharaDataM(card._chara_id);
-  GameLib::GameMgr* mgr =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   engine::Component* runner = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   auto assets = GameLib::GameAssetMgr::GetInstance();
   std::weak_ptr<bool> alive = _alive;

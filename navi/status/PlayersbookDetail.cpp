@@ -20,6 +20,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "navi/league/LeagueCharaSd.h"
 #include "navi/status/CharaZoom.h"
 #include "navi/status/LookLoadWait.h"
@@ -41,10 +42,6 @@ constexpr const char* kReturnToStatus = "PlayersbookDetail.ReturnToStatus";
 // Characters a line of the comment holds before it breaks at the next space.
 constexpr int32_t kCommentLine = 34;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 struct Look {
   int32_t pose = 0;
   int32_t costume = 0;
@@ -60,7 +57,7 @@ Look LookOf(const std::string& appearance_id) {
 }
 
 engine::SceneObject* NowFooter() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   GameLib::FooterManagerInterface* footers = mgr ? mgr->GetFooterManager() : nullptr;
   return footers ? footers->GetNowFooter() : nullptr;
 }
@@ -77,10 +74,6 @@ void Wire(ButtonAction* button, std::function<void()> tap) {
 
 void SetInvalid(ButtonAction* button, bool invalid) {
   if (button) button->_invalid_flg = invalid;
-}
-
-void ShowObject(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -147,7 +140,7 @@ void PlayersbookDetail::WireButtons() {
       pinch->SetPos({0.0f, 0.0f, 0.0f});
     }
     ChangeScreen(SCREEN::ZOOM);
-    ShowObject(NowFooter(), false);
+    engine::SetShown(NowFooter(), false);
     BackButtonInterfaceClass::RegisterBackButtonFunc(ReturnToStatusAction());
   });
   Wire(_button_zoom_rotate.get(),
@@ -189,7 +182,7 @@ void PlayersbookDetail::WireButtons() {
 // --- opening and closing --------------------------------------------------------------------
 
 void PlayersbookDetail::Open(int32_t chara_id, bool loading_panel) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr || !mgr->GetCharaData_fromCharaId(chara_id)) {
     if (mgr && loading_panel) mgr->EndLoadingPanel();
     return;
@@ -220,7 +213,7 @@ void PlayersbookDetail::StepChara(int32_t chara_id) {
 }
 
 void PlayersbookDetail::OpenCharaMenu(int32_t menu) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData_fromCharaId(_chara_id) : nullptr;
   if (!card) return;
   NaviChara::StopNaviVoice();
@@ -228,7 +221,7 @@ void PlayersbookDetail::OpenCharaMenu(int32_t menu) {
 }
 
 void PlayersbookDetail::Show() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (BackButtonCtrl* back = mgr ? mgr->GetBackButtonCtrl() : nullptr) {
     if (!back->CheckAddTarget(*this)) back->AddTarget(*this);
   }
@@ -240,7 +233,7 @@ void PlayersbookDetail::Hide() {
   NaviChara::StopNaviVoice();
   if (_parent) _parent->SetListActive(true);
   SetFooter(kFooterCommon);
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (BackButtonCtrl* back = mgr ? mgr->GetBackButtonCtrl() : nullptr) back->RemoveTarget(*this);
 }
 
@@ -254,7 +247,7 @@ bool PlayersbookDetail::IsShown() const {
 
 void PlayersbookDetail::OnDestroy() {
   _hideUICoroutine.Stop();
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (BackButtonCtrl* back = mgr ? mgr->GetBackButtonCtrl() : nullptr)
     back->RemoveTargetSimple(*this);
 }
@@ -264,7 +257,7 @@ void PlayersbookDetail::OnDestroy() {
 engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string appearance_id,
                                                  int32_t bg_index, bool loading_panel) {
   engine::ObjRef<PlayersbookDetail> self = this;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData_fromCharaId(chara_id) : nullptr;
   const auto master = GameLib::GameMgr::GetCharaDataM(chara_id);
   engine::Component* runner = _parent ? static_cast<engine::Component*>(_parent) : this;
@@ -306,7 +299,8 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
     return true;
   };
   // A heroine the profile master lacks gets empty texts.
-  for (int32_t frame = 0; (mgr = Mgr()) && !mgr->GetCharaProfData(chara_id); ++frame) {
+  for (int32_t frame = 0; (mgr = GameLib::GameMgr::IfCreated()) && !mgr->GetCharaProfData(chara_id);
+       ++frame) {
     if (bounded("the profile read", frame, CharaStatusWindow::CharaStatusPage::kProfileWaitFrames))
       break;
     co_await engine::NextFrame{};
@@ -333,7 +327,7 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
   SetChara(chara_id, appearance_id);
   Show();
   if (_parent) _parent->SetListActive(false);
-  if ((mgr = Mgr())) {
+  if ((mgr = GameLib::GameMgr::IfCreated())) {
     if (loading_panel)
       mgr->EndLoadingPanel();
     else
@@ -342,7 +336,7 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
 }
 
 void PlayersbookDetail::SetChara(int32_t chara_id, const std::string& appearance_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData_fromCharaId(chara_id) : nullptr;
   if (card && chara_id != _chara_id) {
     _nowAppearanceId = appearance_id;
@@ -400,8 +394,8 @@ void PlayersbookDetail::SetupProfile(int32_t chara_id) {
 
 void PlayersbookDetail::SetStatusInfo(int32_t index) {
   _status_index = index;
-  ShowObject(_obj_status_info_1.get(), index == 1);
-  ShowObject(_obj_status_info_0.get(), index != 1);
+  engine::SetShown(_obj_status_info_1.get(), index == 1);
+  engine::SetShown(_obj_status_info_0.get(), index != 1);
   if (index != 1) ShowFigureNextFrame();
 }
 
@@ -451,22 +445,22 @@ BackButtonAction PlayersbookDetail::ReturnToStatusAction() {
 void PlayersbookDetail::ToggleInterface() {
   NaviChara::StopNaviVoice();
   _interface_flg = !_interface_flg;
-  ShowObject(_obj_interface.get(), _interface_flg);
+  engine::SetShown(_obj_interface.get(), _interface_flg);
 }
 
 void PlayersbookDetail::ReturnToStatus() {
   ChangeScreen(SCREEN::STATUS);
   SetSdChara(_chara_id);
   ShowFigureNextFrame();
-  ShowObject(NowFooter(), true);
+  engine::SetShown(NowFooter(), true);
 }
 
 void PlayersbookDetail::ChangeScreen(SCREEN screen) {
   NaviChara::StopNaviVoice();
   _screen = screen;
   const bool zoom = screen == SCREEN::ZOOM;
-  ShowObject(_obj_status.get(), !zoom);
-  ShowObject(_obj_zoom.get(), zoom);
+  engine::SetShown(_obj_status.get(), !zoom);
+  engine::SetShown(_obj_zoom.get(), zoom);
   engine::SceneObject* bg = _bg ? _bg->gameObject() : nullptr;
   engine::SceneObject* costume =
       _button_change_appearance ? _button_change_appearance->gameObject() : nullptr;
@@ -519,7 +513,7 @@ engine::Routine PlayersbookDetail::HideUICoroutine() {
 
 engine::Routine PlayersbookDetail::ChangeAppearance() {
   engine::ObjRef<PlayersbookDetail> self = this;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData_fromCharaId(_chara_id) : nullptr;
   if (!card) co_return;
   const std::string next = CharaZoom::NextCostumeKey(*card, _nowAppearanceId);
@@ -545,7 +539,7 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
                                          ASSET_KEY);
   mgr->StartIndicatorPanel(0.5f);
   co_await WaitForLookLoads(ASSET_KEY, kLoadWaitFrames);
-  if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+  if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   if (!self) co_return;
   for (NaviChara* navi : {_navi_status.get(), _navi_zoom.get()}) {
     if (navi)

@@ -11,20 +11,13 @@
 
 namespace CharaStatusWindow::CharaStatusPage {
 
-namespace {
-
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-}  // namespace
-
 engine::Routine WaitForCharaProfile(int32_t chara_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr || mgr->GetCharaProfData(chara_id)) co_return;
   mgr->StartIndicatorPanel(0.5f);
   mgr->ReadCharaProfDataRequest(chara_id);
-  for (int32_t frame = 0; (mgr = Mgr()) && !mgr->GetCharaProfData(chara_id); ++frame) {
+  for (int32_t frame = 0; (mgr = GameLib::GameMgr::IfCreated()) && !mgr->GetCharaProfData(chara_id);
+       ++frame) {
     if (frame >= kProfileWaitFrames) {
       engine::LogWarning("No profile of heroine " + std::to_string(chara_id) +
                          "; her profile texts stay empty");
@@ -32,12 +25,12 @@ engine::Routine WaitForCharaProfile(int32_t chara_id) {
     }
     co_await engine::NextFrame{};
   }
-  if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+  if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
 }
 
 const GameLib::CharaProfData& CharaProfileOrEmpty(int32_t chara_id) {
   static const GameLib::CharaProfData kEmpty;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const GameLib::CharaProfData* held = mgr ? mgr->GetCharaProfData(chara_id) : nullptr;
   return held ? *held : kEmpty;
 }

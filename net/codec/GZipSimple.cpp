@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kPiece = 4096;
+constexpr std::size_t kInflatePiece = 4096;
 constexpr int kGzipOnly = 16 + MAX_WBITS;
 
 void SetError(std::string* error, std::string text) {
@@ -60,7 +60,7 @@ bool Inflate(Buffer& out, std::span<const std::uint8_t> compressed, std::string*
   std::size_t consumed = 0;
   int status = Z_OK;
   while (status != Z_STREAM_END && produced < limit) {
-    if (produced == room) room = std::min(std::max(room * 2, kPiece), limit);
+    if (produced == room) room = std::min(std::max(room * 2, kInflatePiece), limit);
     out.resize(start + room);
     Feed(z, compressed, consumed);
     z.next_out = reinterpret_cast<Bytef*>(out.data() + start + produced);
@@ -105,18 +105,18 @@ void GZipSimple::Compress(Bytes& stream, std::span<const std::uint8_t> bytes) {
     return;
   }
   std::size_t consumed = 0;
-  std::uint8_t piece[kPiece];
+  std::uint8_t piece[kInflatePiece];
   int status = Z_OK;
   while (status != Z_STREAM_END) {
     const bool last = Feed(z, bytes, consumed);
     z.next_out = piece;
-    z.avail_out = kPiece;
+    z.avail_out = kInflatePiece;
     status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
     if (status == Z_STREAM_ERROR) {
       engine::LogError("GZipSimple.Compress: deflate failed");
       break;
     }
-    stream.insert(stream.end(), piece, piece + (kPiece - z.avail_out));
+    stream.insert(stream.end(), piece, piece + (kInflatePiece - z.avail_out));
   }
   deflateEnd(&z);
 }

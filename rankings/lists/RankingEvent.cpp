@@ -13,6 +13,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -36,15 +37,6 @@ namespace Ranking {
 namespace {
 
 constexpr int kFooterTypeCommon = 0;
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-template <class T>
-void Show(const engine::ObjRef<T>& component, bool shown) {
-  if (component) component->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -273,7 +265,7 @@ void RankingEvent::InitCreate() {
     _bar->SetScale();
     _bar->SetPos_fromRate(0.0f);
   }
-  Show(_no_data_obj.get(), _scroll_obj.empty());
+  engine::SetShown(_no_data_obj.get(), _scroll_obj.empty());
   LoadEventBanner();
   if (_btn_html) _btn_html->SetHelpUrl(DetailUrl());
   SetupJumpButtons();
@@ -345,10 +337,10 @@ void RankingEvent::CreateMyData() {
 
 engine::SceneObject* RankingEvent::ShowOwnRow(bool shown) {
   const bool has_my = HasMyData();
-  Show(_no_jump_own.get(), !has_my);
-  Show(_btn_jump_own, has_my);
-  Show(_no_my_data_text.get(), !shown);
-  Show(_my_record.get(), shown);
+  engine::SetShown(_no_jump_own.get(), !has_my);
+  engine::SetShown(_btn_jump_own, has_my);
+  engine::SetShown(_no_my_data_text.get(), !shown);
+  engine::SetShown(_my_record.get(), shown);
   return shown ? _my_record.get() : nullptr;
 }
 
@@ -412,7 +404,7 @@ std::string RankingWinpoint::JumpLabel(int64_t rank) const {
 }
 
 void RankingEvent::SetupJumpButtons() {
-  for (auto& button : _btn_jump_rank) Show(button, false);
+  for (auto& button : _btn_jump_rank) engine::SetShown(button, false);
   const auto jumps = ReadArray(_ranking_data, "jump_data");
   engine::ObjRef<RankingEvent> self(this);
   for (size_t i = 0; i < jumps.size() && i < _btn_jump_rank.size(); ++i) {

@@ -23,7 +23,7 @@ namespace Ranking {
 
 namespace {
 
-constexpr int kFooterTypeCommon = 0;
+constexpr int kSelectFooterTypeCommon = 0;
 
 std::string MonthlyBannerPath(int32_t month) {
   char name[48];
@@ -88,7 +88,7 @@ engine::Routine RankingSelectManager::MenuStep() {
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
   auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
-  game->InitFooterManager(kFooterTypeCommon);
+  game->InitFooterManager(kSelectFooterTypeCommon);
 }
 
 void RankingSelectManager::OnCheck(HttpLoader& loader) {

@@ -11,12 +11,13 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "navi/status/PlayersbookOrder.h"
 #include "net/codec/ReadStatus.h"
 #include "net/device/AnalyticsHelper.h"
-#include "navi/status/PlayersbookOrder.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
@@ -40,10 +41,6 @@ namespace {
 constexpr int kFooterTypeCommon = 0;
 // A result without an animation still stays up long enough to be seen.
 constexpr float kResultFallbackSeconds = 1.5f;
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 // A candidate shows only with a master row and a player's id.
 std::shared_ptr<const GameLib::CharaMasterData> Candidate(int32_t chara_id) {
@@ -106,10 +103,10 @@ engine::Routine VoteManager::GetDataCoroutine() {
       const auto end = Ranking::ReadTime(answer->end_time);
       SetObjText(_time_limit.get(), answer->IsRunning() && end ? Ranking::MonthDayTime(*end) : "");
       ShowCounts();
-      Show(_main_ranking_obj.get(), answer->is_main);
-      Show(_sub_ranking_obj.get(), !answer->is_main);
+      engine::SetShown(_main_ranking_obj.get(), answer->is_main);
+      engine::SetShown(_sub_ranking_obj.get(), !answer->is_main);
       _is_no_vote_obj = answer->announce.has_value();
-      Show(_no_vote_obj.get(), _is_no_vote_obj);
+      engine::SetShown(_no_vote_obj.get(), _is_no_vote_obj);
       if (_is_no_vote_obj) {
         engine::SceneObject* message = Common::GetFindGameObj(_no_vote_obj.get(), "TextMessage");
         if (auto* label = message ? message->GetComponent<engine::TextLabel>() : nullptr) {
@@ -309,11 +306,11 @@ void VoteManager::ShowTopRankView() {
   if (_button_draw_vote_chara) _button_draw_vote_chara->gameObject()->SetActive(true);
   if (_button_draw_top_rank) _button_draw_top_rank->gameObject()->SetActive(false);
   DrawTopCharaList();
-  Show(_narrow_obj_base.get(), false);
+  engine::SetShown(_narrow_obj_base.get(), false);
   _page_index = 0;
   _page_offset = 0;
   SetPage(0);
-  Show(_no_vote_obj.get(), false);
+  engine::SetShown(_no_vote_obj.get(), false);
 }
 
 void VoteManager::ShowCandidateView() {
@@ -322,11 +319,11 @@ void VoteManager::ShowCandidateView() {
   SetRarityNarrow(0);
   if (_dialog_narrow) _dialog_narrow->Reset();
   SortCharaList();
-  Show(_narrow_obj_base.get(), true);
+  engine::SetShown(_narrow_obj_base.get(), true);
   _page_index = 0;
   _page_offset = 0;
   SetPage(0);
-  Show(_no_vote_obj.get(), _is_no_vote_obj);
+  engine::SetShown(_no_vote_obj.get(), _is_no_vote_obj);
 }
 
 // --- vote and purchase -------------------------------------------------------------------------

@@ -8,10 +8,6 @@
 #include "ui/scene/FadeManager.h"
 #include "ui/window/MadeWindow.h"
 
-namespace {
-constexpr float kFade = 0.2f;
-}  // namespace
-
 bool ConfirmLoiginBonus::IsShowLoginBonusNotification() {
   return UserData::GetNextLoginBonusDate() < TimeManager::GetNowDateTime();
 }
@@ -44,7 +40,8 @@ void ConfirmLoiginBonus::Awake() {
 }
 
 void ConfirmLoiginBonus::OffSub() {
-  FadeManager::GetInstance()->LoadLevel(kLoginBonusScene, kFade, -kFade, false);
+  FadeManager::GetInstance()->LoadLevel(kLoginBonusScene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, false);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmLoiginBonus)

@@ -1,7 +1,6 @@
 #include "rewards/dialog/ConfirmRewardDetail.h"
 
 #include "assets/load/Resource.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
@@ -16,8 +15,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr int64_t kProbability = 10000;
 // The badge stands right of the name: this far per character, from this start.
 constexpr float kBadgePerCharacter = 0.493f;
 constexpr float kBadgeStart = -2.11f;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 }  // namespace
 
@@ -59,8 +56,8 @@ void ConfirmRewardDetail::Open(int32_t type, int32_t id, int64_t count, int32_t 
 void ConfirmRewardDetail::Open(const GameLib::ObjectData& record, const std::string& kind,
                                CloseCallback on_close) {
   if (!_reward_rarity) _reward_rarity = Common::GetFindGameObj_formPath(gameObject(), kBadgePath);
-  SetShown(Part("large_icon"), false);
-  SetShown(Part("NaviChara"), false);
+  engine::SetShown(Part("large_icon"), false);
+  engine::SetShown(Part("NaviChara"), false);
   HideRewardRarity();
   Common::SetFindTextVal(gameObject(), "_dytext_type", kind, 0);
   switch (record._type) {
@@ -116,7 +113,7 @@ void ConfirmRewardDetail::ShowHeroine(const GameLib::ObjectData& record) {
 
 void ConfirmRewardDetail::ShowIcon(const GameLib::ObjectData& record) {
   engine::SceneObject* group = Part("large_icon");
-  SetShown(group, true);
+  engine::SetShown(group, true);
   engine::SceneObject* icon_obj = group ? Common::GetFindGameObj(group, "Icon") : nullptr;
   if (ObjectIcon* icon = icon_obj ? icon_obj->GetComponent<ObjectIcon>() : nullptr) {
     const ObjectIcon::TYPE type = record._type == ObjectManager::OBJECT_TYPE_G ? ObjectIcon::TYPE::G

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kNoDate = "20151101000000";
+constexpr const char* kNoBonusDate = "20151101000000";
 
 template <class Row>
 std::vector<std::shared_ptr<const Row>> ReadRows() {
@@ -34,8 +34,8 @@ std::string LoginBonusVer5Define::TitleImageKey(int32_t img_id) {
 void LoginBonusDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _loginBonusId = CastMethod::GetInt(row, "login_bonus_id", 0, status);
   _loginBonusName = CastMethod::GetString(row, "login_bonus_name", "", status);
-  _startDate = CastMethod::GetDate(row, "start_date", kNoDate, status);
-  _endDate = CastMethod::GetDate(row, "end_date", kNoDate, status);
+  _startDate = CastMethod::GetDate(row, "start_date", kNoBonusDate, status);
+  _endDate = CastMethod::GetDate(row, "end_date", kNoBonusDate, status);
   _platForm = CastMethod::GetInt(row, "platform", 0, status);
   _iosFlg = CastMethod::GetInt(row, "ios_flg", 0, status);
   _googleFlg = CastMethod::GetInt(row, "google_flg", 0, status);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float kFade = 0.2f;
-
 void SetBackKey(bool enabled) {
   if (BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
     back->SetEnableBackButton(enabled);
@@ -259,7 +257,8 @@ void LoginBonusVer5Controll::Finish() {
   // Leaving from the start-up (nothing to draw) must end the start-up too: the scene switch
   // leaves for the home only once this scene has started.
   _isFinishStart = true;
-  FadeManager::GetInstance()->LoadLevel(kHomeScene, kFade, -kFade, false);
+  FadeManager::GetInstance()->LoadLevel(kHomeScene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, false);
 }
 
 void LoginBonusVer5Controll::Open() {

@@ -11,7 +11,6 @@
 #include "ui/window/MadeWindow.h"
 
 namespace {
-constexpr float kFade = 0.2f;
 constexpr const char* kPresentScene = "present";
 }  // namespace
 
@@ -35,8 +34,10 @@ void PresentBoxOverConfirm::Init(int32_t count, Callback callback) {
   _callback = std::move(callback);
   if (ButtonAction* close = GetButtonClose()) close->SetDecisionState(ButtonAction::State::NONE);
   if (ButtonAction* box = _btn_present_box.get()) {
-    box->SetActionFunction(
-        [] { FadeManager::GetInstance()->LoadLevel(kPresentScene, kFade, -kFade, false); });
+    box->SetActionFunction([] {
+      FadeManager::GetInstance()->LoadLevel(kPresentScene, FadeManager::FADE_SPEED_DEF,
+                                            -FadeManager::FADE_SPEED_DEF, false);
+    });
   }
   gameObject()->SetActive(false);
   if (_present_num) _present_num->SetText(std::to_string(count));

@@ -35,7 +35,7 @@ constexpr const char* kIconSheet = "scout/scout_icon_Delay.png";
 constexpr int32_t kEmblemOrder = 6012;
 
 template <class T>
-T* Part(engine::SceneObject* root, const char* path) {
+T* ExchangePart(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj ? obj->GetComponent<T>() : nullptr;
 }
@@ -86,28 +86,30 @@ void MedalExchangeRow::FindObj() {
   engine::SceneObject* row = gameObject();
   engine::SceneObject* icon = row->Find("_case_not_empty/Icon");
   _icon = icon ? icon->GetComponent<ObjectIcon>() : nullptr;
-  _name = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_name");
-  _furigana = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_furigana");
+  _name = ExchangePart<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_name");
+  _furigana = ExchangePart<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_furigana");
   _row_chara_data._status_obj = row->Find("_case_not_empty/status");
-  _row_chara_data._position = Part<PositionPanel>(row, "_case_not_empty/status/PositionPanel");
+  _row_chara_data._position =
+      ExchangePart<PositionPanel>(row, "_case_not_empty/status/PositionPanel");
   _row_chara_data._rarity = row->Find("_case_not_empty/rarity_icons");
   const char* params[] = {"_case_not_empty/status/status1/_dytext_status",
                           "_case_not_empty/status/status2/_dytext_status",
                           "_case_not_empty/status/status3/_dytext_status",
                           "_case_not_empty/status/status4/_dytext_status",
                           "_case_not_empty/status/stamina_gage/_dytext_status"};
-  for (int i = 0; i < 5; ++i) _texts[i] = Part<TextUnit>(row, params[i]);
-  _detail_btn = Part<ButtonAction>(row, "_case_not_empty/btn_detail");
-  _use_item_num = Part<TextUnit>(row, "_dytext_status");
-  _use_item_icon_sprite = Part<engine::SpriteRenderer>(row, "_case_not_empty/use_item_icon");
-  _exchange_btn = Part<ButtonAction>(row, "_case_not_empty/btn_exchange");
+  for (int i = 0; i < 5; ++i) _texts[i] = ExchangePart<TextUnit>(row, params[i]);
+  _detail_btn = ExchangePart<ButtonAction>(row, "_case_not_empty/btn_detail");
+  _use_item_num = ExchangePart<TextUnit>(row, "_dytext_status");
+  _use_item_icon_sprite =
+      ExchangePart<engine::SpriteRenderer>(row, "_case_not_empty/use_item_icon");
+  _exchange_btn = ExchangePart<ButtonAction>(row, "_case_not_empty/btn_exchange");
   _over_lay_obj = row->Find("overlay");
   if (_over_lay_obj) {
-    _over_lay_text = Part<TextUnit>(_over_lay_obj.get(), "_dytext_caution");
+    _over_lay_text = ExchangePart<TextUnit>(_over_lay_obj.get(), "_dytext_caution");
     _over_lay_stop = _over_lay_obj->Find("icon_stop");
     _over_lay_lock = _over_lay_obj->Find("icon_lock");
   }
-  _exchange_num_text = Part<TextUnit>(row, "_case_not_empty/_dytext_exchange_num");
+  _exchange_num_text = ExchangePart<TextUnit>(row, "_case_not_empty/_dytext_exchange_num");
   if (_exchange_num_text) {
     _exchange_num_text->gameObject()->SetActive(false);
     _exchange_num_text_default_str = _exchange_num_text->_text;
@@ -167,13 +169,13 @@ void MedalExchangeRow::Init(const MedalExchangeDataM& period,
 
 void MedalExchangeDialog::FindObj() {
   engine::SceneObject* root = gameObject();
-  _icon_obj = Part<engine::SpriteRenderer>(root, "content_chara/icon/Icon");
-  _text_title = Part<TextUnit>(root, "title/text_title");
+  _icon_obj = ExchangePart<engine::SpriteRenderer>(root, "content_chara/icon/Icon");
+  _text_title = ExchangePart<TextUnit>(root, "title/text_title");
   _chara_obj = root->Find("content_chara/chara_name_set");
   _item_obj = root->Find("content_chara/item_name_set");
-  _text_item_num = Part<TextUnit>(root, "title/_dytext_content");
-  _btn_exchange = Part<ButtonAction>(root, "btn");
-  _text_serif = Part<TextUnit>(root, "kasumi_set/baloon2/text_serihu1");
+  _text_item_num = ExchangePart<TextUnit>(root, "title/_dytext_content");
+  _btn_exchange = ExchangePart<ButtonAction>(root, "btn");
+  _text_serif = ExchangePart<TextUnit>(root, "kasumi_set/baloon2/text_serihu1");
   _found = true;
 }
 
@@ -196,11 +198,11 @@ void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
   engine::SetShown(_chara_obj.get(), view._chara_block);
   engine::SetShown(_item_obj.get(), !view._chara_block);
   engine::SceneObject* block = view._chara_block ? _chara_obj.get() : _item_obj.get();
-  if (auto* name = block ? Part<TextUnit>(block, "_dytext_name") : nullptr)
+  if (auto* name = block ? ExchangePart<TextUnit>(block, "_dytext_name") : nullptr)
     name->SetText(view._name);
-  if (auto* detail =
-          block ? Part<TextUnit>(block, view._chara_block ? "_dytext_cloth" : "_dytext_detail")
-                : nullptr)
+  if (auto* detail = block ? ExchangePart<TextUnit>(
+                                 block, view._chara_block ? "_dytext_cloth" : "_dytext_detail")
+                           : nullptr)
     detail->SetText(view._detail);
   Say(_text_serif, MedalExchangeDialogView::QUESTION);
   Say(_text_title, view._title);
@@ -222,14 +224,14 @@ void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
 
 void MedalExchangeDetail::FindObj() {
   engine::SceneObject* root = gameObject();
-  _navi = Part<NaviChara>(root, "NaviChara");
-  _btn_close = Part<ButtonAction>(root, "Close");
-  _text_name = Part<TextUnit>(root, "chara_name_set/_dytext_name");
-  _text_furigana = Part<TextUnit>(root, "chara_name_set/_dytext_furigana");
-  _text_cloth = Part<TextUnit>(root, "chara_name_set/_dytext_cloth");
-  _text_skill = Part<TextUnit>(root, "SkillOne/_dytext_skill_name");
-  _text_skill_point = Part<TextUnit>(root, "SkillOne/_dytext_skill_cost");
-  _skill_rarity_emblem = Part<SkillRarityEmblem>(root, "SkillOne/skill_rarity_emblem");
+  _navi = ExchangePart<NaviChara>(root, "NaviChara");
+  _btn_close = ExchangePart<ButtonAction>(root, "Close");
+  _text_name = ExchangePart<TextUnit>(root, "chara_name_set/_dytext_name");
+  _text_furigana = ExchangePart<TextUnit>(root, "chara_name_set/_dytext_furigana");
+  _text_cloth = ExchangePart<TextUnit>(root, "chara_name_set/_dytext_cloth");
+  _text_skill = ExchangePart<TextUnit>(root, "SkillOne/_dytext_skill_name");
+  _text_skill_point = ExchangePart<TextUnit>(root, "SkillOne/_dytext_skill_cost");
+  _skill_rarity_emblem = ExchangePart<SkillRarityEmblem>(root, "SkillOne/skill_rarity_emblem");
   // The emblem draws on the detail's own layer, above its back.
   if (SkillRarityEmblem* emblem = _skill_rarity_emblem.get())
     emblem->SetLayer(engine::Layers::LayerToName(root->layer()), "front", kEmblemOrder);

@@ -24,7 +24,7 @@ std::string ObjectName(const GameLib::ObjectData& object) {
   return name;
 }
 
-std::string ItemName(int32_t item_id) {
+std::string ExchangeItemName(int32_t item_id) {
   const auto item = ItemManager::GetItemData(item_id);
   return item ? item->_item_name : std::string();
 }
@@ -89,7 +89,7 @@ MedalExchangeDialogView MedalExchangeDialogView::Of(const MedalExchangeDataM& pe
                                                     const MedalExchangeItemDataM& goods,
                                                     int32_t held) {
   MedalExchangeDialogView view;
-  const std::string medal = ItemName(period.use_item_id);
+  const std::string medal = ExchangeItemName(period.use_item_id);
   view._title = medal + " Exchange";
   const int64_t after = static_cast<int64_t>(held) - goods._use_item_num;
   view._count_line = medal + "(Remaining: " + Common::GetValueCommaStr(held) +

@@ -17,12 +17,6 @@
 
 PITCH_REGISTER_COMPONENT(PostingConnectionDlg)
 
-namespace {
-
-constexpr float kIndicatorAlpha = 0.5f;
-
-}  // namespace
-
 PostingConnectionDlg* PostingConnectionDlg::CreatePostingConnectionDlg(engine::SceneObject* parent,
                                                                        bool camera_on) {
   auto* dialog = MakePostingWindow<PostingConnectionDlg>("PostingConnectionDlg");
@@ -82,7 +76,7 @@ engine::Routine PostingConnectionDlg::StartConnection_Coroutine(bool save_local)
     _is_connection_success = true;
     co_return;
   }
-  game->StartIndicatorPanel(kIndicatorAlpha);
+  game->StartIndicatorPanel(PostingMgr::kIndicatorAlpha);
   {
     engine::Routine request = posting->StartGetRequestTokenAndPinCodePage_Coroutine(this);
     co_await request;
@@ -101,7 +95,7 @@ engine::Routine PostingConnectionDlg::StartConnection_Coroutine(bool save_local)
       return !self || !self->_pin.empty() || !self->gameObject()->activeInHierarchy();
     }};
     if (!self || _pin.empty()) co_return;
-    game->StartIndicatorPanel(kIndicatorAlpha);
+    game->StartIndicatorPanel(PostingMgr::kIndicatorAlpha);
     {
       engine::Routine access = posting->StartGetAccessToken_Coroutine(this, _pin);
       co_await access;

@@ -18,8 +18,6 @@ PITCH_REGISTER_COMPONENT(PostingMenuDlg)
 
 namespace {
 
-constexpr float kIndicatorAlpha = 0.5f;
-
 void OnPress(engine::SceneObject* area, const char* button_name, std::function<void()> action) {
   engine::SceneObject* obj = area ? Common::GetFindGameObj(area, button_name) : nullptr;
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
@@ -117,7 +115,7 @@ engine::Routine PostingMenuDlg::tmp_StartConnection() {
 
 engine::Routine PostingMenuDlg::StartClearCoroutine() {
   const auto game = GameLib::GameMgr::GetInstance();
-  game->StartIndicatorPanel(kIndicatorAlpha);
+  game->StartIndicatorPanel(PostingMgr::kIndicatorAlpha);
   {
     engine::Routine clear = PostingMgr::GetInstance()->ClearData_Coroutine();
     co_await clear;

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kTokenKey = "AccessTokenResponse";
-constexpr float kIndicatorAlpha = 0.5f;
 
 // Waits for a routine started on another component: until its callback came, or the runner
 // (and the routine with it) is gone.
@@ -190,7 +189,7 @@ engine::Routine PostingMgr::ClearData_Coroutine() {
 
 engine::Routine PostingMgr::ClearRoutine(std::shared_ptr<PostingMgr> self) {
   const auto mgr = GameLib::GameMgr::GetInstance();
-  mgr->StartIndicatorPanel(kIndicatorAlpha);
+  mgr->StartIndicatorPanel(PostingMgr::kIndicatorAlpha);
   if (!self->IsAccessToken()) {
     self->ClearData();
     mgr->EndIndicatorPanel();

@@ -30,6 +30,8 @@ class PostingMgr : public Singleton<PostingMgr>, public std::enable_shared_from_
   static constexpr int32_t STATUS_CODE_DUPLICATE = 187;
   static constexpr const char* LINK_KEY = "exe_twitter";
   static constexpr const char* LINK_PATH = "web/user/exe_set_twitter_data.php";
+  // How dark the indicator panel over a posting request is.
+  static constexpr float kIndicatorAlpha = 0.5f;
 
   // The consumer credentials and address from the run-time configuration.
   PostingMgr();

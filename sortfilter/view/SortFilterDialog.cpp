@@ -4,6 +4,7 @@
 
 #include "display/ChildPath.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "sortfilter/master/SortFilterDataManager.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -23,10 +24,6 @@ template <class T>
 T* PartComponent(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = Part(root, path);
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetActive(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
 }
 
 // The item a button or field sits in: its parent.
@@ -75,7 +72,7 @@ void SortFilterDialog::Init(engine::SceneObject* sceneObject, SortFilterDataMana
   _sceneObject = sceneObject;
   _dataManager = &dataManager;
   _decideAction = std::move(decideAction);
-  SetActive(sceneObject, false);
+  engine::SetShown(sceneObject, false);
   engine::SceneObject* items = Part(sceneObject, "window/grp_item");
   _btnSort._sceneObject = Part(items, "item_sort");
   _btnSort._btn = PartComponent<ButtonAction2>(_btnSort._sceneObject.get(), "btn");
@@ -132,12 +129,12 @@ void SortFilterDialog::Open(SortFilterDataManager& dataManager) {
     }
     _sortConditionListDialog.Setup(dataManager);
   }
-  SetActive(_btnSort._sceneObject.get(), has_sort);
+  engine::SetShown(_btnSort._sceneObject.get(), has_sort);
   const auto* filter_rows = dataManager.GetFilterDataMListByNowPlaceId();
   const bool has_filter = filter_rows && !filter_rows->empty();
   if (ButtonAction2* b = _btnFilter.get()) {
     b->gameObject()->SetActive(has_filter);
-    SetActive(ItemOf(b), has_filter);
+    engine::SetShown(ItemOf(b), has_filter);
   }
   if (has_filter) {
     _filterConditionListDialog.SetSelectList(
@@ -147,11 +144,11 @@ void SortFilterDialog::Open(SortFilterDataManager& dataManager) {
   const bool has_name = dataManager.IsUseNameFilter();
   if (InputTextField* field = _inputFieldNameFilter.get()) {
     field->gameObject()->SetActive(has_name);
-    SetActive(ItemOf(field), has_name);
+    engine::SetShown(ItemOf(field), has_name);
     if (has_name) field->SetText(dataManager.GetNameFilterStr());
   }
   if (ButtonAction2* b = _btnReset.get()) b->gameObject()->SetActive(has_filter || has_name);
-  SetActive(_sceneObject.get(), true);
+  engine::SetShown(_sceneObject.get(), true);
 }
 
 void SortFilterDialog::OpenSortList() {
@@ -205,7 +202,7 @@ void SortFilterDialog::Close() {
 
 void SortFilterDialog::CloseByBackBtn() {
   _backButtonInterfaceClass.reset();
-  SetActive(_sceneObject.get(), false);
+  engine::SetShown(_sceneObject.get(), false);
 }
 
 void SortFilterDialog::ClearSelectCondition() {

@@ -6,6 +6,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/time/Tween.h"
 #include "startup/download/DownLoadingBalls.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -16,10 +17,6 @@ namespace Downloading {
 PITCH_REGISTER_COMPONENT(DownLoadingPanelEnemy)
 
 namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 template <class T>
 void ShowPart(const engine::ObjRef<T>& part, bool shown) {
@@ -42,10 +39,10 @@ void DownLoadingPanelEnemy::init() {
 void DownLoadingPanelEnemy::init_gold() {
   DownloadingManager* game = DownloadingManager::Instance();
   SetRow(game ? game->DrawPanelRow() : 0, 0);
-  Show(panel_obj_list[0], true);
-  Show(panel_obj_list[1], false);
-  Show(panel_obj_list[2], false);
-  Show(hit_effect_obj, false);
+  engine::SetShown(panel_obj_list[0], true);
+  engine::SetShown(panel_obj_list[1], false);
+  engine::SetShown(panel_obj_list[2], false);
+  engine::SetShown(hit_effect_obj, false);
   ShowPart(_get_point_unit, false);
 }
 
@@ -74,9 +71,9 @@ void DownLoadingPanelEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void DownLoadingPanelEnemy::hitAction() {
-  Show(hit_effect_obj, false);
-  Show(panel_obj_list[0], true);
-  Show(panel_obj_list[1], false);
+  engine::SetShown(hit_effect_obj, false);
+  engine::SetShown(panel_obj_list[0], true);
+  engine::SetShown(panel_obj_list[1], false);
   ShowPart(point_unit, true);
   DownloadingManager* game = DownloadingManager::Instance();
   if (game) {
@@ -117,9 +114,9 @@ void DownLoadingPanelEnemy::ScaleHitLooks(float to, float seconds,
 }
 
 void DownLoadingPanelEnemy::hitNextPanel() {
-  Show(hit_effect_obj, true);
-  Show(panel_obj_list[0], false);
-  Show(panel_obj_list[1], true);
+  engine::SetShown(hit_effect_obj, true);
+  engine::SetShown(panel_obj_list[0], false);
+  engine::SetShown(panel_obj_list[1], true);
   if (_point > 0 && _get_point_unit) {
     _get_point_unit->gameObject()->SetActive(true);
     _get_point_unit->num(_point);
@@ -129,8 +126,8 @@ void DownLoadingPanelEnemy::hitNextPanel() {
 }
 
 void DownLoadingPanelEnemy::hitNextPanel_2() {
-  Show(panel_obj_list[0], true);
-  Show(panel_obj_list[1], false);
+  engine::SetShown(panel_obj_list[0], true);
+  engine::SetShown(panel_obj_list[1], false);
   ScaleHitLooks(1.0f, 0.1f, &DownLoadingPanelEnemy::hitNextPanel_after);
 }
 
@@ -138,16 +135,16 @@ void DownLoadingPanelEnemy::hitNextPanel_after() {
   ShowPart(_get_point_unit, false);
   SetRow(_panle_type, (_hit_count + 1) % 4);
   if (_enemy_type == kNormalPanel && _point < 0) {
-    Show(panel_obj_list[0], false);
-    Show(panel_obj_list[2], true);
+    engine::SetShown(panel_obj_list[0], false);
+    engine::SetShown(panel_obj_list[2], true);
     ShowPart(point_unit, false);
     if (panel_point_text) panel_point_text->SetText("");
   } else {
-    Show(panel_obj_list[2], false);
-    Show(panel_obj_list[0], true);
+    engine::SetShown(panel_obj_list[2], false);
+    engine::SetShown(panel_obj_list[0], true);
     ShowValue();
   }
-  Show(hit_effect_obj, false);
+  engine::SetShown(hit_effect_obj, false);
   if (_enemy_type == kGoldPanel)
     if (DownloadingManager* game = DownloadingManager::Instance()) game->destroyGoldEnemy();
 }

@@ -6,23 +6,16 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "home/widgets/WebView.h"
 #include "ui/control/ButtonAction.h"
 
 PITCH_REGISTER_COMPONENT(ConfirmConstitution)
 
-namespace {
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 void ConfirmConstitution::Init() {
   gameObject()->SetActive(false);
   Tick(false);
-  Show(_confirm.get(), true);
+  engine::SetShown(_confirm.get(), true);
   if (_web_view) _web_view->gameObject()->SetActive(true);
   if (_approval_off) _approval_off->SetActionFunction([this] { Tick(true); });
   if (_approval_on) _approval_on->SetActionFunction([this] { Tick(false); });
@@ -33,10 +26,10 @@ void ConfirmConstitution::Init() {
 }
 
 void ConfirmConstitution::Tick(bool ticked) {
-  Show(_ok_btn ? _ok_btn->gameObject() : nullptr, ticked);
-  Show(_ok_btn_not_touch.get(), !ticked);
-  Show(_approval_on ? _approval_on->gameObject() : nullptr, ticked);
-  Show(_approval_off ? _approval_off->gameObject() : nullptr, !ticked);
+  engine::SetShown(_ok_btn ? _ok_btn->gameObject() : nullptr, ticked);
+  engine::SetShown(_ok_btn_not_touch.get(), !ticked);
+  engine::SetShown(_approval_on ? _approval_on->gameObject() : nullptr, ticked);
+  engine::SetShown(_approval_off ? _approval_off->gameObject() : nullptr, !ticked);
 }
 
 bool ConfirmConstitution::IsTicked() const {

@@ -6,6 +6,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Strings.h"
 #include "story/StoryHooks.h"
 #include "story/player/AdvManager.h"
@@ -19,10 +20,6 @@
 namespace Adv {
 
 namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void SetCount(TextUnit* text, const std::string& value) {
   if (text) text->SetText(value, 0, 1);
@@ -51,8 +48,8 @@ std::string ConfirmAdvChoiceResult::VerdictText(RESULT result) {
 void ConfirmAdvChoiceResult::Init(RESULT result, DelegateFunc callback) {
   _result = result;
   SetFunctionDisable(std::move(callback));
-  SetShown(_obj_good.get(), result == RESULT::GOOD);
-  SetShown(_obj_bad.get(), result == RESULT::BAD);
+  engine::SetShown(_obj_good.get(), result == RESULT::GOOD);
+  engine::SetShown(_obj_bad.get(), result == RESULT::BAD);
   engine::ObjRef<ConfirmAdvChoiceResult> self(this);
   for (ButtonAction* button : {_good_button.get(), _bad_button.get()}) {
     if (!button) continue;
@@ -82,8 +79,8 @@ PITCH_REGISTER_COMPONENT(ConfirmAdvChoiceResult)
 
 void ConfirmAdvReSelect::Init(int64_t cost) {
   const int64_t hearts = GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum();
-  SetShown(_obj_ok.get(), hearts >= cost);
-  SetShown(_obj_ng.get(), hearts < cost);
+  engine::SetShown(_obj_ok.get(), hearts >= cost);
+  engine::SetShown(_obj_ng.get(), hearts < cost);
   SetCount(_text_nova_heart_before.get(), std::to_string(hearts));
   SetCount(_text_nova_heart_after.get(), std::to_string(hearts - cost));
   SetCount(_text_cost.get(), std::to_string(cost));
@@ -111,8 +108,8 @@ void ConfirmAdvReSelect::Open(int32_t select_index, const std::string& adv_id,
   _select_index = select_index;
   _adv_id = adv_id;
   engine::ObjRef<engine::SceneObject> target(hidden);
-  SetFunctionEnable([target] { SetShown(target.get(), false); });
-  SetFunctionDisable([target] { SetShown(target.get(), true); });
+  SetFunctionEnable([target] { engine::SetShown(target.get(), false); });
+  SetFunctionDisable([target] { engine::SetShown(target.get(), true); });
   On();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
@@ -43,10 +44,6 @@ using StdAdv::SCRIPT_COMMAND;
 
 constexpr const char* kSortingLayers[] = {"background", "middle", "front"};
 constexpr int32_t kCharaMenuScenario = 3;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 // The address to go to when a scenario ends without one of its own.
 std::string DefaultAddress() {
@@ -80,20 +77,21 @@ void AdvManager::InitScene() {
   engine::ObjRef<AdvManager> self(this);
   if (_button_skip) {
     // Live once the rows may play (StartScene_Step2): a skip before has nothing to skip.
-    SetShown(_button_skip->gameObject(), false);
+    engine::SetShown(_button_skip->gameObject(), false);
     _button_skip->SetDecisionState(ButtonAction::State::NONE);
     _button_skip->SetActionFunction([self] {
       if (self) self->Skip();
     });
   }
   if (_message) {
-    SetShown(_message->gameObject(), true);
+    engine::SetShown(_message->gameObject(), true);
     _message->SetMessageText("", false, true, nullptr);
     _message->AddBallonCloseFunc([self] {
-      if (self && self->_button_skip) SetShown(self->_button_skip->gameObject(), false);
+      if (self && self->_button_skip) engine::SetShown(self->_button_skip->gameObject(), false);
     });
     _message->AddBallonOpenFunc([self] {
-      if (self && self->_button_skip) SetShown(self->_button_skip->gameObject(), !self->_skip);
+      if (self && self->_button_skip)
+        engine::SetShown(self->_button_skip->gameObject(), !self->_skip);
     });
   }
   if (_chara.empty() && _stage) {
@@ -262,7 +260,7 @@ void AdvManager::StartScene_Step2() {
     LoadLevel(DefaultAddress(), -1, "");
     return;
   }
-  if (_button_skip) SetShown(_button_skip->gameObject(), !_skip);
+  if (_button_skip) engine::SetShown(_button_skip->gameObject(), !_skip);
   Next();
 }
 
@@ -383,7 +381,7 @@ void AdvManager::PlayRows(bool skip) {
 void AdvManager::SetSkip(bool skip) {
   if (_skip == skip) return;
   _skip = skip;
-  if (_button_skip) SetShown(_button_skip->gameObject(), !skip);
+  if (_button_skip) engine::SetShown(_button_skip->gameObject(), !skip);
 }
 
 void AdvManager::SkipScript() {

@@ -5,6 +5,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Strings.h"
 #include "story/player/AdvStage.h"
 
@@ -13,10 +14,6 @@ namespace Adv {
 namespace {
 
 using StdAdv::BALLOON_TYPE;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 }  // namespace
 
@@ -39,7 +36,7 @@ void AdvMessage::Awake() {
     const auto close = [self] {
       if (!self) return;
       self->gameObject()->SetActive(false);
-      SetShown(self->_btn_open->gameObject(), true);
+      engine::SetShown(self->_btn_open->gameObject(), true);
     };
     _btn_close_player->SetDecisionState(State::NONE);
     _btn_close_owner->SetDecisionState(State::NONE);
@@ -49,9 +46,9 @@ void AdvMessage::Awake() {
     _btn_open->AddActionFunction([self] {
       if (!self) return;
       self->gameObject()->SetActive(true);
-      SetShown(self->_btn_open->gameObject(), false);
+      engine::SetShown(self->_btn_open->gameObject(), false);
     });
-    SetShown(_btn_open->gameObject(), false);
+    engine::SetShown(_btn_open->gameObject(), false);
   }
 }
 
@@ -72,8 +69,8 @@ BALLOON_TYPE AdvMessage::SetBalloon(BALLOON_TYPE type, int32_t face, int32_t fra
   if (_fuchi < 0 || _fuchi >= FRAME_NUM) _fuchi = 0;
   if (_btn_close_player && _btn_close_owner) {
     const bool shown = type != BALLOON_TYPE::NONE;
-    SetShown(_btn_close_owner->gameObject(), _fuchi == FRAME_OWN && shown);
-    SetShown(_btn_close_player->gameObject(), _fuchi != FRAME_OWN && shown);
+    engine::SetShown(_btn_close_owner->gameObject(), _fuchi == FRAME_OWN && shown);
+    engine::SetShown(_btn_close_player->gameObject(), _fuchi != FRAME_OWN && shown);
   }
   const auto kind = static_cast<int32_t>(type);
   const int32_t picture = kind >= static_cast<int32_t>(BALLOON_TYPE::NORMAL) &&
@@ -81,9 +78,9 @@ BALLOON_TYPE AdvMessage::SetBalloon(BALLOON_TYPE type, int32_t face, int32_t fra
                               ? (kind - 2) + KIND_NUM * _fuchi
                               : -1;
   for (std::size_t i = 0; i < _obj_balloon.size(); ++i) {
-    SetShown(_obj_balloon[i].get(), static_cast<int32_t>(i) == picture);
+    engine::SetShown(_obj_balloon[i].get(), static_cast<int32_t>(i) == picture);
   }
-  if (_text_message) SetShown(_text_message->gameObject(), type != BALLOON_TYPE::NONE);
+  if (_text_message) engine::SetShown(_text_message->gameObject(), type != BALLOON_TYPE::NONE);
   return type;
 }
 
@@ -186,11 +183,11 @@ std::string AdvMessage::GetName() const {
 }
 
 void AdvMessage::SetNameVisible(bool visible) {
-  if (_text_name) SetShown(_text_name->gameObject(), visible);
+  if (_text_name) engine::SetShown(_text_name->gameObject(), visible);
 }
 
 void AdvMessage::SetWaitIcon(bool visible) {
-  SetShown(_obj_wait.get(), visible);
+  engine::SetShown(_obj_wait.get(), visible);
 }
 
 bool AdvMessage::IsWaitIcon() const {

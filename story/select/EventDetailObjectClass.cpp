@@ -23,7 +23,7 @@ namespace Scenario2 {
 
 namespace {
 
-constexpr const char* kIconKey = ScenarioSelect2Manager::EVENT_DETAIL_LOAD_KEY;
+constexpr const char* kEventIconKey = ScenarioSelect2Manager::EVENT_DETAIL_LOAD_KEY;
 
 std::string SummaryText(const AdvCategoryData& category) {
   std::string text = category._description.value_or("");
@@ -123,9 +123,9 @@ void EventDetailObjectClass::ChangePage(EventDetailPage page) {
 
 engine::Routine EventDetailObjectClass::WaitIconLoads() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
-  if (assets->IsEndLoadAsset(kIconKey)) co_return;
+  if (assets->IsEndLoadAsset(kEventIconKey)) co_return;
   parts::Indicator(true);
-  while (!assets->IsEndLoadAsset(kIconKey)) co_await engine::NextFrame{};
+  while (!assets->IsEndLoadAsset(kEventIconKey)) co_await engine::NextFrame{};
   parts::Indicator(false);
 }
 
@@ -138,7 +138,7 @@ engine::Routine EventDetailObjectClass::ChagneSummaryPage(
       scroll->SetVerticalNormalizedPosition(1.0f);
     parts::SetText(page, "ScrollView/Viewport/_dyText_summary",
                    self->_advCategoryData ? SummaryText(*self->_advCategoryData) : "");
-    if (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(kIconKey))
+    if (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(kEventIconKey))
       co_await engine::NextFrame{};
     if (const auto again = weak.lock()) again->_isEndLoadSummary = true;
   }
@@ -160,7 +160,7 @@ engine::Routine EventDetailObjectClass::ChagneCastPage(std::weak_ptr<EventDetail
       if (!met.insert(key).second) continue;
       const StdChara::CharaPoseCostume c = StdChara::GetCharaPoseCostume(key);
       GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaIcon(
-          mgr->GetSystemScenebehaviour(), c._charaId, c._pose, c._costume, kIconKey);
+          mgr->GetSystemScenebehaviour(), c._charaId, c._pose, c._costume, kEventIconKey);
     }
   }
   co_await WaitIconLoads();
@@ -194,9 +194,9 @@ std::vector<ScenarioListElem::ElementData> EventDetailObjectClass::BuildAdvRows(
     const Adv::StdAdv::ScenarioInfo& record = *info->second;
     if (loadIcons &&
         met.insert(StdChara::CharaFormat(record._chara_id, record._pose, record._costume)).second)
-      GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaIcon(mgr->GetSystemScenebehaviour(),
-                                                                     record._chara_id, record._pose,
-                                                                     record._costume, kIconKey);
+      GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaIcon(
+          mgr->GetSystemScenebehaviour(), record._chara_id, record._pose, record._costume,
+          kEventIconKey);
     rows.push_back({_advCategoryData, info->second, manager->GetAdvUserData(id),
                     manager->GetUnlockOneScenarioCost()});
   }
@@ -289,7 +289,7 @@ void EventDetailObjectClass::SetVisibleBuyAllBtn() {
 }
 
 void EventDetailObjectClass::ReleaseAssets() {
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kIconKey);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kEventIconKey);
 }
 
 void EventDetailObjectClass::SetVisible(bool isVisible) {

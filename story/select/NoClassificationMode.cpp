@@ -20,7 +20,7 @@
 namespace Scenario2 {
 
 namespace {
-constexpr const char* kIconKey = ScenarioSelect2Manager::NO_CLASSFICATION_LOAD_KEY;
+constexpr const char* kNoClassIconKey = ScenarioSelect2Manager::NO_CLASSFICATION_LOAD_KEY;
 }
 
 // --- the scenario list page --------------------------------------------------------------------
@@ -80,16 +80,16 @@ engine::Routine NoClassificationAdvListObjectClass::SetupRoutine(
                 .second)
           GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaIcon(
               mgr->GetSystemScenebehaviour(), record._chara_id, record._pose, record._costume,
-              kIconKey);
+              kNoClassIconKey);
         self->_advDataList.push_back(
             {self->_advCategoryData, info->second, user, manager->GetUnlockOneScenarioCost()});
       }
     }
   }
   const auto assets = GameLib::GameAssetMgr::GetInstance();
-  if (!assets->IsEndLoadAsset(kIconKey)) {
+  if (!assets->IsEndLoadAsset(kNoClassIconKey)) {
     parts::Indicator(true);
-    while (!assets->IsEndLoadAsset(kIconKey)) co_await engine::NextFrame{};
+    while (!assets->IsEndLoadAsset(kNoClassIconKey)) co_await engine::NextFrame{};
     parts::Indicator(false);
   }
   if (const auto self = weak.lock()) self->_isEndSetup = true;

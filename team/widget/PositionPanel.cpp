@@ -9,12 +9,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 
 namespace {
-
-void SetActive(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
 
 void SetSorting(engine::SceneObject* obj, std::string_view layer, int32_t order) {
   if (!obj) return;
@@ -28,7 +25,7 @@ void SetSorting(engine::SceneObject* obj, std::string_view layer, int32_t order)
 
 void PositionPanelProper::SetProper(int32_t a_proper) {
   for (size_t j = 0; j < _obj_proper.size(); ++j)
-    SetActive(_obj_proper[j].get(), a_proper == static_cast<int32_t>(j) + 1);
+    engine::SetShown(_obj_proper[j].get(), a_proper == static_cast<int32_t>(j) + 1);
 }
 
 void PositionPanelProper::SetSortingOrder(std::string_view a_sorting_layer,
@@ -52,7 +49,7 @@ void PositionPanelProperRate::SetProperRate(int32_t a_rate) {
   }
   std::vector<int32_t> row;
   if (a_rate >= 0 && a_rate <= 9) {
-    SetActive(_obj_digit[TENS].get(), false);
+    engine::SetShown(_obj_digit[TENS].get(), false);
     ShowDigit(ONES, a_rate);
     row = {LEAD, ONES, TRAIL};
   } else if (a_rate >= 10 && a_rate <= 99) {
@@ -60,8 +57,8 @@ void PositionPanelProperRate::SetProperRate(int32_t a_rate) {
     ShowDigit(ONES, a_rate % 10);
     row = {LEAD, TENS, ONES, TRAIL};
   } else {
-    SetActive(_obj_digit[TENS].get(), false);
-    SetActive(_obj_digit[ONES].get(), false);
+    engine::SetShown(_obj_digit[TENS].get(), false);
+    engine::SetShown(_obj_digit[ONES].get(), false);
     return;
   }
   const float n = static_cast<float>(row.size());
@@ -125,7 +122,7 @@ void PositionPanel::SetProper(const std::vector<int32_t>& a_proper, int32_t /*a_
     const int32_t level = i < a_proper.size() ? a_proper[i] : 0;
     if (auto* widget = _proper[i].get()) widget->SetProper(level);
   }
-  for (const auto& marker : _obj_position) SetActive(marker.get(), false);
+  for (const auto& marker : _obj_position) engine::SetShown(marker.get(), false);
   for (size_t i = 0; i < _proper_rate.size() && i < 4; ++i)
     if (auto* rate = _proper_rate[i].get()) rate->gameObject()->SetActive(false);
 }

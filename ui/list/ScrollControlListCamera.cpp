@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::Vec3 Pointer() {
+engine::Vec3 PointerWorld() {
   return Common::GetMousePosition(nullptr);
 }
 
@@ -26,13 +26,13 @@ engine::Camera* ScrollControlListCamera::ViewCamera() const {
 }
 
 void ScrollControlListCamera::DragStart() {
-  DragStartAt(Pointer());
+  DragStartAt(PointerWorld());
 }
 void ScrollControlListCamera::Drag() {
-  DragAt(Pointer());
+  DragAt(PointerWorld());
 }
 void ScrollControlListCamera::DragRelease() {
-  DragReleaseAt(Pointer());
+  DragReleaseAt(PointerWorld());
 }
 
 void ScrollControlListCamera::DragStartAt(engine::Vec3 a_pointer) {

@@ -11,13 +11,8 @@
 
 namespace {
 
-const engine::Input* CurrentInput() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? &e->input() : nullptr;
-}
-
 engine::Vec2 ScreenPointer() {
-  const engine::Input* in = CurrentInput();
+  const engine::Input* in = engine::Engine::CurrentInput();
   return in ? in->mousePosition() : engine::Vec2{};
 }
 
@@ -160,7 +155,7 @@ void FlickClass::UpdateTouchPosFrameAry(engine::Vec2 pos) {
 }
 
 void FlickClass::Update() {
-  const engine::Input* in = CurrentInput();
+  const engine::Input* in = engine::Engine::CurrentInput();
   if (!_isActive || !in) return;
   const engine::Vec2 pos = Common::GetMousePosition(nullptr).xy();
   if (in->GetMouseButtonDown(0)) {
@@ -211,7 +206,7 @@ bool FlickObject::ValidateTouch(float deltaTime, float distance) const {
 }
 
 bool FlickObject::IsTouchUp() const {
-  const engine::Input* in = CurrentInput();
+  const engine::Input* in = engine::Engine::CurrentInput();
   return _isTouch && in && !in->GetMouseButton(0) && in->touchCount() == 0;
 }
 

@@ -12,17 +12,8 @@
 #include "foundation/common/Common.h"
 #include "ui/touch/ChildRef.h"
 
-namespace {
-
-const engine::Input* CurrentInput() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? &e->input() : nullptr;
-}
-
-}  // namespace
-
 int Pinch::GetTouchCount() const {
-  const engine::Input* in = CurrentInput();
+  const engine::Input* in = engine::Engine::CurrentInput();
   return in ? in->touchCount() : 0;
 }
 
@@ -36,7 +27,7 @@ engine::Vec3 Pinch::PointerWorld() const {
 }
 
 float Pinch::TouchSpan() const {
-  const engine::Input* in = CurrentInput();
+  const engine::Input* in = engine::Engine::CurrentInput();
   if (!in || in->touchCount() < 2) return 0.0f;
   const engine::Vec2 a = in->GetTouch(0).position, b = in->GetTouch(1).position;
   return std::hypot(a.x - b.x, a.y - b.y);

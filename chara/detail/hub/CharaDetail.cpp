@@ -1,6 +1,7 @@
 #include "chara/detail/hub/CharaDetail.h"
 
 #include "chara/detail/ViewParts.h"
+#include "engine/scene/Shown.h"
 #include "navi/status/CharaStatusWindow.h"
 #include "navi/status/CharaZoom.h"
 
@@ -39,17 +40,9 @@ namespace {
 constexpr int kFooterCommon = static_cast<int>(MenuHiddenFooterManager::FooterType::Common);
 constexpr int kFooterChara = static_cast<int>(MenuHiddenFooterManager::FooterType::Chara);
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 BackButtonCtrl* BackKey() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr ? mgr->GetBackButtonCtrl() : nullptr;
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 template <class T>
@@ -133,7 +126,7 @@ void CharaDetail::Init(engine::SceneObject* root, BGFromAssetBundle* background,
     if (alive.lock()) PlaySerif();
   });
   Parts::Bind(_btnRental, [this, alive] {
-    GameLib::GameMgr* mgr = Mgr();
+    GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
     if (alive.lock() && mgr && mgr->GetSystemScenebehaviour())
       mgr->GetSystemScenebehaviour()->StartRoutine(ExeRentalCharaCoroutine());
   });
@@ -152,23 +145,25 @@ void CharaDetail::OpenHelp(ConfirmCharaHelp::TYPE page) {
 }
 
 std::shared_ptr<StdChara::CharaDataEx> CharaDetail::GetCharData() const {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr ? mgr->GetCharaData(StdChara::_man_id) : nullptr;
 }
 
 MenuHiddenFooterManager* CharaDetail::Footers() const {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr ? dynamic_cast<MenuHiddenFooterManager*>(mgr->GetFooterManager()) : nullptr;
 }
 
 engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
   co_await engine::NextFrame{};
   if (SceneTutorialManager::GetInstance()->ShowSceneTutorial("chara"))
     StdChara::_select_menu = CharaMenu::STATUS;
   co_await GetDataCoroutine();
   if (BackButtonCtrl* back = BackKey()) back->AddTarget(*this);
-  engine::Component* runner = Mgr() ? Mgr()->GetSystemScenebehaviour() : nullptr;
+  engine::Component* runner = GameLib::GameMgr::IfCreated()
+                                  ? GameLib::GameMgr::IfCreated()->GetSystemScenebehaviour()
+                                  : nullptr;
   GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
   if (runner) assets->StartLoadAsset_Bg(runner, _bgId, BG_ASSET_KEY);
   BindFooters();
@@ -208,7 +203,7 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     _bgFromAssetBundle->_fileId = _bgId;
     _bgFromAssetBundle->Setup();
   }
-  Show(_sceneObject.get(), true);
+  engine::SetShown(_sceneObject.get(), true);
   _footer_menu = CharaMenu::STATUS;
   SetFooterReturnFunction(std::nullopt);
   if (_confirm_help) _confirm_help->Init();
@@ -220,13 +215,13 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
       co_await engine::NextFrame{};
     if (!alive.lock()) co_return;
   }
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
 }
 
 engine::Routine CharaDetail::GetDataCoroutine() {
   _loaded = false;
   const bool cached = DataCache::GetInstance()->getData(EXTEND_DATA_KEY).has_value();
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   // Asking marks the due per-user data sets, which ride on the request.
   const bool due = cached && mgr ? mgr->RequestMenuResponse() : true;
   if (!cached || due) {
@@ -398,7 +393,7 @@ void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& par
   NaviChara::StopNaviVoice();
   // Every tab shows her as the card; the status page also takes her back to its own place.
   ResetNavi(menu == CharaMenu::STATUS);
-  Show(_objBtnParent.get(), menu == CharaMenu::STATUS);
+  engine::SetShown(_objBtnParent.get(), menu == CharaMenu::STATUS);
   // The card may have changed on another tab (a present, a training): the page shows it anew.
   if (menu == CharaMenu::STATUS) {
     ShowCardPanel();
@@ -451,7 +446,7 @@ void CharaDetail::BackButtonFunc() {
 void CharaDetail::Close() {
   if (BackButtonCtrl* back = BackKey()) back->RemoveTarget(*this);
   NaviChara::StopNaviVoice();
-  Show(_sceneObject.get(), false);
+  engine::SetShown(_sceneObject.get(), false);
   if (_closeCallBack) _closeCallBack();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
 }
@@ -469,7 +464,8 @@ void CharaDetail::Destroy() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("CharaPresent");
   NaviChara::ReleaseAssetSerifData();
-  if (const auto card = GetCharData()) Mgr()->RemoveCharaRankingData(card->_chara_id);
+  if (const auto card = GetCharData())
+    GameLib::GameMgr::IfCreated()->RemoveCharaRankingData(card->_chara_id);
   if (HubHooks::Get().release_board_master) HubHooks::Get().release_board_master();
 }
 
@@ -485,13 +481,13 @@ engine::Routine CharaDetail::ExeRentalCharaCoroutine() {
     const auto card = GetCharData();
     SetupRentalState(card && card->_rental != 0);
   }
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
   if ((back = BackKey())) back->SetEnableBackButton(true);
 }
 
 void CharaDetail::SetupRentalState(bool rented) {
   if (_btnRental) _btnRental->gameObject()->SetActive(!rented);
-  Show(_objRental.get(), rented);
+  engine::SetShown(_objRental.get(), rented);
 }
 
 void CharaDetail::OpenZoom() {
@@ -506,8 +502,8 @@ void CharaDetail::OpenZoom() {
       if (!alive.lock()) return;
       // The navigator goes back to its place in the hub.
       ResetNavi(true);
-      Show(_scrollListObj.get(), true);
-      Show(_objBtnParent.get(), true);
+      engine::SetShown(_scrollListObj.get(), true);
+      engine::SetShown(_objBtnParent.get(), true);
       if (MenuHiddenFooterManager* footers = Footers())
         if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(true);
     };
@@ -520,8 +516,8 @@ void CharaDetail::OpenZoom() {
   _charaZoom->Open();
   if (MenuHiddenFooterManager* footers = Footers())
     if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(false);
-  Show(_scrollListObj.get(), false);
-  Show(_objBtnParent.get(), false);
+  engine::SetShown(_scrollListObj.get(), false);
+  engine::SetShown(_objBtnParent.get(), false);
 }
 
 }  // namespace Chara

@@ -79,8 +79,7 @@ void ConditionHouse::Setup(int32_t house_id) {
 }
 
 void ConditionHouse::UpdateData() {
-  GameLib::GameMgr* mgr =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   for (size_t i = 0; i < _button.size(); ++i) {
     if (!_button[i]) continue;
     const int32_t house_id = static_cast<int32_t>(i);

@@ -52,25 +52,21 @@ constexpr int32_t kGroupDormitory = 105;
 constexpr const char* kEffectText = "_dytext_status1";
 const char* const kPausers[] = {"Scroll", "Detail"};
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
-  GameLib::GameMgr* mgr = Mgr();
+std::shared_ptr<StdChara::CharaDataEx> CardOf(int32_t man_id) {
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr ? mgr->GetCharaData(man_id) : nullptr;
 }
 
 SortFilter::ObjectList OwnedCards() {
   SortFilter::ObjectList cards;
-  if (GameLib::GameMgr* mgr = Mgr())
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated())
     for (const auto& [man_id, card] : mgr->GetCharaDataArray()) cards.emplace_back(card);
   return cards;
 }
 
 }  // namespace
 
-ConditionManager::ConditionManager() : _endSceneChangeCharaDataDic(Card) {}
+ConditionManager::ConditionManager() : _endSceneChangeCharaDataDic(CardOf) {}
 
 ConditionManager::~ConditionManager() = default;
 
@@ -106,7 +102,7 @@ void ConditionManager::InitScene() {
 }
 
 engine::Routine ConditionManager::GetDataCoroutine() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) mgr->RequestMenuResponse();
   auto loader = Chara::Training::Send("scene_start", GET_CONDITION_URL, nullptr);
   co_await _sortFilterController.InitViewCoroutine();
@@ -115,10 +111,11 @@ engine::Routine ConditionManager::GetDataCoroutine() {
   // The panel is up; the scene stays unready.
   if (!response) co_return;
   StdCondition::setConditionCharaDBData(*response, StdCondition::DB_TYPE_START);
-  if ((mgr = Mgr())) {
+  if ((mgr = GameLib::GameMgr::IfCreated())) {
     mgr->InitStartMenu();
     mgr->InitFooterManager(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
-    while (Mgr() && !Mgr()->IsFinishInitMenu()) co_await engine::NextFrame{};
+    while (GameLib::GameMgr::IfCreated() && !GameLib::GameMgr::IfCreated()->IsFinishInitMenu())
+      co_await engine::NextFrame{};
   }
   // The icons of every owned card, the two effects and the background, before the list shows.
   GameLib::CharaAssetLoads* icons = GameLib::CharaAssetLoads::GetInstance().get();
@@ -136,9 +133,9 @@ engine::Routine ConditionManager::GetDataCoroutine() {
   if (GetParamNum() > 2 && !GetParam(2).empty()) {
     const auto man_id = NumberText::ParseInt32(GetParam(2));
     // An address naming a card the user does not own opens nothing.
-    if (man_id && Card(*man_id)) StdChara::_man_id = *man_id;
+    if (man_id && CardOf(*man_id)) StdChara::_man_id = *man_id;
   }
-  if (StdChara::_man_id != -1 && !Card(StdChara::_man_id)) StdChara::_man_id = -1;
+  if (StdChara::_man_id != -1 && !CardOf(StdChara::_man_id)) StdChara::_man_id = -1;
   if (StdChara::_man_id != -1)
     co_await OpenCharaDetailCoroutine(StdChara::_man_id, StdChara::_select_menu);
   _loaded = true;
@@ -202,7 +199,7 @@ void ConditionManager::BindRow(ConditionCharaUnit& row, int32_t man_id) {
   engine::ObjRef<ConditionManager> self(this);
   ScrollControlListCamera* camera =
       _list_drag && _scrollControllList ? _scrollControllList->GetCamera() : nullptr;
-  row.Init(Card(man_id), camera, [self](int32_t id, ConditionCharaUnit* tapped) {
+  row.Init(CardOf(man_id), camera, [self](int32_t id, ConditionCharaUnit* tapped) {
     if (self) self->OpenDetail(id, tapped);
   });
   ShowParamLine(row);
@@ -228,7 +225,7 @@ void ConditionManager::UpdateScrollList(const SortFilter::ObjectList& list) {
 
 void ConditionManager::UpdateNum() {
   if (!_text_num) return;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const size_t owned = mgr ? mgr->GetCharaDataArray().size() : 0;
   const int shown = _scrollControllList ? _scrollControllList->GetNum() : 0;
   _text_num->SetText(std::to_string(shown) + "/" + std::to_string(owned));
@@ -262,8 +259,8 @@ void ConditionManager::ConditionUpdate() {
 }
 
 engine::Routine ConditionManager::CureConditionData(int32_t man_id) {
-  GameLib::GameMgr* mgr = Mgr();
-  const auto card = Card(man_id);
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
+  const auto card = CardOf(man_id);
   if (mgr) mgr->StartIndicatorPanel(0.0f);
   for (const char* name : kPausers) Pauser::Pause(name);
   TimeCounter::PauseTimer();
@@ -283,7 +280,7 @@ engine::Routine ConditionManager::CureConditionData(int32_t man_id) {
   }
   if (result_effect_obj) result_effect_obj->SetActive(false);
   if (_detail && _detail->IsActive()) _detail->SetCondition();
-  if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+  if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   // Resumed whether or not the pop-up is still open.
   for (const char* name : kPausers) Pauser::Resume(name);
   TimeCounter::ResumeTimer();
@@ -369,7 +366,7 @@ void ConditionManager::Open() {
     _sortFilterController.SetSort(StdChara::_list_sort);
     _sortFilterController.SetFilterByStr(StdChara::_list_filter);
   }
-  if (GameLib::GameMgr* mgr = Mgr()) {
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) {
     if (auto* footers = dynamic_cast<MenuHiddenFooterManager*>(mgr->GetFooterManager())) {
       footers->ChangeActiveFooter(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
       if (MenuHiddenFooter* common = footers->GetCreateFooter_Common()) {

@@ -90,8 +90,7 @@ void CharaSkillEquip::UpdateData() {
   }
   if (!_isEndSetupData) {
     _isEndSetupData = true;
-    GameLib::GameMgr* mgr =
-        GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+    GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
     if (mgr && mgr->GetSystemScenebehaviour())
       mgr->GetSystemScenebehaviour()->StartRoutine(GetDataCoroutine());
     return;

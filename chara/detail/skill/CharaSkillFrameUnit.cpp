@@ -5,6 +5,7 @@
 #include "data/skill/SkillData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -17,16 +18,12 @@ constexpr int32_t kTopRarity = 14;
 // Over the frame's backing (order 40).
 constexpr int32_t kEmblemOrder = 42;
 
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 void CharaSkillFrameUnit::Show(SHOW what) {
-  SetActive(_obj_equip, what == SHOW::EQUIP);
-  SetActive(_obj_empty, what == SHOW::EMPTY);
-  SetActive(_obj_lock, what == SHOW::LOCK);
+  engine::SetShown(_obj_equip, what == SHOW::EQUIP);
+  engine::SetShown(_obj_empty, what == SHOW::EMPTY);
+  engine::SetShown(_obj_lock, what == SHOW::LOCK);
 }
 
 SkillRowParts CharaSkillFrameUnit::Parts(bool with_seal) const {
@@ -100,17 +97,17 @@ void CharaSkillFrameUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
     gameObject()->SetActive(false);
     return;
   }
-  SetActive(_obj_seal, false);
-  SetActive(_obj_empty, false);
+  engine::SetShown(_obj_seal, false);
+  engine::SetShown(_obj_empty, false);
   if (!card || card->_rarity != kTopRarity) {
-    SetActive(_objNotEquip, false);
-    SetActive(_obj_equip, false);
-    SetActive(_obj_lock, true);
+    engine::SetShown(_objNotEquip, false);
+    engine::SetShown(_obj_equip, false);
+    engine::SetShown(_obj_lock, true);
     return;
   }
-  SetActive(_obj_lock, false);
-  SetActive(_objNotEquip, !skill);
-  SetActive(_obj_equip, skill != nullptr);
+  engine::SetShown(_obj_lock, false);
+  engine::SetShown(_objNotEquip, !skill);
+  engine::SetShown(_obj_equip, skill != nullptr);
   ShowSkill(skill, card, false, std::move(detail));
 }
 

@@ -45,10 +45,6 @@ constexpr const char* kBelongPath = "info/status1/belong/";
 constexpr const char* kBelongNames[] = {"icon_team", "clunhouse", "company", "stadium"};
 constexpr int32_t kBasicFace = static_cast<int32_t>(StdChara::FACE::BASIC);
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 int32_t IntOf(const Dict& dict, const char* key) {
   const Value* value = dict.Find(key);
   return value ? value->TryGetInt32().value_or(0) : 0;
@@ -58,7 +54,7 @@ int32_t IntOf(const Dict& dict, const char* key) {
 
 void CharaStatus::Init(int32_t man_id) {
   _man_id = man_id;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(man_id) : nullptr;
   if (!card) {
     engine::LogError("CharaStatus: no card " + std::to_string(man_id));
@@ -131,7 +127,7 @@ void CharaStatus::Init(int32_t man_id) {
 }
 
 void CharaStatus::UpdateData() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!card) return;
   if (!CharaDetail::_update_navi_serif && _menu_type == TYPE::CHARA) {
@@ -209,7 +205,7 @@ void CharaStatus::ShowBelong() {
           _status_info->gameObject()->Find(std::string(kBelongPath) + kBelongNames[key]);
   }
   for (auto& [key, mark] : _belongImageDict) Show(mark, false);
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto belong = PresetName::BelongKeyOf(
       mgr && mgr->IsInDeck(_man_id), Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
   if (!belong) return;
@@ -229,7 +225,7 @@ void CharaStatus::ChangeScreen(SCREEN screen) {
     _obj_back->SetLocalScale({scale, scale, 1.0f});
   }
   if (zoom) {
-    GameLib::GameMgr* mgr = Mgr();
+    GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
     if (const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr)
       ShowOnNavi(_navi_chara_zoom.get(), *card);
     PlaceZoomNavi();
@@ -254,7 +250,7 @@ void CharaStatus::ResetPinch() {
 
 engine::Routine CharaStatus::ChangeAppearanceRoutine() {
   std::weak_ptr<bool> alive = _alive;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   NaviChara* navi = _navi_chara_zoom.get();
   if (!card || !navi) co_return;
@@ -316,7 +312,7 @@ void CharaStatus::SetZoomButtons(float alpha, bool valid) {
 }
 
 void CharaStatus::ExeRental(int32_t man_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr || !mgr->GetSystemScenebehaviour()) return;
   Training::StartIndicator();
   mgr->GetSystemScenebehaviour()->StartRoutine(RentalRoutine(man_id));
@@ -336,7 +332,7 @@ engine::Routine CharaStatus::RentalRoutine(int32_t man_id) {
 }
 
 void CharaStatus::StartEndScene(HttpLoader& loader) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr && _man_id != -1 ? mgr->GetCharaData(_man_id) : nullptr;
   if (!card || !_button_status_favorite ||
       card->_favorite == _button_status_favorite->GetFavorite())

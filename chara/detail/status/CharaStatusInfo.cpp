@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
-#include "navi/league/LeagueCharaSd.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/Def.h"
@@ -18,8 +18,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "navi/league/LeagueCharaSd.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetParam.h"
 #include "ui/control/ButtonAction.h"
@@ -36,17 +38,7 @@ constexpr int32_t kAverageDigits = 4;
 // indicator up for ever.
 constexpr int32_t kProfileWaitFrames = 90;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-void Text(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
+using Parts::Text;
 
 // A decimal without trailing zeros: 2.5 as "2.5", 3 as "3".
 std::string Decimal(double value) {
@@ -63,7 +55,7 @@ void LoadScene(const std::string& address) {
 }
 
 engine::Routine ProfileRoutine(engine::ObjRef<CharaStatusInfo> panel, int32_t chara_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) co_return;
   if (!mgr->GetCharaProfData(chara_id)) {
     mgr->StartIndicatorPanel(0.5f);
@@ -84,7 +76,7 @@ engine::Routine ProfileRoutine(engine::ObjRef<CharaStatusInfo> panel, int32_t ch
 void CharaStatusInfo::Init(int32_t chara_id, const std::string& appearance_key,
                            bool page_switch) {
   _chara_id = chara_id;
-  for (const auto& mark : _obj_info_num) Show(mark, false);
+  for (const auto& mark : _obj_info_num) engine::SetShown(mark, false);
   if (!_status_num_obj) _status_num_obj = kPageMark;
   if (_button) {
     engine::ObjRef<CharaStatusInfo> self(this);
@@ -94,7 +86,8 @@ void CharaStatusInfo::Init(int32_t chara_id, const std::string& appearance_key,
     });
     _button->gameObject()->SetActive(page_switch);
   }
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->ReadCharaProfDataRequest(chara_id);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated())
+    mgr->ReadCharaProfDataRequest(chara_id);
   SetSdChara(chara_id, appearance_key);
 }
 
@@ -136,8 +129,8 @@ void CharaStatusInfo::SetStatusPage(StdChara::CharaDataEx& card) {
     _param->SetFavorGauge(now, below ? cap : now, 0, SpriteUtil::BarSpriteRenderer::DIR::HORIZONTAL,
                           below, true);
   }
-  Show(_obj_rarity_max, false);
-  Show(_obj_rarity_yet, true);
+  engine::SetShown(_obj_rarity_max, false);
+  engine::SetShown(_obj_rarity_yet, true);
   Text(_text_rarity_next, NextRarityText(card));
 
   const bool injured = card.GetInjury() != 0;
@@ -212,25 +205,25 @@ void CharaStatusInfo::ChangeInfo(int32_t page) {
   int32_t index = page < 0 || page >= n ? 0 : page;
   if (index == FAN) index = RECORD < n ? RECORD : 0;
   _index = index;
-  for (int32_t i = 0; i < n; ++i) Show(_obj_info[i], i == _index);
+  for (int32_t i = 0; i < n; ++i) engine::SetShown(_obj_info[i], i == _index);
   if (_status_num_obj)
     for (int32_t p = 0; p < kMaxPages; ++p) {
       const auto mark = static_cast<size_t>((*_status_num_obj)[p]);
-      if (mark < _obj_info_num.size()) Show(_obj_info_num[mark], p == _index);
+      if (mark < _obj_info_num.size()) engine::SetShown(_obj_info_num[mark], p == _index);
     }
   if (_index == PROFILE || _index == COMMENT) StartProfile();
   if (_index == RECORD) ShowFigureNextFrame();
 }
 
 void CharaStatusInfo::StartProfile() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr || !mgr->GetSystemScenebehaviour()) return;
   mgr->GetSystemScenebehaviour()->StartRoutine(
       ProfileRoutine(engine::ObjRef<CharaStatusInfo>(this), _chara_id));
 }
 
 void CharaStatusInfo::UpdateProfileData(int32_t chara_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const GameLib::CharaProfData* prof = mgr ? mgr->GetCharaProfData(chara_id) : nullptr;
   if (!prof) return;
   if (_index == COMMENT) {

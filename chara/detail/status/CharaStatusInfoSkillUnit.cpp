@@ -3,6 +3,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int32_t kTopRarity = 14;
 
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 template <class T>
 void ShowOf(const engine::ObjRef<T>& part, bool on) {
   if (part) part->gameObject()->SetActive(on);
@@ -22,8 +20,8 @@ void ShowOf(const engine::ObjRef<T>& part, bool on) {
 }  // namespace
 
 void CharaStatusInfoSkillUnit::ShowLocked(bool locked) {
-  Show(_obj_lock, locked);
-  Show(_obj_release, !locked);
+  engine::SetShown(_obj_lock, locked);
+  engine::SetShown(_obj_release, !locked);
 }
 
 Chara::SkillRowParts CharaStatusInfoSkillUnit::Parts(bool with_seal) const {
@@ -50,7 +48,7 @@ void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData
     if (_text_name) _text_name->SetText("N/A");
     ShowOf(_skill_rarity_emblem, false);
     ShowOf(_text_cost, false);
-    Show(_obj_seal, false);
+    engine::SetShown(_obj_seal, false);
     return;
   }
   Parts(true).Show(_skill_data, card);
@@ -93,16 +91,16 @@ void CharaStatusInfoSkillUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill
     return;
   }
   _skill_data = std::move(skill);
-  Show(_obj_seal, false);
+  engine::SetShown(_obj_seal, false);
   if (!card || card->_rarity != kTopRarity) {
-    Show(_objNotEquip, false);
-    Show(_obj_release, false);
-    Show(_obj_lock, true);
+    engine::SetShown(_objNotEquip, false);
+    engine::SetShown(_obj_release, false);
+    engine::SetShown(_obj_lock, true);
     return;
   }
-  Show(_obj_lock, false);
-  Show(_objNotEquip, !_skill_data);
-  Show(_obj_release, _skill_data != nullptr);
+  engine::SetShown(_obj_lock, false);
+  engine::SetShown(_objNotEquip, !_skill_data);
+  engine::SetShown(_obj_release, _skill_data != nullptr);
   Parts(false).Show(_skill_data, card);
 }
 

@@ -19,10 +19,6 @@ namespace {
 
 using CharaStatusWindow::FigureType;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 engine::Routine ShowFigureRoutine(engine::ObjRef<CharaStatusInfo> panel) {
   co_await engine::NextFrame{};
   if (!panel || !panel->IsResourceLoad()) co_return;
@@ -36,7 +32,7 @@ void CharaStatusInfo::LoadResource(int32_t chara_id, const std::string& uniform_
   auto assets = GameLib::GameAssetMgr::GetInstance();
   CharaStatusWindow::LoadFigureAnimations(runner, asset_key);
   assets->StartLoadAsset_CharaLeague(runner, chara_id, asset_key);
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   engine::Component* system = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   assets->StartLoadAsset_CharaUniform3(system ? system : runner, uniform_id, asset_key);
   _resource_load = true;
@@ -65,7 +61,7 @@ void CharaStatusInfo::PlayRecordFigure() {
 }
 
 void CharaStatusInfo::ShowFigureNextFrame() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (GameLib::GameMgrSceneBehaviour* system = mgr ? mgr->GetSystemScenebehaviour() : nullptr)
     system->StartRoutine(ShowFigureRoutine(engine::ObjRef<CharaStatusInfo>(this)));
 }

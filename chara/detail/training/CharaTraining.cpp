@@ -38,8 +38,8 @@ using GameLib::TrainingData::TrainingUserData;
 using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
 
 constexpr int32_t kSortGetTimeDesc = 5002;
-constexpr const char* kListAssetKey = "CharaListManager";
-constexpr float kRowStepY = 0.66f;
+constexpr const char* kTrainingListAssetKey = "CharaListManager";
+constexpr float kTrainingRowStepY = 0.66f;
 
 ButtonAction* ButtonOf(engine::SceneObject* obj, const char* path = nullptr) {
   engine::SceneObject* at = obj && path ? obj->Find(path) : obj;
@@ -122,8 +122,7 @@ void CharaTraining::UpdateData() {
     _confirm_result = MakeDialog<ConfirmCharaTrainingResult>(RESULT_TEMPLATE, _dialog_parent.get());
     if (_confirm_result) _confirm_result->Init(this, ASSET_KEY, nullptr);
   }
-  GameLib::GameMgr* mgr =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (_loading || !mgr || !mgr->GetSystemScenebehaviour()) return;
   mgr->GetSystemScenebehaviour()->StartRoutine(LoadRoutine());
 }
@@ -176,8 +175,9 @@ engine::Routine CharaTraining::LoadRoutine() {
   for (const auto& menu : _trainingMenuList)
     if (menu->_userData && menus.insert(menu->_userData->_menu).second)
       assets->StartLoadAsset_Item(this, ItemManager::TrainingMenuId2ItemId(menu->_userData->_menu),
-                                  kListAssetKey);
-  while (alive.lock() && !assets->IsEndLoadAsset(kListAssetKey)) co_await engine::NextFrame{};
+                                  kTrainingListAssetKey);
+  while (alive.lock() && !assets->IsEndLoadAsset(kTrainingListAssetKey))
+    co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   UpdateExeBtn();
   if (_sortFilterController) {
@@ -261,7 +261,8 @@ void CharaTraining::SetListItem(const Training::MenuList& list) {
       _rows.emplace_back(row);
     }
     CharaTrainingMenuUnit* row = _rows[index].get();
-    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(index) * kRowStepY, 0.0f});
+    row->gameObject()->SetLocalPosition(
+        {0.0f, -static_cast<float>(index) * kTrainingRowStepY, 0.0f});
     row->gameObject()->SetActive(true);
     row->SetTrainingMenu(menu, static_cast<int32_t>(_tab),
                          [self](const std::shared_ptr<Container>& m, bool use, bool chosen) {

@@ -19,15 +19,15 @@ namespace {
 
 using Parts::Text;
 
-constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
-constexpr const char* kKey = "exe_chara_training_buy";
+constexpr const char* kBuyIconTemplate = "Prefabs/Common/Icon";
+constexpr const char* kBuyKey = "exe_chara_training_buy";
 constexpr float kRowStepY = 0.9f;
 
 }  // namespace
 
 void CharaTrainingMenuSaleUnit::Init(const GameLib::TrainingData::TrainingMenuContainer& menu) {
   if (!_icon && _obj_icon) {
-    engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
+    engine::SceneObject* made = engine::Instantiate(kBuyIconTemplate, _obj_icon.get());
     _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
   }
   if (_icon && menu._userData)
@@ -85,11 +85,11 @@ engine::Routine ConfirmCharaTrainingBuy::ExeBuyCoroutine() {
   _isLoading = true;
   const std::vector<int32_t> ids = _buy_menu_list;
   const Dict form = Training::SaleForm(ids);
-  auto loader = Training::Send(kKey, EXE_URL, &form);
+  auto loader = Training::Send(kBuyKey, EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   Training::EndIndicator();
-  if (loader->IsError() || !loader->GetResponceData(kKey)) {
+  if (loader->IsError() || !loader->GetResponceData(kBuyKey)) {
     // The queue has shown its panel: nothing was sold, no effect plays.
     _isLoading = false;
     Training::EnableBackKey(true);

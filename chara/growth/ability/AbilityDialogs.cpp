@@ -7,12 +7,13 @@
 #include "chara/growth/ability/AbilityMasters.h"
 #include "chara/growth/ability/SkillIcons.h"
 #include "core/game/GameMgr.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
@@ -34,10 +35,6 @@ constexpr int32_t kParamUpCategory = 3;
 
 void Paint(const engine::ObjRef<engine::TextLabel>& label, bool ok) {
   if (label) label->SetColor(ok ? engine::Color::White() : kYellow);
-}
-
-void ShowObj(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void ShowText(const engine::ObjRef<engine::TextLabel>& label, bool shown) {
@@ -124,18 +121,18 @@ void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
   Paint(_textNeedFavor, check.favor_ok);
   if (_btnEquip) _btnEquip->_invalid_flg = !check.favor_ok;
   if (check.show_conditions) {
-    ShowObj(_objCondition, true);
+    engine::SetShown(_objCondition, true);
     ShowConditions(check.conditions);
   } else if (ability._abilityDataM && ability._abilityDataM->SkillCategory == kActiveCategory) {
-    ShowObj(_objCondition, false);
+    engine::SetShown(_objCondition, false);
   }
   const bool can = check.CanEquip();
   SetText(_textNotSatisfyCondition, can ? std::string() : check.shortfall);
   ShowText(_textNotSatisfyCondition, !can);
-  ShowObj(_objCantEquip, !can);
+  engine::SetShown(_objCantEquip, !can);
   Show(_btnEquip, can);
   ShowText(_textAfterFavor, can);
-  ShowObj(_objToAfterArrow, can);
+  engine::SetShown(_objToAfterArrow, can);
 }
 
 void EquipDialog::ShowConditions(const std::vector<EquipCheck::Condition>& conditions) {
@@ -161,7 +158,7 @@ void EquipDialog::ShowConditions(const std::vector<EquipCheck::Condition>& condi
   for (size_t i = 0; i < _conditionLines.size(); ++i) {
     const ConditionLine& line = _conditionLines[i];
     // The first line stays for a row without conditions, as the template has it.
-    if (i > 0) ShowObj(line._obj, i < conditions.size());
+    if (i > 0) engine::SetShown(line._obj, i < conditions.size());
     if (i >= conditions.size()) continue;
     const EquipCheck::Condition& condition = conditions[i];
     SetText(line._title, "Req. " + condition.name);

@@ -39,10 +39,6 @@ constexpr auto kOther = NaviCharaDefs::EFFECT::OTHER;
 // The detail pop-up's button that shows her in the costume.
 constexpr const char* kPreviewButton = "Dialog/btn_preview";
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 }  // namespace
 
 void CharaAppearance::Init(Action help, ChangeTabAction change_tab, UpdateRoutine update_routine,
@@ -93,7 +89,7 @@ void CharaAppearance::Setup(int32_t man_id) {
 }
 
 void CharaAppearance::UpdateData(bool stop_effects, bool bar) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (NaviChara* navi = _navi_chara.get(); navi && card) {
     navi->SetChara(card->_chara_id, card->_pose, card->_costume,
@@ -106,7 +102,7 @@ void CharaAppearance::UpdateData(bool stop_effects, bool bar) {
 }
 
 void CharaAppearance::FillList(bool bar) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!_list) return;
   // One entry per owned costume, in the card record's order; rows bind by costume key.
@@ -121,7 +117,7 @@ void CharaAppearance::FillList(bool bar) {
 }
 
 void CharaAppearance::BindRow(CharaAppearanceUnit& row, const std::string& key) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!card) return;
   const auto found = card->_appearance_data.find(key);
@@ -150,7 +146,7 @@ void CharaAppearance::CloseDetail() {
 }
 
 void CharaAppearance::OpenDetail(const StdChara::AppearanceUserData& costume) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!_appearance_detail || !card) return;
   _appearance_detail->SetParam(costume, *card);
@@ -165,7 +161,7 @@ void CharaAppearance::OpenDetail(const StdChara::AppearanceUserData& costume) {
 }
 
 void CharaAppearance::UpdateNaviChara(int32_t pose, int32_t costume) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (_navi_chara && card)
     _navi_chara->SetChara(card->_chara_id, pose, costume,
@@ -187,7 +183,7 @@ void CharaAppearance::OpenAbilityHelpDialog() {
 
 void CharaAppearance::ExeAppearanceEquip(const StdChara::AppearanceUserData& costume) {
   if (_equipping) return;
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
   StartRoutine(EquipRoutine(_man_id, costume.Appearance()));
 }
 
@@ -205,7 +201,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
   if (!alive.lock()) co_return;
   // The card's new costume came with the answer's card update; a failure has shown its panel.
   const bool failed = loader->IsError();
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (const auto card = mgr ? mgr->GetCharaData(man_id) : nullptr) {
     // Her lines of the costume she wears now; the status page builds its list afresh.
     NaviChara::CharaLoadData entry;
@@ -219,7 +215,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
   GameLib::CharaAssetLoads* icons = GameLib::CharaAssetLoads::GetInstance().get();
   while (icons->IsLoading_CharaIcon()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
-  if ((mgr = Mgr())) {
+  if ((mgr = GameLib::GameMgr::IfCreated())) {
     mgr->EndIndicatorPanel();
     mgr->StartIndicatorPanel(0.0f);
   }
@@ -230,7 +226,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
     AudioManager::PlaySe("se_0103");
   }
   UpdateData(false, false);
-  if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+  if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   Training::EnableBackKey(true);
   _equipping = false;
 }

@@ -37,9 +37,6 @@ using Parts::Show;
 constexpr const char* kAssetKey = "CharaManager";
 constexpr float kItemRowStepY = 0.95f;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
 int32_t Held(int32_t item_id) {
   return UserItemHolder::GetInstance()->GetItemNum(std::to_string(item_id));
 }
@@ -91,7 +88,7 @@ void ConfirmCharaFavor::Open(const std::string& appearance) {
 }
 
 void ConfirmCharaFavor::Change(STATE state) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr && mgr->GetSystemScenebehaviour())
     mgr->GetSystemScenebehaviour()->StartRoutine(ChangeCoroutine(state));
   else
@@ -99,7 +96,7 @@ void ConfirmCharaFavor::Change(STATE state) {
 }
 
 std::string ConfirmCharaFavor::CostumeName() const {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   const auto row =
       card ? GameLib::GameMgr::GetAppearanceData(card->_chara_id, _to_appearance) : nullptr;
@@ -108,7 +105,7 @@ std::string ConfirmCharaFavor::CostumeName() const {
 
 engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
   std::weak_ptr<bool> alive = _alive;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!card) {
     engine::LogError("ConfirmCharaFavor: no card " + std::to_string(_man_id));
@@ -181,7 +178,7 @@ engine::Routine ConfirmCharaFavor::BuildItemList() {
   float y = 0.0f;
   if (!_item_list_made) {
     _item_list_made = true;
-    GameLib::GameMgr* mgr = Mgr();
+    GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
     if (mgr) mgr->StartIndicatorPanel(0.0f);
     auto assets = GameLib::GameAssetMgr::GetInstance();
     engine::Component* runner =
@@ -210,7 +207,7 @@ engine::Routine ConfirmCharaFavor::BuildItemList() {
     if (!alive.lock()) co_return;
     for (const int32_t id : _item_order)
       if (const auto& row = _select_item_unit[id]) row->Init(id, this);
-    if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+    if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
     co_return;
   }
   // Rows are made once: the ones of items no longer held hide, the rest close up.

@@ -21,10 +21,7 @@ namespace {
 
 using Parts::Text;
 
-std::string Comma(int64_t value) {
-  return Common::GetValueCommaStr(value);
-}
-int32_t Held(int32_t item_id) {
+int32_t HeldCount(int32_t item_id) {
   return UserItemHolder::GetInstance()->GetItemNum(std::to_string(item_id));
 }
 // Long presses speed up over at most 100 frames.
@@ -41,10 +38,10 @@ void CharaFavorPlusMinus::Init(int32_t from_base, int32_t to_base, int32_t min, 
   _min = min;
   _max = max;
   _callback = std::move(callback);
-  Text(_text_favor_from_base, Comma(from_base));
-  Text(_text_favor_from, Comma(from_base));
-  Text(_text_favor_to_base, Comma(to_base));
-  Text(_text_favor_to, Comma(to_base));
+  Text(_text_favor_from_base, Common::GetValueCommaStr(from_base));
+  Text(_text_favor_from, Common::GetValueCommaStr(from_base));
+  Text(_text_favor_to_base, Common::GetValueCommaStr(to_base));
+  Text(_text_favor_to, Common::GetValueCommaStr(to_base));
   if (_plus_minus) {
     _plus_minus->SetMinVal(min);
     _plus_minus->SetMaxVal(max);
@@ -66,8 +63,8 @@ int32_t CharaFavorPlusMinus::GetConvert() const {
 
 void CharaFavorPlusMinus::UpdateText() {
   const int32_t value = GetConvert();
-  Text(_text_favor_from, Comma(int64_t{_from_base} - value));
-  Text(_text_favor_to, Comma(int64_t{_to_base} + value));
+  Text(_text_favor_from, Common::GetValueCommaStr(int64_t{_from_base} - value));
+  Text(_text_favor_to, Common::GetValueCommaStr(int64_t{_to_base} + value));
   if (_callback) _callback();
 }
 
@@ -90,9 +87,9 @@ void CharaCostumePointPlusMinus::Setup(int32_t held, int32_t per_item, int32_t f
   _addCostumePoint = per_item;
   _costumePoint = favor;
   _costumePointMax = max;
-  Text(_textItemNum, Comma(held));
-  Text(_textCostumePoint, Comma(favor));
-  Text(_textCostumePointAfter, Comma(favor));
+  Text(_textItemNum, Common::GetValueCommaStr(held));
+  Text(_textCostumePoint, Common::GetValueCommaStr(favor));
+  Text(_textCostumePointAfter, Common::GetValueCommaStr(favor));
   if (_plusMinus) {
     const int32_t top = Favor::ItemUseMax(held, per_item, favor, max);
     _plusMinus->SetMinVal(0);
@@ -112,8 +109,8 @@ void CharaCostumePointPlusMinus::UpdateByChangeVal() {
   if (_textItemNum)
     _textItemNum->SetMarkedText("(Remaining: " + std::to_string(_itemNum) + " → <color=#FFFF00>" +
                                 std::to_string(_itemNum - value) + "</color>)");
-  Text(_textCostumePointAfter,
-       Comma(Favor::FavorAfterItems(_addCostumePoint, _costumePoint, _costumePointMax, value)));
+  Text(_textCostumePointAfter, Common::GetValueCommaStr(Favor::FavorAfterItems(
+                                   _addCostumePoint, _costumePoint, _costumePointMax, value)));
   if (_btnConvert) _btnConvert->gameObject()->SetActive(value >= 1);
   if (_objDisableConvert) _objDisableConvert->SetActive(value < 1);
 }
@@ -154,7 +151,7 @@ void CharaFavorItemUnit::Init(int32_t item_id, ConfirmCharaFavor* parent) {
 void CharaFavorItemUnit::UpdateData() {
   const auto item = ItemManager::GetItemData(_item_id);
   Text(_text_name,
-       (item ? item->_item_name : std::string()) + "×" + std::to_string(Held(_item_id)));
+       (item ? item->_item_name : std::string()) + "×" + std::to_string(HeldCount(_item_id)));
 }
 
 void CharaFavorItemUnit::ReadProperties(const engine::PropertyReader& reader) {

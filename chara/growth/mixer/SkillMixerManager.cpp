@@ -51,12 +51,8 @@ constexpr const char* kSortLabel = "_dytext_sort_type";
 constexpr int32_t kPlace =
     static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::SkillMixer);
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 engine::SceneObject* NowFooter() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   auto* footers = mgr ? mgr->GetFooterManager() : nullptr;
   return footers ? footers->GetNowFooter() : nullptr;
 }
@@ -70,7 +66,7 @@ constexpr SuccessState kWarmUp[] = {SuccessState::EXCELLENT, SuccessState::FAILU
                                     SuccessState::GOOD, SuccessState::SUCCESS};
 
 engine::Component* Runner(engine::Component* fallback) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return mgr && mgr->GetSystemScenebehaviour() ? mgr->GetSystemScenebehaviour() : fallback;
 }
 
@@ -131,7 +127,7 @@ void SkillMixerManager::InitScene() {
 }
 
 bool SkillMixerManager::IsStartSceneOK() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   return _is_startup_cmp && (!mgr || mgr->IsFinishInitMenu());
 }
 
@@ -166,13 +162,13 @@ void SkillMixerManager::DestoryScene() {
 }
 
 engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->RequestMenuResponse();
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->RequestMenuResponse();
   auto loader = Send("get_skill_mixer_data", GET_URL, nullptr);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* response = loader->GetResponceData("get_skill_mixer_data");
   // The panel is up; the scene stays unready.
   if (!response) co_return;
-  if (GameLib::GameMgr* mgr = Mgr()) {
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) {
     mgr->InitStartMenu();
     mgr->InitFooterManager(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
   }

@@ -30,9 +30,6 @@ namespace {
 constexpr const char* kKey = "exe_chara_item";
 constexpr float kRowStepY = 1.05f;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
 template <class T>
 T* MakeDialog(const char* path, engine::SceneObject* parent) {
   engine::SceneObject* made = engine::Instantiate(path, parent);
@@ -120,7 +117,7 @@ void CharaPresent::Init(UpdateRoutine update_routine, engine::SceneObject* dialo
 
 void CharaPresent::Setup(int32_t man_id) {
   _man_id = man_id;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr && mgr->GetSystemScenebehaviour())
     mgr->GetSystemScenebehaviour()->StartRoutine(LoadRoutine());
   else
@@ -128,7 +125,7 @@ void CharaPresent::Setup(int32_t man_id) {
 }
 
 ItemManager::ItemRows CharaPresent::UpdateItemList(int32_t man_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(man_id) : nullptr;
   ItemManager::ItemRows kept =
       card ? Present::ListItems(*card, StdChara::_present_category) : ItemManager::ItemRows{};
@@ -144,7 +141,7 @@ engine::Routine CharaPresent::LoadRoutine() {
   std::weak_ptr<bool> alive = _alive;
   Training::EnableBackKey(false);
   const ItemManager::ItemRows added = UpdateItemList(_man_id);
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!added.empty()) {
     if (mgr) mgr->StartIndicatorPanel(0.5f);
     co_await engine::NextFrame{};
@@ -158,13 +155,13 @@ engine::Routine CharaPresent::LoadRoutine() {
   }
   _SNovaCostDic.ReadData();
   UpdateList();
-  if (!added.empty() && (mgr = Mgr())) mgr->EndIndicatorPanel();
+  if (!added.empty() && (mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   Training::EnableBackKey(true);
   _loaded = true;
 }
 
 void CharaPresent::UpdateList() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   size_t index = 0;
   for (const auto& item : _item_list) {
@@ -200,7 +197,7 @@ std::vector<int32_t> CharaPresent::GetItemIdList() const {
 
 void CharaPresent::ExePresent(int32_t man_id, int32_t item_id, int32_t count) {
   if (_isLoading) return;
-  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
+  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
   StartRoutine(PresentRoutine(man_id, item_id, count));
 }
 
@@ -209,7 +206,7 @@ engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, in
   Training::EnableBackKey(false);
   _isLoading = true;
   if (_charaUpdateCoroutine) co_await _charaUpdateCoroutine();
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto before = mgr ? mgr->GetCharaData(man_id) : nullptr;
   Dict form;
   form.Set("man_id", man_id);
@@ -219,9 +216,9 @@ engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, in
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData(kKey);
-  if (!response || !(mgr = Mgr())) {
+  if (!response || !(mgr = GameLib::GameMgr::IfCreated())) {
     // The panel has shown the failure: no analytics, no result.
-    if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+    if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
     Training::EnableBackKey(true);
     _isLoading = false;
     co_return;

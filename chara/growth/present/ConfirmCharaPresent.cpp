@@ -44,9 +44,6 @@ using Bar = SpriteUtil::BarSpriteRenderer;
 constexpr int32_t kIconOrder = 312;
 constexpr int32_t kPositions = 10;
 
-std::string Comma(int64_t value) {
-  return Common::GetValueCommaStr(value);
-}
 std::string NextRarity(int32_t rank_exp) {
   const int32_t next = StdChara::GetNextRarityExp(rank_exp);
   return next == -1 ? "-" : std::to_string(next);
@@ -222,7 +219,7 @@ void ConfirmCharaPresent::ShowFavorUp(const StdChara::CharaDataEx& card, int64_t
   Growth::ShowCardIcon(_favor_up_icon, _obj_favor_up_icon.get(), kIconOrder, _card);
   if (_favor_up_name) _favor_up_name->SetParam(card);
   Text(_text_favor_up_name, row ? row->_name : std::string());
-  Text(_text_favor_up, Comma(shown));
+  Text(_text_favor_up, Common::GetValueCommaStr(shown));
   const bool is_default = costume != card._appearance_data.end();
   Show(_obj_favor_up_base, is_default);
   Show(_obj_favor_up_extra, !is_default);
@@ -230,17 +227,17 @@ void ConfirmCharaPresent::ShowFavorUp(const StdChara::CharaDataEx& card, int64_t
       SetBar(_favor_up_bar_before, base.favor, base.max, Bar::DIR::VERTICAL);
   const float rate_after = SetBar(_favor_up_bar_after, shown, base.max, Bar::DIR::VERTICAL);
   ShowBar(_favor_up_bar_after, rate_after > rate_before);
-  Text(_text_favor_up_before, Comma(base.favor));
+  Text(_text_favor_up_before, Common::GetValueCommaStr(base.favor));
   if (shown < after) {
     if (_text_favor_up_after)
       _text_favor_up_after->gameObject()->SetLocalPosition({2.1f, 0.0f, 0.0f});
-    Text(_text_favor_up_after, Comma(after));
+    Text(_text_favor_up_after, Common::GetValueCommaStr(after));
     Text(_text_favor_up_max, "");
     Text(_text_favor_over, kFavorOverText);
   } else {
     if (_text_favor_up_after)
       _text_favor_up_after->gameObject()->SetLocalPosition({1.56f, 0.0f, 0.0f});
-    Text(_text_favor_up_after, Comma(shown));
+    Text(_text_favor_up_after, Common::GetValueCommaStr(shown));
     Text(_text_favor_up_max, "/" + std::to_string(base.max));
     Text(_text_favor_over, "");
   }
@@ -264,9 +261,9 @@ void ConfirmCharaPresent::ShowSNovaRankUp(const StdChara::CharaDataEx& card) {
   const int64_t gold = UserData::GetGold();
   if (_sn_rarity_before) _sn_rarity_before->SetRarity(card._rarity);
   if (_sn_rarity_after) _sn_rarity_after->SetRarity(after);
-  Text(_text_sn_cost, Comma(cost) + "G");
-  Text(_text_sn_gold_before, Comma(gold) + "G");
-  Text(_text_sn_gold_after, Comma(gold - cost) + "G");
+  Text(_text_sn_cost, Common::GetValueCommaStr(cost) + "G");
+  Text(_text_sn_gold_before, Common::GetValueCommaStr(gold) + "G");
+  Text(_text_sn_gold_after, Common::GetValueCommaStr(gold - cost) + "G");
   const bool enough = gold >= cost;
   if (_button_present_multi) _button_present_multi->SetActive(enough);
   if (_button_present_single) _button_present_single->SetActive(enough);

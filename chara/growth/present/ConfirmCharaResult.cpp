@@ -44,7 +44,7 @@ using EFFECT = NaviCharaDefs::EFFECT;
 constexpr int32_t kGainParams[] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int32_t kStamina = 4;
 
-std::string NextRarity(int32_t rank_exp) {
+std::string ResultNextRarity(int32_t rank_exp) {
   const int32_t next = StdChara::GetNextRarityExp(rank_exp);
   return next == -1 ? "-" : std::to_string(next);
 }
@@ -162,11 +162,11 @@ void ConfirmCharaResult::ShowRankUp(const StdChara::CharaDataEx& after,
   Show(_obj_rank, !risen);
   if (!risen) {
     if (_rank_rarity) _rank_rarity->SetRarity(after);
-    Text(_text_rank_exp_next, NextRarity(after._rank_exp));
+    Text(_text_rank_exp_next, ResultNextRarity(after._rank_exp));
     return;
   }
   if (_rank_up_rarity) _rank_up_rarity->SetRarity(after);
-  Text(_text_rank_up_exp_next, NextRarity(after._rank_exp));
+  Text(_text_rank_up_exp_next, ResultNextRarity(after._rank_exp));
   const auto grow = GameLib::GameMgr::GetGrowRarityData(before->_rarity);
   for (size_t p = 0; p < _text_rank_up_param_max_after.size(); ++p) {
     Text(_text_rank_up_param_max_before[p], std::to_string(grow ? grow->_max_param : 0));
@@ -254,7 +254,7 @@ void ConfirmCharaResult::ShowStatusUp(const StdChara::CharaDataEx& after,
     _status_up_name->SetLvExp(after._exp, after._lv, after._max_lv);
   }
   if (_status_up_rarity) _status_up_rarity->SetRarity(after);
-  Text(_text_status_up_rank_exp_next, NextRarity(after._rank_exp));
+  Text(_text_status_up_rank_exp_next, ResultNextRarity(after._rank_exp));
   for (size_t p = 0; p < _status_up_after.size(); ++p) {
     const auto index = static_cast<int32_t>(p);
     Text(_status_up_before[p], std::to_string(before ? StdChara::ParamAt(before->_param, index) : 0));

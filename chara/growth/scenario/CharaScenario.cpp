@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kKey = "get_data";
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 }  // namespace
 
 void CharaScenario::Init() {
@@ -55,7 +51,7 @@ void CharaScenario::Close() {
 }
 
 void CharaScenario::UpdateData() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!_list || _needLoadData) {
     if (!_listObjBase) {
       engine::LogError("CharaScenario: no list to build from");
@@ -107,7 +103,7 @@ void CharaScenario::UpdateData() {
 }
 
 void CharaScenario::GetData(int32_t man_id) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   GameLib::GameMgrSceneBehaviour* runner = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   if (!runner) {
     engine::LogError("CharaScenario: no system object to fetch on");
@@ -121,7 +117,7 @@ engine::Routine CharaScenario::GetDataCoroutine(engine::ObjRef<CharaScenario> se
                                                 std::shared_ptr<bool> alive, int32_t man_id) {
   std::weak_ptr<bool> living = alive;
   alive.reset();
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(man_id) : nullptr;
   if (!card) {
     engine::LogError("CharaScenario: no card " + std::to_string(man_id));
@@ -140,7 +136,7 @@ engine::Routine CharaScenario::GetDataCoroutine(engine::ObjRef<CharaScenario> se
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   // A failed request has shown its panel: the list is built from the records held.
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData(kKey);
-  if ((mgr = Mgr()) && response) {
+  if ((mgr = GameLib::GameMgr::IfCreated()) && response) {
     if (const Value* records = response->Find("scenario_user"))
       mgr->SetScenarioUserInfoData(records->TryGetDict());
     if (living.lock() && self) self->ReadBoardHeaders(*response, ids);
@@ -151,11 +147,11 @@ engine::Routine CharaScenario::GetDataCoroutine(engine::ObjRef<CharaScenario> se
     co_await engine::NextFrame{};
   }
   while (AdvInfoData::GetInstance()->IsReadingScenarioInfo()) co_await engine::NextFrame{};
-  if (living.lock() && self && (mgr = Mgr())) {
+  if (living.lock() && self && (mgr = GameLib::GameMgr::IfCreated())) {
     if (const auto now = mgr->GetCharaData(man_id)) self->BuildList(*now);
     self->_loaded = true;
   }
-  if ((mgr = Mgr())) mgr->EndIndicatorPanel();
+  if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   Training::EnableBackKey(true);
   _needLoadData = false;
 }

@@ -14,7 +14,7 @@ constexpr const char* kSlotKeys[] = {"deck_index", "user_id", "chara_man_id", "o
                                      "owner_id_type"};
 
 // The entries of a list value, or of a record keyed by position, in order.
-std::vector<const Value*> Entries(const Value& value) {
+std::vector<const Value*> DeckEntries(const Value& value) {
   std::vector<const Value*> entries;
   if (const List* list = value.TryGetList()) {
     for (const Value& entry : *list) entries.push_back(&entry);
@@ -230,7 +230,7 @@ void League2DeckData::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& stat
     return;
   }
   std::vector<Node> read;
-  for (const Value* entry : Entries(*slots)) {
+  for (const Value* entry : DeckEntries(*slots)) {
     const Dict* slot = entry->TryGetDict();
     if (!slot) {
       status.Fail("deck: a slot of \"node_list\" is not a record");

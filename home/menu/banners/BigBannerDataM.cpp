@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kDefaultTime = "20151101000000";
+constexpr const char* kBigBannerDefaultTime = "20151101000000";
 constexpr int32_t kPlatformApple = 1;
 constexpr int32_t kPlatformAmazon = 4;
 
@@ -14,8 +14,8 @@ constexpr int32_t kPlatformAmazon = 4;
 
 BigBannerDataM::BigBannerDataM(const Dict& row, ReadStatus& status) {
   _big_banner_id = CastMethod::GetInt(row, "big_banner_id", 0, status);
-  _start_time = CastMethod::GetDate(row, "start_time", kDefaultTime, status);
-  _end_time = CastMethod::GetDate(row, "end_time", kDefaultTime, status);
+  _start_time = CastMethod::GetDate(row, "start_time", kBigBannerDefaultTime, status);
+  _end_time = CastMethod::GetDate(row, "end_time", kBigBannerDefaultTime, status);
   _img_path = CastMethod::GetString(row, "img_path", "", status);
   _transition = CastMethod::GetString(row, "transition", "", status);
   _transition_ios = CastMethod::GetString(row, "transition_ios", "", status);

@@ -66,7 +66,7 @@ std::shared_ptr<engine::Texture> TextureOf(bool ok, const std::any& loaded) {
   return ok && texture ? *texture : nullptr;
 }
 
-void SetAlpha(engine::SceneObject* banner, float alpha) {
+void SetBannerAlpha(engine::SceneObject* banner, float alpha) {
   if (auto* group = banner ? banner->GetComponent<ColorSetter>() : nullptr)
     group->SetColor(1.0f, 1.0f, 1.0f, alpha);
 }
@@ -193,7 +193,7 @@ void MenuBanner::InitMainBanner(const std::vector<std::shared_ptr<ConvertBannerD
   if (_menuBannerDataMainList.empty()) return;
   _mainBanner = _menuBannerDataMainList[_nowMainBannerIndex]->GetObj();
   _mainBanner->SetActive(true);
-  SetAlpha(_mainBanner.get(), 1.0f);
+  SetBannerAlpha(_mainBanner.get(), 1.0f);
 }
 
 void MenuBanner::InitSubBanner(const std::vector<std::shared_ptr<ConvertEventBannerData>>& events) {
@@ -307,11 +307,11 @@ engine::Routine MenuBanner::BannerChangeAnimationCoroutine(bool isNext) {
     const float p = static_cast<float>(step) / kTurnSteps;
     SetXY(shown.get(), cx + r * std::cos(a * p * s), cy + r * std::sin(a * p * s));
     SetXY(incoming.get(), cx + r * std::cos((a * p - a) * s), cy + r * std::sin((a * p - a) * s));
-    SetAlpha(shown.get(), 1.0f - p);
-    SetAlpha(incoming.get(), p);
+    SetBannerAlpha(shown.get(), 1.0f - p);
+    SetBannerAlpha(incoming.get(), p);
   }
-  SetAlpha(shown.get(), 0.0f);
-  SetAlpha(incoming.get(), 1.0f);
+  SetBannerAlpha(shown.get(), 0.0f);
+  SetBannerAlpha(incoming.get(), 1.0f);
   SetXY(shown.get(), cx + r * std::cos(a * s), cy + r * std::sin(a * s));
   SetXY(incoming.get(), cx + r, cy);
 }

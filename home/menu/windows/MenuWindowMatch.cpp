@@ -45,7 +45,7 @@ std::shared_ptr<engine::Sprite> ShippedSprite(const std::string& path) {
   return renderer->sprites().LoadSprite(path);
 }
 
-engine::TextLabel* LabelAt(engine::SceneObject* slot, std::string_view name) {
+engine::TextLabel* SlotLabelAt(engine::SceneObject* slot, std::string_view name) {
   engine::SceneObject* obj = slot->Find(name);
   return obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
 }
@@ -64,10 +64,10 @@ bool HasTakenPart(const GameLib::EventMasterDataHolder::EventMasterData& event) 
 MenuWindowMatch::MatchBtn::MatchBtn(engine::SceneObject* slot) : _obj(slot) {
   if (!slot) return;
   _btn = slot->GetComponent<ButtonAction2>();
-  _textLock = LabelAt(slot, "LockText");
+  _textLock = SlotLabelAt(slot, "LockText");
   if (_textLock) _lockFormat = _textLock->text();
-  _textDetail = LabelAt(slot, "Text");
-  _textTitle = LabelAt(slot, "Text_title");
+  _textDetail = SlotLabelAt(slot, "Text");
+  _textTitle = SlotLabelAt(slot, "Text_title");
   _exclamationObj = slot->Find("exclamation_bg");
 }
 

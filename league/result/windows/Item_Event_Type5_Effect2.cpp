@@ -13,6 +13,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/result/Main_League2Result.h"
 #include "league/result/ResultPreloads.h"
@@ -31,10 +32,6 @@ void Play(engine::SceneObject* obj, const char* state) {
     animator->SetEnabled(true);
     animator->Play(state, 0.0f);
   }
-}
-
-void Show(engine::SceneObject* obj, bool show) {
-  if (obj) obj->SetActive(show);
 }
 
 int32_t Clamp(int32_t index) {
@@ -132,8 +129,8 @@ engine::Routine Item_Event_Type5_Effect2::StartWnd_Coroutine() {
     engine::SceneObject* face = _select_anim_obj_list[i];
     engine::SceneObject* back = _select_obj_list[i];
     Play(face, "idle");
-    Show(face, false);
-    Show(back, true);
+    engine::SetShown(face, false);
+    engine::SetShown(back, true);
     ShowAt(back, "Icon", false);
     ShowAt(back, "ball", true);
   }
@@ -168,8 +165,8 @@ engine::Routine Item_Event_Type5_Effect2::StartWnd_Coroutine() {
   _select_index = Clamp(_select_index);
   ShowAt(gameObject(), "Canvas/over/introduction", false);
   for (std::size_t i = 0; i < _select_obj_list.size(); ++i) {
-    Show(_select_anim_obj_list[i], true);
-    Show(_select_obj_list[i], false);
+    engine::SetShown(_select_anim_obj_list[i], true);
+    engine::SetShown(_select_obj_list[i], false);
     if (static_cast<int32_t>(i) == _select_index)
       ShowAt(_select_anim_obj_list[i], "selected", true);
   }

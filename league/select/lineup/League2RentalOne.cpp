@@ -11,6 +11,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
@@ -20,10 +21,6 @@
 
 namespace League2Select {
 namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 template <class T>
 T* At(engine::SceneObject* base, const char* path) {
@@ -60,14 +57,14 @@ void League2RentalOne::UpdateParam() {
   engine::SceneObject* owner_info = row->Find("owner_info");
   engine::SceneObject* if_friend = owner_info ? owner_info->Find("_if_friend") : nullptr;
   engine::SceneObject* if_npc = owner_info ? owner_info->Find("_if_npc") : nullptr;
-  SetShown(if_friend, false);
-  SetShown(if_npc, false);
+  engine::SetShown(if_friend, false);
+  engine::SetShown(if_npc, false);
   if (if_npc && _rental_user_data && _rental_user_data->isNpc()) {
     if_npc->SetActive(true);
   } else if (_rental_user_data) {
     const auto& friends = _root->GetFriendIdList();
-    SetShown(if_friend, std::find(friends.begin(), friends.end(),
-                                  _rental_user_data->GetOwnerUserId()) != friends.end());
+    engine::SetShown(if_friend, std::find(friends.begin(), friends.end(),
+                                          _rental_user_data->GetOwnerUserId()) != friends.end());
   }
 
   if (auto* icon = At<ObjectIcon>(row, "Icon")) {
@@ -100,8 +97,8 @@ void League2RentalOne::UpdateParam() {
        [this] { _rental_select->SetDetailWindow(_rental_chara_data, _rental_user_data); });
   bind("btn_rental_submit",
        [this] { _rental_select->SetRentalCharaData(_rental_user_data, _rental_chara_data); });
-  SetShown(row->Find("chara_name_set"), true);
-  SetShown(row->Find("status 1"), true);
+  engine::SetShown(row->Find("chara_name_set"), true);
+  engine::SetShown(row->Find("status 1"), true);
 }
 
 }  // namespace League2Select

@@ -4,6 +4,7 @@
 
 #include "data/league/records/League2DeckData.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
@@ -19,10 +20,6 @@ void HideChildren(engine::SceneObject* obj) {
   for (int i = 0; i < obj->childCount(); ++i) obj->GetChild(i)->SetActive(false);
 }
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 }  // namespace
 
 void SelectTeamEdit::Startup() {
@@ -35,8 +32,8 @@ void SelectTeamEdit::Startup() {
   engine::SceneObject* dots8 = self->Find("edit_num_point_8");
   engine::SceneObject* dots = self->Find("edit_num_point");
   const bool ver6 = CommonConfig::IS_VER6_MODE;
-  SetShown(dots8, ver6);
-  SetShown(dots, !ver6);
+  engine::SetShown(dots8, ver6);
+  engine::SetShown(dots, !ver6);
   _edit_num_point = ver6 ? dots8 : dots;
   _event_point_obj = self->Find("eventPointUp");
   _team_btl_point_obj = self->Find("teamBtlPointUp");
@@ -70,9 +67,9 @@ void SelectTeamEdit::StartWnd(const DeckList& src_deck_data_list,
     next->SetActionFunction([this] { SetActiveIndex(_active_index + 1, true); });
   if (auto* prev = _prev_deck_btn ? _prev_deck_btn->GetOrAddComponent<ButtonAction>() : nullptr)
     prev->SetActionFunction([this] { SetActiveIndex(_active_index - 1, true); });
-  SetShown(_event_point_obj, _event_data != nullptr);
-  SetShown(_team_btl_point_obj, false);
-  if (_team_btl_data_i) SetShown(_team_btl_point_obj, true);
+  engine::SetShown(_event_point_obj, _event_data != nullptr);
+  engine::SetShown(_team_btl_point_obj, false);
+  if (_team_btl_data_i) engine::SetShown(_team_btl_point_obj, true);
   UpdateParam();
   if (_change_team_act) _change_team_act(GetActiveTeamEditTeam());
 }
@@ -89,11 +86,11 @@ void SelectTeamEdit::UpdateParam() {
   }
   HideChildren(_deck_no_obj);
   if (active && _deck_no_obj)
-    SetShown(_deck_no_obj->Find(std::to_string(active->GetDeckNo() + 1)), true);
+    engine::SetShown(_deck_no_obj->Find(std::to_string(active->GetDeckNo() + 1)), true);
   HideChildren(_formation);
   const auto deck = GetActiveDeckData();
   if (deck && deck->GetFormationData() && _formation)
-    SetShown(_formation->Find(deck->GetFormationData()->GetFormationTypeStr()), true);
+    engine::SetShown(_formation->Find(deck->GetFormationData()->GetFormationTypeStr()), true);
   HideChildren(_edit_num_point);
   for (size_t i = 1; i <= _work_deck_data_ary.size() && _edit_num_point; ++i) {
     engine::SceneObject* dot = _edit_num_point->Find("OnOffIcon" + std::to_string(i));

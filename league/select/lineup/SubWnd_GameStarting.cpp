@@ -4,11 +4,10 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
-#include "data/charamaster/CharaDataM.h"
-#include "engine/anim/Animator.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/charamaster/CharaDataM.h"
 #include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
 #include "data/league/division/League2DataM.h"
@@ -19,10 +18,12 @@
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
@@ -34,10 +35,6 @@ namespace League2Select {
 namespace {
 
 constexpr size_t kStarters = League2DeckNode::MEMBER_NUM;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void OnButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr)
@@ -107,13 +104,13 @@ void SubWnd_GameStarting::InitWnd(std::shared_ptr<League2DeckData> my_deck,
                                   std::shared_ptr<League2DeckData> enemy_deck,
                                   std::shared_ptr<League2UserInfoData> enemy_user) {
   engine::SceneObject* wnd = gameObject();
-  SetShown(wnd->Find("2year_conditionMAX"), _root->Data()._enable_2year_bonus_condition);
+  engine::SetShown(wnd->Find("2year_conditionMAX"), _root->Data()._enable_2year_bonus_condition);
   const bool arche = IsEventAcheLune() && _root->Data()._enable_semi_auto_select;
   engine::SceneObject* plain = wnd->Find("Auto_or_Manual");
   engine::SceneObject* arche_panel = wnd->Find("Auto_or_Manual_arche");
   _autoManualObj = arche ? arche_panel : plain;
-  SetShown(plain, !arche);
-  SetShown(arche_panel, arche);
+  engine::SetShown(plain, !arche);
+  engine::SetShown(arche_panel, arche);
   if (_autoManualObj) {
     OnButton(_autoManualObj->Find("btn_semiauto"),
              [this] { SetPlayMode(LEAGUE_PLAY_MODE::SEMIAUTO); });
@@ -130,20 +127,20 @@ void SubWnd_GameStarting::InitWnd(std::shared_ptr<League2DeckData> my_deck,
   _enemy_user_data = std::move(enemy_user);
   _root->SetSelectCheerFlag(false);
   _initialGameObj = _autoManualObj ? _autoManualObj->Find("_if_initial_game") : nullptr;
-  SetShown(_initialGameObj, _root->Data()._game_first_win_flg);
+  engine::SetShown(_initialGameObj, _root->Data()._game_first_win_flg);
   _canceller_mask = wnd->Find("Mask");
-  SetShown(_canceller_mask, false);
+  engine::SetShown(_canceller_mask, false);
   ShowPlayModePanel();
 }
 
 void SubWnd_GameStarting::ShowPlayModePanel() {
-  SetShown(_autoManualObj, true);
+  engine::SetShown(_autoManualObj, true);
   _isDispAutoManualObj = true;
 }
 
 void SubWnd_GameStarting::SetPlayMode(LEAGUE_PLAY_MODE mode) {
   _root->SetManualOrAuto(static_cast<int32_t>(mode));
-  SetShown(_autoManualObj, false);
+  engine::SetShown(_autoManualObj, false);
   _isDispAutoManualObj = false;
 }
 
@@ -202,8 +199,8 @@ void SubWnd_GameStarting::StartWnd() {
   OnButton(wnd->Find("gameStartSubmit/btn_gamestart"), [this] {
     if (!_is_starting) _root->StartRoutine(StartCaptainComment());
   });
-  SetShown(wnd->Find("DialogCheering"), false);
-  SetShown(wnd->Find("CaptainComment"), false);
+  engine::SetShown(wnd->Find("DialogCheering"), false);
+  engine::SetShown(wnd->Find("CaptainComment"), false);
   SetActiveCheerMode(false);
   SetActive_AllCharaCheerEffect(false);
   if (auto* animator = PlayersAnimator()) animator->SetEnabled(false);
@@ -303,13 +300,13 @@ void SubWnd_GameStarting::SetCaptainChara(WorkCharaObj* chara_obj) {
 }
 
 void SubWnd_GameStarting::SetActiveCheerMode(bool enable) {
-  SetShown(gameObject()->Find("btn_team_cheer"), !enable);
-  SetShown(gameObject()->Find("cheered_message"), enable);
+  engine::SetShown(gameObject()->Find("btn_team_cheer"), !enable);
+  engine::SetShown(gameObject()->Find("cheered_message"), enable);
 }
 
 void SubWnd_GameStarting::SetActive_AllCharaCheerEffect(bool enable) {
   for (WorkCharaObj* figure : _chara_obj_list)
-    SetShown(figure->gameObject()->Find("cheer_effect"), enable);
+    engine::SetShown(figure->gameObject()->Find("cheer_effect"), enable);
 }
 
 void SubWnd_GameStarting::StartupMenu() {
@@ -364,16 +361,16 @@ engine::Routine SubWnd_GameStarting::UniformChangeCoroutine() {
   while (alive && !alive->IsEnd()) co_await engine::NextFrame{};
   if (alive) alive->Destroy();
   if (UserData::GetLeagueSelectUnifromColorType() == before) co_return;
-  auto* mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  auto* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) mgr->StartIndicatorPanel(0.5f);
   engine::SceneObject* players = gameObject()->Find("players");
-  SetShown(players, false);
+  engine::SetShown(players, false);
   _chara_uniform_mgr->ReleaseAll();
   _chara_uniform_mgr->Startup();
   RequestUniforms();
   while (!_chara_uniform_mgr->IsLoadEndCharaUniform()) co_await engine::NextFrame{};
   for (WorkCharaObj* figure : _chara_obj_list) figure->Setup(this, figure->GetDeckNode());
-  SetShown(players, true);
+  engine::SetShown(players, true);
   if (mgr) mgr->EndIndicatorPanel();
 }
 

@@ -1,14 +1,15 @@
 // The match options window's figures of the own starters and its opponent lineup pop-up.
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/records/League2DeckData.h"
-#include "assets/load/GameAssetMgr.h"
 #include "display/anim/SSPUnit.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/FigureDress.h"
 #include "league/select/Main_League2Select.h"
@@ -24,10 +25,6 @@ namespace League2Select {
 namespace {
 
 constexpr int kFigureOrder = 150;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 BackButtonCtrl* BackKey() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()
@@ -64,8 +61,8 @@ void SubWnd_GameStarting::WorkCharaObj::Setup(SubWnd_GameStarting* parent_wnd,
 }
 
 void SubWnd_GameStarting::WorkCharaObj::UpdataParam() {
-  SetShown(_rental_obj, IsRental());
-  SetShown(_captain_obj, IsCaptain());
+  engine::SetShown(_rental_obj, IsRental());
+  engine::SetShown(_captain_obj, IsCaptain());
   const auto card = GetCharaDataEx();
   if (auto* condition =
           _condition_obj ? _condition_obj->GetOrAddComponent<ObjectIcon>() : nullptr) {
@@ -116,7 +113,7 @@ bool SubWnd_GameStarting::WorkCharaObj::IsRental() const {
 }
 
 void SubWnd_GameStarting::WorkCharaObj::SetActiveCondition(bool a_active) {
-  SetShown(_condition_obj, a_active);
+  engine::SetShown(_condition_obj, a_active);
 }
 
 int32_t SubWnd_GameStarting::WorkCharaObj::GetCharaId() const {

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "navi/line/SerifDataManager.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "data/chara/CharaDataEx.h"
@@ -16,9 +14,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_GameStarting.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "story/player/AdvMessage.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr int32_t kDefaultCheerCost = 30;
 constexpr const char* kHeartsItem = "1";
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
 
 }  // namespace
 
@@ -66,8 +59,8 @@ void SubWnd_GameStarting::StartCheeringDialog() {
                           Common::GetValueCommaStr(after));
   Common::SetFindTextVal2(dialog, "Dialog/_case_enough_hearts/btn_reselect/_dytext_need_harts",
                           std::to_string(cost));
-  SetShown(dialog->Find("Dialog/_case_lack_hearts"), after < 0);
-  SetShown(dialog->Find("Dialog/_case_enough_hearts"), after >= 0);
+  engine::SetShown(dialog->Find("Dialog/_case_lack_hearts"), after < 0);
+  engine::SetShown(dialog->Find("Dialog/_case_enough_hearts"), after >= 0);
   if (after >= 0) {
     if (auto* cheer = Common::GetFindGameObjComponent_formPath<ButtonAction>(
             dialog, "Dialog/_case_enough_hearts/btn_reselect"))
@@ -92,11 +85,11 @@ void SubWnd_GameStarting::StartCheeringDialog() {
 }
 
 void SubWnd_GameStarting::CloseCheerDialog() {
-  SetShown(gameObject()->Find("DialogCheering"), false);
+  engine::SetShown(gameObject()->Find("DialogCheering"), false);
 }
 
 engine::Routine SubWnd_GameStarting::CheerCoroutine() {
-  SetShown(_canceller_mask, true);
+  engine::SetShown(_canceller_mask, true);
   SetActiveCheerMode(true);
   SetActive_AllCharaCheerEffect(true);
   engine::ObjRef<engine::Animator> animator = PlayersAnimator();
@@ -127,7 +120,7 @@ engine::Routine SubWnd_GameStarting::StartCaptainComment() {
     co_return;
   }
   _is_starting = true;
-  auto* mgr = Mgr();
+  auto* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) {
     mgr->GetBackButtonCtrl()->SetEnableBackButton(false);
     mgr->StartIndicatorPanel(0.5f);

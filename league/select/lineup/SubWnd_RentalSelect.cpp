@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -16,12 +15,14 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/League2RentalOne.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "navi/navi/NaviChara.h"
 #include "net/request/HttpLoader.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetParam.h"
@@ -38,11 +39,7 @@ constexpr const char* kDetail = "RentalPlayerDetailWindow";
 constexpr const char* kStatusPage = "Confirm/StatusAndOwnerInfo";
 constexpr const char* kSkillPage = "Confirm/SkillListAndCloth";
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+void OnRentalButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
     button->SetActionFunction(std::move(action));
   }
@@ -108,7 +105,7 @@ void SubWnd_RentalSelect::StartWnd() {
     return;
   }
   // Shown first: the rows' widgets find their parts when they first become active.
-  SetShown(wnd->Find(kDetail), false);
+  engine::SetShown(wnd->Find(kDetail), false);
   ShowWnd();
   auto* camera = camera_obj->GetOrAddComponent<ScrollControlListCamera>();
   Common::DeleteChildAll(list_obj);
@@ -195,7 +192,7 @@ void SubWnd_RentalSelect::SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx>
     const auto& costume = chara_data->_now_appearance_user_data;
     if (costume && costume->_dataM)
       Common::SetFindTextVal2(status, "Cloth/_dytext_skill_name", costume->_dataM->_name);
-    OnButton(status->Find("btn_skill"), [this] { ShowDetailPage(false); });
+    OnRentalButton(status->Find("btn_skill"), [this] { ShowDetailPage(false); });
   }
   if (engine::SceneObject* skills = detail->Find(kSkillPage)) {
     const auto rows = RentalSkillRows(*chara_data);
@@ -203,11 +200,11 @@ void SubWnd_RentalSelect::SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx>
       engine::SceneObject* row = skills->Find("SkillList/SkillOne " + std::to_string(i));
       if (row) PresetSkillListAndCloth::SetSkillRow(row, rows[static_cast<size_t>(i)]);
     }
-    OnButton(Common::GetFindGameObj(skills, "btn_status"), [this] { ShowDetailPage(true); });
+    OnRentalButton(Common::GetFindGameObj(skills, "btn_status"), [this] { ShowDetailPage(true); });
   }
   const BackButtonAction close = DetailCloseAction();
-  OnButton(Common::GetFindGameObj(detail, "Close"),
-           [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
+  OnRentalButton(Common::GetFindGameObj(detail, "Close"),
+                 [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
   BackButtonInterfaceClass::RegisterBackButtonFunc(close);
   if (_picture_routine.IsRunning()) _picture_routine.Stop();
   _picture_routine = StartRoutine(StandingPictureCoroutine(chara_data));
@@ -230,12 +227,12 @@ engine::Routine SubWnd_RentalSelect::StandingPictureCoroutine(
 void SubWnd_RentalSelect::ShowDetailPage(bool status_page) {
   engine::SceneObject* detail = gameObject()->Find(kDetail);
   if (!detail) return;
-  SetShown(detail->Find(kStatusPage), status_page);
-  SetShown(detail->Find(kSkillPage), !status_page);
+  engine::SetShown(detail->Find(kStatusPage), status_page);
+  engine::SetShown(detail->Find(kSkillPage), !status_page);
 }
 
 void SubWnd_RentalSelect::CloseDetailWindow() {
-  SetShown(gameObject()->Find(kDetail), false);
+  engine::SetShown(gameObject()->Find(kDetail), false);
 }
 
 void SubWnd_RentalSelect::SetRentalCharaData(std::shared_ptr<League2UserInfoData> owner_user_data,

@@ -14,6 +14,7 @@
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SelectTeamEdit.h"
 #include "league/select/lineup/SubWnd_GameStarting.h"
@@ -28,17 +29,9 @@ namespace {
 
 constexpr const char* kDetailWindow = "PlayerDetailWindow";
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+void OnEditButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr)
     button->SetActionFunction(std::move(action));
-}
-
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
 }
 
 // "position3" is the formation's third place, index 2; anything else is no place.
@@ -100,11 +93,11 @@ engine::Routine SubWnd_TeamEdit::tmp_startup_loading() {
 void SubWnd_TeamEdit::StartWnd() {
   engine::SceneObject* wnd = gameObject();
   const int32_t exhibition_id = _root->GetSelectExhibitionId();
-  SetShown(_sp_chara_list_obj, false);
-  SetShown(_root->gameObject()->Find(kDetailWindow), false);
+  engine::SetShown(_sp_chara_list_obj, false);
+  engine::SetShown(_root->gameObject()->Find(kDetailWindow), false);
   const bool is_team_btl = League2Util::IsTeamBtlId(exhibition_id);
   const auto team_btl = is_team_btl ? _root->GetTeamBtlDataI(exhibition_id) : nullptr;
-  SetShown(wnd->Find("LeagueSpCharaDetailDlg"), false);
+  engine::SetShown(wnd->Find("LeagueSpCharaDetailDlg"), false);
   if (is_team_btl) {
     tmp_StartupSpCharaListDlg_TeamBtl();
   } else {
@@ -124,17 +117,18 @@ void SubWnd_TeamEdit::StartWnd() {
   const bool exhibition = _root->IsExhibitionMode();
   engine::SceneObject* right = wnd->Find("right");
   engine::SceneObject* right_exhibition = wnd->Find("right_exhibition");
-  SetShown(right, !exhibition);
-  SetShown(right_exhibition, exhibition);
+  engine::SetShown(right, !exhibition);
+  engine::SetShown(right_exhibition, exhibition);
   _btn_submit = wnd->Find("right/btn_submit");
   _btn_injury = wnd->Find("right/_case_injury");
   _btn_submit_exhibition = wnd->Find("right_exhibition/btn_submit");
   _btn_injury_exhibition = wnd->Find("right_exhibition/_case_injury");
   for (engine::SceneObject* submit : {_btn_submit, _btn_submit_exhibition})
-    OnButton(submit, [this] { SetSelectOK(); });
+    OnEditButton(submit, [this] { SetSelectOK(); });
   for (engine::SceneObject* injury : {_btn_injury, _btn_injury_exhibition}) {
-    OnButton(injury ? injury->Find("btn_game_start") : nullptr,
-             [] { FadeManager::GetInstance()->LoadLevel(TREATMENT_SCENE, 0.2f, -0.2f, false); });
+    OnEditButton(injury ? injury->Find("btn_game_start") : nullptr, [] {
+      FadeManager::GetInstance()->LoadLevel(TREATMENT_SCENE, 0.2f, -0.2f, false);
+    });
   }
   int32_t event_id = 0;
   if (exhibition) {
@@ -147,7 +141,9 @@ void SubWnd_TeamEdit::StartWnd() {
                               static_cast<LEAGUE_TYPE>(_root->GetSelectLeagueType()),
                               _root->GetSelectLeagueId_OR_ExhibitionId(),
                               _root->GetSelectDivisionId());
-  const int32_t stored_deck = Mgr() ? Mgr()->Loacl_data()._select_deck_id : 0;
+  const int32_t stored_deck = GameLib::GameMgr::IfCreated()
+                                  ? GameLib::GameMgr::IfCreated()->Loacl_data()._select_deck_id
+                                  : 0;
   _select_team_edit->SetActiveDeckId(stored_deck, true);
   ShowWnd();
   _root->SetActiveMenu_Token(false);
@@ -174,10 +170,10 @@ void SubWnd_TeamEdit::OnChangeTeam(TeamEditTeam* team) {
     for (const auto& node : deck->GetNodeList()) blocked = blocked || node->IsInjury();
   }
   _is_injury_block = blocked;
-  SetShown(_btn_submit, !blocked);
-  SetShown(_btn_submit_exhibition, !blocked);
-  SetShown(_btn_injury, blocked);
-  SetShown(_btn_injury_exhibition, blocked);
+  engine::SetShown(_btn_submit, !blocked);
+  engine::SetShown(_btn_submit_exhibition, !blocked);
+  engine::SetShown(_btn_injury, blocked);
+  engine::SetShown(_btn_injury_exhibition, blocked);
   _root->RemoveCacheData(GetMatchingPhpResponsCacheKey());
 }
 
@@ -189,7 +185,7 @@ void SubWnd_TeamEdit::OnHoldNode(TeamEditNode* node) {
 void SubWnd_TeamEdit::SetSelectOK() {
   const auto deck = _select_team_edit ? _select_team_edit->GetActiveDeckData() : nullptr;
   if (!deck || _is_injury_block) return;
-  if (auto* mgr = Mgr()) {
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) {
     mgr->Loacl_data()._select_deck_id = deck->GetDeckId();
     if (!mgr->Loacl_data().Save())
       engine::LogError("SubWnd_TeamEdit: the deck choice was not saved");

@@ -12,6 +12,7 @@
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SpCharaViews.h"
@@ -26,10 +27,6 @@ constexpr const char* kTeamBtlButton = "LeagueSpCharaBtn/btn_team_btl";
 constexpr const char* kDetailPath = "LeagueSpCharaDetailDlg";
 constexpr const char* kRowTemplate = "Items/LeagueSpCharaNode";
 
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void OnTap(engine::SceneObject* obj, std::function<void()> action) {
   if (obj) obj->GetOrAddComponent<ButtonAction>()->SetActionFunction(std::move(action));
 }
@@ -42,8 +39,8 @@ void SubWnd_TeamEdit::tmp_StartupSpCharaListDlg() {
   const std::string league_man_id = LeagueGame2::LeagueUtil::CreateLeagueManId(
       static_cast<int32_t>(LEAGUE_TYPE::NORMAL), id, _root->GetSelectDivisionId(), 0);
   engine::SceneObject* button = gameObject()->Find(kEventButton);
-  Show(gameObject()->Find(kTeamBtlButton), false);
-  Show(button, false);
+  engine::SetShown(gameObject()->Find(kTeamBtlButton), false);
+  engine::SetShown(button, false);
   // In exhibition mode the exhibition id is looked up as a league id.
   const auto league = GameLib::GameMgr::GetLeagueDataM(id);
   if (!league) return;
@@ -59,8 +56,8 @@ void SubWnd_TeamEdit::tmp_StartupSpCharaListDlg_TeamBtl() {
   _sp_chara_rows.clear();
   const int32_t exhibition_id = _root->GetSelectLeagueId_OR_ExhibitionId();
   engine::SceneObject* button = gameObject()->Find(kTeamBtlButton);
-  Show(gameObject()->Find(kEventButton), false);
-  Show(button, false);
+  engine::SetShown(gameObject()->Find(kEventButton), false);
+  engine::SetShown(button, false);
   if (!GameLib::GameMgr::GetTeamBtlDataM(exhibition_id)) return;
   if (const auto team_btl = _root->GetTeamBtlDataI(exhibition_id)) {
     for (auto& row :
@@ -73,9 +70,9 @@ void SubWnd_TeamEdit::tmp_StartupSpCharaListDlg_TeamBtl() {
 
 void SubWnd_TeamEdit::BuildSpCharaList(engine::SceneObject* open_button) {
   if (!_sp_chara_list_obj) return;
-  OnTap(open_button, [this] { Show(_sp_chara_list_obj, true); });
-  Show(open_button, !_sp_chara_rows.empty());
-  OnTap(_sp_chara_list_obj->Find("close"), [this] { Show(_sp_chara_list_obj, false); });
+  OnTap(open_button, [this] { engine::SetShown(_sp_chara_list_obj, true); });
+  engine::SetShown(open_button, !_sp_chara_rows.empty());
+  OnTap(_sp_chara_list_obj->Find("close"), [this] { engine::SetShown(_sp_chara_list_obj, false); });
   League2Select::BuildSpCharaList(
       _sp_chara_list_obj, _root->gameObject()->Find(kRowTemplate), _sp_chara_rows,
       [this](engine::SceneObject* node, const auto& row, const auto& master, const auto& card) {

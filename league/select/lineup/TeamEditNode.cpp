@@ -9,18 +9,11 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "league/select/lineup/TeamEditTeam.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {
-namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 void TeamEditNode::Startup(TeamEditTeam* team_edit_team,
                            std::shared_ptr<League2DeckNode> deck_node) {
   _team_edit_team = team_edit_team;
@@ -36,7 +29,7 @@ void TeamEditNode::UpdateParam() {
   SetRental(_deck_node && _deck_node->IsRental());
   SetSelect(false);
   engine::SceneObject* icon_obj = gameObject()->Find("Icon");
-  SetShown(icon_obj, true);
+  engine::SetShown(icon_obj, true);
   const auto card = _deck_node ? _deck_node->GetCharaDataEx() : nullptr;
   if (!card) {
     gameObject()->SetActive(false);
@@ -84,11 +77,11 @@ int32_t TeamEditNode::GetCalcCharaSpVal(int32_t event_id, int32_t league_type, i
 }
 
 void TeamEditNode::SetSelect(bool enable) {
-  SetShown(_select_obj, enable);
+  engine::SetShown(_select_obj, enable);
 }
 
 void TeamEditNode::SetRental(bool enable) {
-  SetShown(_rental_obj, enable);
+  engine::SetShown(_rental_obj, enable);
 }
 
 }  // namespace League2Select

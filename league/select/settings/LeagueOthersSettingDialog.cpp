@@ -22,11 +22,7 @@ namespace {
 constexpr const char* kSwitch = "window_dialog/window_on_off";
 constexpr const char* kSeconds = "window_dialog/window_seconds/InputField";
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+void OnOthersButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
     button->SetActionFunction(std::move(action));
   }
@@ -98,7 +94,7 @@ void LeagueOthersSettingDialog::End(bool is_ok) {
 }
 
 engine::Routine LeagueOthersSettingDialog::MainCoroutine() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) {
     engine::LogError("LeagueOthersSettingDialog: no game manager");
     End(false);
@@ -116,12 +112,13 @@ engine::Routine LeagueOthersSettingDialog::MainCoroutine() {
   _is_ok = false;
   engine::SceneObject* window = _top_obj ? _top_obj->Find("window_dialog") : nullptr;
   if (window) {
-    OnButton(window->Find("window_on_off"), [this] { SetSelectHalfTimeWnd(!_is_half_time_wnd); });
-    OnButton(window->Find("btn_yes"), [this] {
+    OnOthersButton(window->Find("window_on_off"),
+                   [this] { SetSelectHalfTimeWnd(!_is_half_time_wnd); });
+    OnOthersButton(window->Find("btn_yes"), [this] {
       _half_time_wnd_time = GetInputHalfTimeWndTime(_half_time_wnd_time);
       End(true);
     });
-    OnButton(window->Find("btn_close"), [this] {
+    OnOthersButton(window->Find("btn_close"), [this] {
       AudioManager::PlaySe("se_0002");
       End(false);
     });
@@ -142,7 +139,7 @@ engine::Routine LeagueOthersSettingDialog::MainCoroutine() {
 engine::Routine LeagueOthersSettingDialog::SaveCoroutine(bool is_half_time_wnd,
                                                          int32_t half_time_wnd_time,
                                                          std::shared_ptr<bool> is_saved) {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) {
     *is_saved = true;
     co_return;

@@ -10,6 +10,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr const char* kPagePath = "Window/Dialog_setting/Dialog0";
 constexpr const char* kButtonsPath = "Dialog/setting_uniform/buttons";
-
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 ButtonAction* ButtonOf(engine::SceneObject* obj) {
   return obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr;
@@ -83,7 +76,7 @@ void LeagueSettingDialog::StartDlg() {
   _dlg_obj = page ? page->GetOrAddComponent<ConfirmBase>() : nullptr;
   if (_dlg_obj) _dlg_obj->SetFunctionCloseButton([this] { EndDlg(); });
   _mask_top_obj = page ? page->Find("Mask_top") : nullptr;
-  Show(_mask_top_obj, false);
+  engine::SetShown(_mask_top_obj, false);
   _main_routine = StartRoutine(MainCoroutine());
 }
 
@@ -160,10 +153,10 @@ void LeagueSettingDialog::BuildUniformButtons() {
     if (!button) continue;
     const auto unlock = GetUniformUnlockData(colour);
     engine::SceneObject* tips = button->Find("lock_tips");
-    Show(tips, false);
+    engine::SetShown(tips, false);
     Common::SetFindTextVal2(tips, "text", unlock ? unlock->_msg : "");
     const bool unlocked = unlock && unlock->_is_unlock;
-    Show(button->Find("lock_fillter"), !unlocked);
+    engine::SetShown(button->Find("lock_fillter"), !unlocked);
     if (ButtonAction* action = ButtonOf(button)) {
       action->_scale_flg = unlocked;
       action->SetUserParamObj(unlock);
@@ -184,12 +177,12 @@ void LeagueSettingDialog::OnUniformPressed(engine::SceneObject* button) {
     return;
   }
   engine::SceneObject* tips = button->Find("lock_tips");
-  Show(tips, true);
-  Show(_mask_top_obj, true);
+  engine::SetShown(tips, true);
+  engine::SetShown(_mask_top_obj, true);
   if (ButtonAction* mask = ButtonOf(_mask_top_obj)) {
     mask->SetActionFunction([this, tips] {
-      Show(tips, false);
-      Show(_mask_top_obj, false);
+      engine::SetShown(tips, false);
+      engine::SetShown(_mask_top_obj, false);
     });
   }
 }
@@ -197,16 +190,16 @@ void LeagueSettingDialog::OnUniformPressed(engine::SceneObject* button) {
 void LeagueSettingDialog::SetSelectUniformIconObj(engine::SceneObject* button) {
   const UniformObj* chosen = nullptr;
   for (const UniformObj& obj : _uniform_obj_list) {
-    Show(obj._icon_obj->Find("unselect"), true);
-    Show(obj._icon_obj->Find("select"), false);
+    engine::SetShown(obj._icon_obj->Find("unselect"), true);
+    engine::SetShown(obj._icon_obj->Find("select"), false);
     if (auto* collider = obj._icon_obj->GetComponent<engine::BoxCollider2D>()) {
       collider->SetEnabled(true);
     }
     if (obj._icon_obj == button) chosen = &obj;
   }
   if (!chosen) return;
-  Show(button->Find("select"), true);
-  Show(button->Find("unselect"), false);
+  engine::SetShown(button->Find("select"), true);
+  engine::SetShown(button->Find("unselect"), false);
   // A selected button cannot be pressed again.
   if (auto* collider = button->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
   _select_uniform_color_type = chosen->_uniform_color_type;
@@ -217,11 +210,11 @@ void LeagueSettingDialog::SetSelectUniformIconObj_fromUniformColorType(UNIFORM_C
 }
 
 void LeagueSettingDialog::SetActiveAllUniformButton(bool visible) {
-  for (const UniformObj& obj : _uniform_obj_list) Show(obj._icon_obj, visible);
+  for (const UniformObj& obj : _uniform_obj_list) engine::SetShown(obj._icon_obj, visible);
 }
 
 void LeagueSettingDialog::SetActiveUniformButton(UNIFORM_COLOR_TYPE colour, bool visible) {
-  if (const UniformObj* obj = GetFindUniformObj(colour)) Show(obj->_icon_obj, visible);
+  if (const UniformObj* obj = GetFindUniformObj(colour)) engine::SetShown(obj->_icon_obj, visible);
 }
 
 void LeagueSettingDialog::SetupHalfTime() {
@@ -229,9 +222,9 @@ void LeagueSettingDialog::SetupHalfTime() {
   engine::SceneObject* check = page ? page->Find("Dialog/setting/setting1/check_obj") : nullptr;
   _view_half_time_wnd_check_obj = check ? check->Find("val_obj/on") : nullptr;
   _view_half_time_wnd_input_obj = page ? page->Find("Dialog/setting/setting2/input") : nullptr;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) return;
-  Show(_view_half_time_wnd_check_obj, mgr->Loacl_data()._league_is_half_time_wnd);
+  engine::SetShown(_view_half_time_wnd_check_obj, mgr->Loacl_data()._league_is_half_time_wnd);
   if (ButtonAction* toggle = ButtonOf(check)) {
     toggle->SetActionFunction([this] {
       if (_view_half_time_wnd_check_obj) {
@@ -247,7 +240,7 @@ void LeagueSettingDialog::SetupHalfTime() {
 }
 
 void LeagueSettingDialog::SaveHalfTime() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) return;
   GameLib::LocalData& local = mgr->Loacl_data();
   if (_view_half_time_wnd_check_obj) {
@@ -272,7 +265,7 @@ engine::Routine LeagueSettingDialog::MainCoroutine() {
   if (engine::SceneObject* buttons = page ? page->Find(kButtonsPath) : nullptr) {
     for (engine::SceneObject* child : buttons->children()) child->SetActive(false);
   }
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) {
     mgr->StartIndicatorPanel(0.5f);
     if (!mgr->Loacl_data().Load()) engine::LogWarning("LeagueSettingDialog: no local data yet");
@@ -289,7 +282,8 @@ engine::Routine LeagueSettingDialog::MainCoroutine() {
   if (const Dict* response = loader->GetResponceData(REQUEST_KEY)) ReadSettingAnswer(*response);
   BuildUniformButtons();
   SetSelectUniformIconObj_fromUniformColorType(UserData::GetLeagueSelectUnifromColorType());
-  Show(page ? page->Find("Dialog/setting_uniform") : nullptr, _is_enable_uniform_select);
+  engine::SetShown(page ? page->Find("Dialog/setting_uniform") : nullptr,
+                   _is_enable_uniform_select);
   if (ButtonAction* submit = ButtonOf(page ? page->Find("Dialog/btn_submit") : nullptr)) {
     submit->SetActionFunction([this] {
       // One set request per dialog, however often OK is pressed.
@@ -299,14 +293,14 @@ engine::Routine LeagueSettingDialog::MainCoroutine() {
     });
   }
   SetupHalfTime();
-  Show(_window_top_obj, true);
+  engine::SetShown(_window_top_obj, true);
   if (mgr) mgr->EndIndicatorPanel();
   while (page && page->activeInHierarchy()) co_await engine::NextFrame{};
   EndDlg();
 }
 
 engine::Routine LeagueSettingDialog::OkCoroutine() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (mgr) mgr->StartIndicatorPanel(0.5f);
   SaveHalfTime();
   Dict fields{

@@ -17,6 +17,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -35,18 +36,10 @@ constexpr const char* kPullDown = "uniform_scrollview";
 constexpr const char* kLockMsg = "lock_msg_dlg";
 constexpr float kRowGap = 0.08f;
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
-void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+void OnUniformButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr) {
     button->SetActionFunction(std::move(action));
   }
-}
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void SetImage(engine::SceneObject* obj, std::shared_ptr<engine::Sprite> sprite) {
@@ -86,7 +79,7 @@ void LeagueUniformSettingDialog::Init() {
   _top_obj = gameObject()->Find("top_obj");
   if (_top_obj) {
     for (engine::SceneObject* child : _top_obj->children()) child->SetActive(false);
-    SetShown(_top_obj->Find("Mask"), true);
+    engine::SetShown(_top_obj->Find("Mask"), true);
   }
   _uniform_node_list.clear();
 }
@@ -160,7 +153,7 @@ void LeagueUniformSettingDialog::SetSelectUniform(UNIFORM_COLOR_TYPE type) {
 }
 
 void LeagueUniformSettingDialog::HidePullDown() {
-  SetShown(_top_obj ? _top_obj->Find(kPullDown) : nullptr, false);
+  engine::SetShown(_top_obj ? _top_obj->Find(kPullDown) : nullptr, false);
   RemoveEntry(_pull_down_back);
 }
 
@@ -176,7 +169,7 @@ void LeagueUniformSettingDialog::StartSelectUniformPullDown() {
   const std::vector<engine::SceneObject*> old_rows(content->children().begin(),
                                                    content->children().end());
   for (engine::SceneObject* child : old_rows) engine::DestroyImmediate(child);
-  SetShown(pull_down->Find("Scroll_Node"), false);
+  engine::SetShown(pull_down->Find("Scroll_Node"), false);
   // Rows stack down from the template's place, one row's height apart.
   const auto* row_box =
       Common::GetFindGameObjComponent_formPath<engine::BoxCollider2D>(row_template, "bg");
@@ -190,23 +183,23 @@ void LeagueUniformSettingDialog::StartSelectUniformPullDown() {
     const bool is_selected = type == _select_uniform_color_type;
     SetImage(row->Find("Image"), node._sprite);
     Common::SetFindTextVal2(row, "Text", node._uniform_data_m->GetName());
-    SetShown(row->Find("selected"), is_selected);
-    SetShown(row->Find("select"), !is_selected && node._is_unlock);
-    SetShown(row->Find("locked"), !node._is_unlock);
-    OnButton(row->Find("select"), [this, type] {
+    engine::SetShown(row->Find("selected"), is_selected);
+    engine::SetShown(row->Find("select"), !is_selected && node._is_unlock);
+    engine::SetShown(row->Find("locked"), !node._is_unlock);
+    OnUniformButton(row->Find("select"), [this, type] {
       SetSelectUniform(type);
       HidePullDown();
     });
-    OnButton(row->Find("locked/icon"), [this, node] { StartLockMsgDlg(node); });
+    OnUniformButton(row->Find("locked/icon"), [this, node] { StartLockMsgDlg(node); });
     row->SetActive(true);
   }
   RemoveEntry(_pull_down_back);
   _pull_down_back = BackButtonInterfaceClass::RegisterBackButtonFunc(
       {this, "LeagueUniformSettingDialog.pull_down", [this] {
          _pull_down_back.reset();
-         SetShown(_top_obj->Find(kPullDown), false);
+         engine::SetShown(_top_obj->Find(kPullDown), false);
        }});
-  OnButton(pull_down->Find("Mask"), [this] {
+  OnUniformButton(pull_down->Find("Mask"), [this] {
     AudioManager::PlaySe("se_0002");
     HidePullDown();
   });
@@ -222,17 +215,17 @@ void LeagueUniformSettingDialog::StartLockMsgDlg(const UNIFORM_NODE& node) {
   Common::SetFindTextVal2(dlg, "window/window_txt/Text_openConditions",
                           TextUtil::GetGameText(node._uniform_data_m->GetLockMsg(), 0, false));
   auto close = [this] {
-    SetShown(_top_obj->Find(kLockMsg), false);
+    engine::SetShown(_top_obj->Find(kLockMsg), false);
     RemoveEntry(_lock_msg_back);
   };
   RemoveEntry(_lock_msg_back);
   _lock_msg_back = BackButtonInterfaceClass::RegisterBackButtonFunc(
       {this, "LeagueUniformSettingDialog.lock_msg", [this] {
          _lock_msg_back.reset();
-         SetShown(_top_obj->Find(kLockMsg), false);
+         engine::SetShown(_top_obj->Find(kLockMsg), false);
        }});
   for (const char* path : {"mask", "window/btn_close"}) {
-    OnButton(dlg->Find(path), [close] {
+    OnUniformButton(dlg->Find(path), [close] {
       AudioManager::PlaySe("se_0002");
       close();
     });
@@ -253,20 +246,20 @@ void LeagueUniformSettingDialog::SetupButtons() {
                                                         }});
   engine::SceneObject* window = _top_obj->Find("window_dialog");
   if (!window) return;
-  OnButton(window->Find("btn_yes"), [this] {
+  OnUniformButton(window->Find("btn_yes"), [this] {
     RemoveEntry(_dialog_back);
     EndDialog(true);
   });
-  OnButton(window->Find("btn_close"), [this] {
+  OnUniformButton(window->Find("btn_close"), [this] {
     AudioManager::PlaySe("se_0002");
     RemoveEntry(_dialog_back);
     EndDialog(false);
   });
-  OnButton(window->Find("window_uniform"), [this] { StartSelectUniformPullDown(); });
+  OnUniformButton(window->Find("window_uniform"), [this] { StartSelectUniformPullDown(); });
 }
 
 engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr || !_top_obj) {
     engine::LogError("LeagueUniformSettingDialog: no game manager or no top_obj");
     _is_end = true;
@@ -296,8 +289,8 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
       node._sprite = assets->Load2_item(item);
   }
   SetupButtons();
-  SetShown(_top_obj->Find("Mask"), true);
-  SetShown(_top_obj->Find("window_dialog"), true);
+  engine::SetShown(_top_obj->Find("Mask"), true);
+  engine::SetShown(_top_obj->Find("window_dialog"), true);
   SetSelectUniform(ColourInForce());
   _top_obj->SetActive(true);
   mgr->EndIndicatorPanel();
@@ -313,7 +306,7 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
 
 engine::Routine LeagueUniformSettingDialog::OkCoroutine() {
   if (_select_uniform_color_type == ColourInForce()) co_return;
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   mgr->StartIndicatorPanel(0.5f);
   Dict fields{
       {"select_league_uniform_color_type", static_cast<int32_t>(_select_uniform_color_type)}};

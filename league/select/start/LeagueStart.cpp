@@ -17,10 +17,6 @@
 namespace League2Select {
 namespace {
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 void PlayOrLoad(const Dict& answer) {
   const std::string next = LeagueGame2::LeagueGame2::GetSceneName();
   const Value* adv = answer.Find("start_adv_id");
@@ -80,12 +76,12 @@ const char* LeagueStartPath(const LeagueStartChoice& choice) {
 
 void SubmitLeagueStart(Dict fields, const std::string& path,
                        std::function<void(bool is_started)> on_end) {
-  if (auto* mgr = Mgr()) mgr->StartIndicatorPanel(START_INDICATOR_ALPHA);
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(START_INDICATOR_ALPHA);
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
   loader->AddRequest(START_LEAGUE_KEY, Common::GetWebServerURL(path), &fields);
   loader->SetCmpCallback([on_end = std::move(on_end)](HttpLoader& done) {
-    if (auto* mgr = Mgr()) mgr->EndIndicatorPanel();
+    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
     const Dict* answer = done.GetResponceData(START_LEAGUE_KEY);
     if (answer) {
       League2SelectHolder::SetSubmitRespons(*answer);

@@ -17,7 +17,7 @@ bool IsUnlock(const League2DivisionDataM& division) {
   return record && record->IsUnlock();
 }
 
-bool IsScoreAttack(const League2DivisionDataM& division) {
+bool IsScoreAttackEvent(const League2DivisionDataM& division) {
   return division.IsScoreAttackEvent();
 }
 
@@ -31,7 +31,8 @@ std::string RemoveAll(std::string text, const std::string& mark) {
 }  // namespace
 
 BTN_MODE GetDivisionBtnMode(const League2DivisionDataM& division) {
-  if (IsScoreAttack(division)) return IsUnlock(division) ? BTN_MODE::CHALLENGE : BTN_MODE::LOCK;
+  if (IsScoreAttackEvent(division))
+    return IsUnlock(division) ? BTN_MODE::CHALLENGE : BTN_MODE::LOCK;
   if (!IsUnlock(division)) return BTN_MODE::LOCK;
   const auto record = division.GetDivisionDataI();
   if (record->IsPlaying(true) || !record->IsClear()) return BTN_MODE::CHALLENGE;
@@ -40,7 +41,7 @@ BTN_MODE GetDivisionBtnMode(const League2DivisionDataM& division) {
 
 bool IsDivisionJoining(const League2DivisionDataM& division) {
   const auto record = division.GetDivisionDataI();
-  return !IsScoreAttack(division) && record && record->IsPlaying(true);
+  return !IsScoreAttackEvent(division) && record && record->IsPlaying(true);
 }
 
 DivisionGrade GetDivisionGrade(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "display/motion/ColorSetter.h"
 #include "display/widget/NumericObj.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "ui/control/ButtonAction.h"
@@ -12,10 +13,6 @@
 
 namespace League2Select {
 namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 NumericObj* NumberAt(engine::SceneObject* grade_info, std::string_view name) {
   engine::SceneObject* obj = grade_info ? grade_info->Find(name) : nullptr;
@@ -57,10 +54,10 @@ void League2DivisionOne::UpdateParam() {
   if (!_division_data_m) return;
   SetBtnMode(GetDivisionBtnMode(*_division_data_m));
   if (_case_challenge) {
-    SetShown(_case_challenge->Find("icon_joining"), IsDivisionJoining(*_division_data_m));
+    engine::SetShown(_case_challenge->Find("icon_joining"), IsDivisionJoining(*_division_data_m));
   }
   for (const char* name : {"text_plus", "text_bu", "text_other"}) {
-    SetShown(Common::GetFindGameObj(_grade_info, name), false);
+    engine::SetShown(Common::GetFindGameObj(_grade_info, name), false);
   }
   if (_grade_num) _grade_num->SetActive(false);
   if (_plus_grade_num) _plus_grade_num->SetActive(false);
@@ -71,14 +68,14 @@ void League2DivisionOne::UpdateParam() {
         _grade_num->SetActive(true);
         _grade_num->SetNum(grade.text);
       }
-      SetShown(Common::GetFindGameObj(_grade_info, "text_bu"), true);
+      engine::SetShown(Common::GetFindGameObj(_grade_info, "text_bu"), true);
       break;
     case DivisionGrade::Kind::PLUS:
       if (_plus_grade_num) {
         _plus_grade_num->SetActive(true);
         _plus_grade_num->SetNum(grade.text);
       }
-      SetShown(Common::GetFindGameObj(_grade_info, "text_plus"), true);
+      engine::SetShown(Common::GetFindGameObj(_grade_info, "text_plus"), true);
       break;
     case DivisionGrade::Kind::OTHER:
       if (engine::SceneObject* other = Common::GetFindGameObj(_grade_info, "text_other")) {
@@ -95,9 +92,9 @@ void League2DivisionOne::UpdateParam() {
 
 void League2DivisionOne::SetBtnMode(BTN_MODE mode) {
   _mode = mode;
-  SetShown(_case_challenge, mode == BTN_MODE::CHALLENGE);
-  SetShown(_case_retry, mode == BTN_MODE::RETRY);
-  SetShown(_case_cannot_challenge, mode == BTN_MODE::LOCK);
+  engine::SetShown(_case_challenge, mode == BTN_MODE::CHALLENGE);
+  engine::SetShown(_case_retry, mode == BTN_MODE::RETRY);
+  engine::SetShown(_case_cannot_challenge, mode == BTN_MODE::LOCK);
   SetLockInfo(mode == BTN_MODE::LOCK && _division_data_m && _division_data_m->GetUnlockType() != 0);
   // The colour setter passes only the alpha on, so the grade stays fully opaque.
   if (_grade_info) _grade_info->GetOrAddComponent<ColorSetter>()->SetColor(0.5f, 0.5f, 0.5f, 1.0f);

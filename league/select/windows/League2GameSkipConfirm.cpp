@@ -5,6 +5,7 @@
 #include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
@@ -12,14 +13,6 @@
 #include "ui/window/ConfirmBase.h"
 
 namespace League2Select {
-namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 void League2GameSkipConfirm::SetGameSkipConfirmData(
     SubWnd_DivisionConfirm& window, std::shared_ptr<League2DivisionDataM> division) {
   _subWnd = &window;
@@ -41,7 +34,7 @@ void League2GameSkipConfirm::SetGameSkipConfirmData(
         SkipDialogContent::kTicketItemId, 0, 0, ObjectIconKinds::FRAME::NOT_TOUCH);
   }
   engine::SceneObject* reward = Common::GetFindGameObj(dlg, "reward");
-  SetShown(reward, _content.has_reward);
+  engine::SetShown(reward, _content.has_reward);
   if (reward && _content.has_reward) {
     Common::SetFindTextVal(reward, "_reward_name", _content.reward_name);
     Common::SetFindTextVal(reward, "_reward_explain", _content.reward_explain);
@@ -55,8 +48,8 @@ void League2GameSkipConfirm::SetGameSkipConfirmData(
   }
   engine::SceneObject* enough = Common::GetFindGameObj(dlg, "_case_enough_ticket");
   engine::SceneObject* lack = Common::GetFindGameObj(dlg, "_case_lack_ticket");
-  SetShown(enough, _content.enough_ticket);
-  SetShown(lack, !_content.enough_ticket);
+  engine::SetShown(enough, _content.enough_ticket);
+  engine::SetShown(lack, !_content.enough_ticket);
   if (!_content.enough_ticket) {
     Common::SetFindTextVal(lack, "text", _content.lack_text);
   } else if (engine::SceneObject* btn = Common::GetFindGameObj(enough, "btn_gameskip")) {

@@ -16,6 +16,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonText.h"
 #include "league/select/Main_League2Select.h"
@@ -31,22 +32,14 @@ namespace {
 // How long the window waits for its banner picture.
 constexpr float kBannerWaitSeconds = 10.0f;
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 engine::SceneObject* At(engine::SceneObject* base, std::string_view path) {
   return base ? base->Find(path) : nullptr;
 }
 
-void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+void OnConfirmButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
     button->SetActionFunction(std::move(action));
   }
-}
-
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ void SubWnd_DivisionConfirm::Startup(Main_League2Select& root) {
   if (_skipDialogObj) _skipConfirm = _skipDialogObj->GetOrAddComponent<League2GameSkipConfirm>();
   _skipObjCan = Common::GetFindGameObj(wnd, "_case_can_skip");
   _skipObjNotCan = Common::GetFindGameObj(wnd, "_case_cannot_skip");
-  OnButton(At(_skipObjCan, "btn_gameskip"), [this] { OpenSkipDialog(); });
+  OnConfirmButton(At(_skipObjCan, "btn_gameskip"), [this] { OpenSkipDialog(); });
   if (engine::SceneObject* rarity = wnd->Find("LeagueRewardWindow/item_name/texts/Rarity")) {
     _chara_rarity_obj_base_pos = rarity->localPosition();
   }
@@ -85,18 +78,19 @@ void SubWnd_DivisionConfirm::InitWnd(std::shared_ptr<League2DivisionDataM> divis
   _is_setup = false;
   if (!_division_data_m) return;
   PrepareRunnerCard();
-  SetShown(gameObject()->Find("right/2year_reward_Up"), _root->Data()._enable_2year_bonus_reward);
+  engine::SetShown(gameObject()->Find("right/2year_reward_Up"),
+                   _root->Data()._enable_2year_bonus_reward);
   _reward_data_ary = CreateRewardSlots(*_division_data_m);
   _nextGameType = GetNextGameType(*_division_data_m);
   const bool can_skip =
       !_division_data_m->IsScoreAttackEvent() && _nextGameType == NEXT_GAME_TYPE::NORMAL;
-  SetShown(_skipObjCan, can_skip);
-  SetShown(_skipObjNotCan, !can_skip);
+  engine::SetShown(_skipObjCan, can_skip);
+  engine::SetShown(_skipObjNotCan, !can_skip);
 }
 
 void SubWnd_DivisionConfirm::StartupWnd() {
-  SetShown(_chara_ssp_posObj, false);
-  SetShown(_winPtDispObj, false);
+  engine::SetShown(_chara_ssp_posObj, false);
+  engine::SetShown(_winPtDispObj, false);
   _root->SetActiveMenu_Token(false);
   _root->StartRoutine(LoadingCoroutine());
 }
@@ -155,17 +149,19 @@ void SubWnd_DivisionConfirm::StartupMenu() {
 void SubWnd_DivisionConfirm::StartWnd() {
   if (!_division_data_m) return;
   engine::SceneObject* wnd = gameObject();
-  for (const char* path : {"left/_if_lune", "left/_if_arche"}) SetShown(wnd->Find(path), false);
-  SetShown(_winPointLineParent, false);
-  SetShown(_leagueImgParentObj, false);
+  for (const char* path : {"left/_if_lune", "left/_if_arche"})
+    engine::SetShown(wnd->Find(path), false);
+  engine::SetShown(_winPointLineParent, false);
+  engine::SetShown(_leagueImgParentObj, false);
   bool double_try = false;
-  if (auto* mgr = Mgr()) double_try = mgr->Loacl_data()._league_is_double_try;
+  if (auto* mgr = GameLib::GameMgr::IfCreated())
+    double_try = mgr->Loacl_data()._league_is_double_try;
   _root->SetDoubleTry(double_try);
   SetEnableDobuleTry(double_try);
   // After an AP recovery the start panel shows at once what the AP now allows.
   _root->SetMotivationCureAction([this] { UpdateParam(); });
   if (engine::SceneObject* toggle = At(_game_start, "willpower_x2_bg")) {
-    OnButton(toggle, [this] { SetEnableDobuleTry(!_is_dobule_try); });
+    OnConfirmButton(toggle, [this] { SetEnableDobuleTry(!_is_dobule_try); });
     toggle->SetActive(IsOk_TryDouble());
   }
   ShowLeftView();
@@ -206,7 +202,7 @@ void SubWnd_DivisionConfirm::ShowLeftView() {
     if (_leagueImgGameObj) {
       _leagueImgGameObj->GetOrAddComponent<engine::SpriteRenderer>()->SetSprite(_backImg);
     }
-    SetShown(_leagueImgParentObj, true);
+    engine::SetShown(_leagueImgParentObj, true);
   } else {
     BuildGraph();
   }
@@ -231,11 +227,11 @@ bool SubWnd_DivisionConfirm::IsOk_TryDouble() const {
 
 void SubWnd_DivisionConfirm::SetEnableDobuleTry(bool flag) {
   const bool on = flag && IsOk_TryDouble();
-  SetShown(At(_game_start, "willpower_x2_bg/willpower_x2_check"), on);
+  engine::SetShown(At(_game_start, "willpower_x2_bg/willpower_x2_check"), on);
   engine::SceneObject* can_play = At(_game_start, "_case_can_play");
-  SetShown(At(can_play, "btn_game_start/btn_img1"), !on);
-  SetShown(At(can_play, "btn_game_start/btn_img2"), on);
-  SetShown(At(can_play, "text_detail"), on);
+  engine::SetShown(At(can_play, "btn_game_start/btn_img1"), !on);
+  engine::SetShown(At(can_play, "btn_game_start/btn_img2"), on);
+  engine::SetShown(At(can_play, "text_detail"), on);
   _is_dobule_try = flag;
   UpdateParam();
 }
@@ -248,7 +244,7 @@ void SubWnd_DivisionConfirm::UpdateParam() {
   if (!_division_data_m || !_game_start) return;
   engine::SceneObject* lack = _game_start->Find("_case_lack_actionP");
   engine::SceneObject* can_play = _game_start->Find("_case_can_play");
-  SetShown(_game_start->Find("_case_injury"), false);
+  engine::SetShown(_game_start->Find("_case_injury"), false);
   const int32_t need = GetStartNeed(*_division_data_m, _is_dobule_try);
   const StartPanel panel =
       GetStartPanel(UserData::GetMotivationNow(), UserData::GetMotivationMax(), need);
@@ -260,9 +256,9 @@ void SubWnd_DivisionConfirm::UpdateParam() {
       button->_invalid_flg = panel.start_invalid;
     }
   }
-  OnButton(At(lack, "btn_game_start"), [this] { _root->SetOpenMotivationWnd(); });
-  SetShown(lack, panel.shown == StartPanel::Case::LACK);
-  SetShown(can_play, panel.shown == StartPanel::Case::CAN_PLAY);
+  OnConfirmButton(At(lack, "btn_game_start"), [this] { _root->SetOpenMotivationWnd(); });
+  engine::SetShown(lack, panel.shown == StartPanel::Case::LACK);
+  engine::SetShown(can_play, panel.shown == StartPanel::Case::CAN_PLAY);
 }
 
 void SubWnd_DivisionConfirm::SetSelectOK() {
@@ -293,7 +289,7 @@ void SubWnd_DivisionConfirm::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
   ReleaseRunnerUniforms();
   if (_refresh_routine.IsRunning()) _refresh_routine.Stop();
-  if (auto* mgr = Mgr()) {
+  if (auto* mgr = GameLib::GameMgr::IfCreated()) {
     mgr->Loacl_data()._league_is_double_try = _is_dobule_try;
     if (!mgr->Loacl_data().Save()) {
       engine::LogError("SubWnd_DivisionConfirm: the local data was not saved");

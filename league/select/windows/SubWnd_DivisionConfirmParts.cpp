@@ -11,6 +11,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
@@ -23,10 +24,6 @@
 
 namespace League2Select {
 namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void SetChildrenShown(engine::SceneObject* obj, bool shown) {
   if (!obj) return;
@@ -67,8 +64,8 @@ void SubWnd_DivisionConfirm::BuildGraph() {
   if (_winPtDispObj)
     Common::SetFindTextVal2(_winPtDispObj, "_dytext_get_fan", std::to_string(graph.total));
   SetLineMoveObjPos(0, 0, 0);
-  SetShown(_chara_ssp_posObj, true);
-  SetShown(_winPtDispObj, true);
+  engine::SetShown(_chara_ssp_posObj, true);
+  engine::SetShown(_winPtDispObj, true);
   if (engine::SceneObject* up = view->Find("graph_base/grade_up")) {
     SetLocalY(up, graph.promote_y);
     Common::SetFindTextVal(up, "_dytext_point", std::to_string(_division_data_m->_promote_point));
@@ -97,7 +94,7 @@ void SubWnd_DivisionConfirm::UpdatedivisionInfoObj(const WinPointGraph::Stage& s
   SetChildrenShown(scales, false);
   SetChildrenShown(score, false);
   for (int k = 1; scales && k <= stage.scales; ++k) {
-    SetShown(scales->Find("one_scale_" + std::to_string(k)), true);
+    engine::SetShown(scales->Find("one_scale_" + std::to_string(k)), true);
   }
   using RESULT = League2ResultDataI::RESULT;
   const auto result = static_cast<RESULT>(stage.result);
@@ -105,12 +102,12 @@ void SubWnd_DivisionConfirm::UpdatedivisionInfoObj(const WinPointGraph::Stage& s
   if (result == RESULT::WIN || result == RESULT::PK_WIN) {
     shown = score ? score->Find("_case_win") : nullptr;
     if (shown) {
-      SetShown(shown->Find("text_win"), result == RESULT::WIN);
-      SetShown(shown->Find("text_draw"), result == RESULT::PK_WIN);
+      engine::SetShown(shown->Find("text_win"), result == RESULT::WIN);
+      engine::SetShown(shown->Find("text_draw"), result == RESULT::PK_WIN);
     }
   } else if (result == RESULT::LOSE || result == RESULT::PK_LOSE) {
     shown = score ? score->Find("_case_lose") : nullptr;
-    if (shown) SetShown(shown->Find("text_lose"), true);
+    if (shown) engine::SetShown(shown->Find("text_lose"), true);
   }
   if (!shown) return;
   shown->SetActive(true);
@@ -143,19 +140,19 @@ void SubWnd_DivisionConfirm::tmp_SetupRewardIcon(engine::SceneObject* icon_obj,
     type->SetActive(mark != nullptr);
     for (const char* name :
          {"mark_reward_victory", "mark_reward_win", "mark_reward_manual", "mark_reward_join"}) {
-      SetShown(type->Find(name), mark && std::string_view(mark) == name);
+      engine::SetShown(type->Find(name), mark && std::string_view(mark) == name);
     }
   }
   auto* collider = icon_obj->GetComponent<engine::Collider2D>();
   if (slot.IsEmpty()) {
     if (collider) collider->SetEnabled(false);
-    SetShown(icon_obj->Find("item_empty"), true);
+    engine::SetShown(icon_obj->Find("item_empty"), true);
     return;
   }
   if (collider) collider->SetEnabled(true);
   const RewardNode& node = *slot._reward;
   engine::SceneObject* icon = icon_obj->Find("Icon");
-  SetShown(icon, true);
+  engine::SetShown(icon, true);
   if (engine::SceneObject* ratio = icon_obj->Find("reward_ratio")) {
     ratio->SetActive(true);
     Common::SetFindTextVal2(ratio, "_dytext_ratio", node.GetPerLvStr());
@@ -194,8 +191,8 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
       rarity->SetLocalPosition(p);
       rarity->SetActive(true);
     }
-    SetShown(wnd->Find("NaviChara"), true);
-    SetShown(large_icon, false);
+    engine::SetShown(wnd->Find("NaviChara"), true);
+    engine::SetShown(large_icon, false);
   } else {
     if (const auto item = ItemManager::GetItemData(ids[0])) {
       name = item->_item_name;
@@ -203,9 +200,9 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
     }
     SetRewardIcon(large_icon ? large_icon->Find("animation_base/Icon") : nullptr, node,
                   ObjectIconKinds::SIZE::SIZE_120, ObjectIconKinds::FRAME::NOT_TOUCH);
-    SetShown(rarity, false);
-    SetShown(wnd->Find("NaviChara"), false);
-    SetShown(large_icon, true);
+    engine::SetShown(rarity, false);
+    engine::SetShown(wnd->Find("NaviChara"), false);
+    engine::SetShown(large_icon, true);
   }
   Common::SetFindTextVal(wnd, "_dytext_name", name);
   Common::SetFindTextVal(wnd, "_dytext_type", slot.GetTypeName());
@@ -223,7 +220,7 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
 }
 
 void SubWnd_DivisionConfirm::CloseRewardWindow() {
-  SetShown(gameObject()->Find("LeagueRewardWindow"), false);
+  engine::SetShown(gameObject()->Find("LeagueRewardWindow"), false);
 }
 
 }  // namespace League2Select

@@ -22,13 +22,9 @@
 namespace League2Select {
 namespace {
 
-GameLib::GameMgr* Mgr() {
-  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-
 // The captain, else the first member of deck 1; null when the user has neither.
 std::shared_ptr<StdChara::CharaDataEx> RunnerCardOfUser() {
-  GameLib::GameMgr* mgr = Mgr();
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   if (!mgr) return nullptr;
   if (auto captain = mgr->GetCharaData_fromCaptain()) return captain;
   const Deck2::DeckData* deck = mgr->GetDeckData(1);

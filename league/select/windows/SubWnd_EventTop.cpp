@@ -24,6 +24,7 @@
 #include "engine/gui/ScrollView.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -42,10 +43,6 @@ namespace {
 constexpr const char* kContentPath = "Canvas/DivisionSelectScroll/Scroll View/Viewport/Content";
 constexpr const char* kScrollViewPath = "Canvas/DivisionSelectScroll/Scroll View";
 constexpr float kRowStep = 0.8f;
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void OnTap(engine::SceneObject* obj, std::function<void()> action) {
   if (obj) obj->GetOrAddComponent<ButtonAction>()->SetActionFunction(std::move(action));
@@ -210,7 +207,7 @@ void SubWnd_EventTop::tmp_setup() {
   _league_data_m = _root->GetLeagueDataM_fromEventId(event->_eventId);
   _league_division_one_list.clear();
   if (engine::SceneObject* content = wnd->Find(kContentPath)) content->DestroyChildren();
-  Show(wnd->Find("Canvas/Items"), false);
+  engine::SetShown(wnd->Find("Canvas/Items"), false);
   int rows = 0;
   if (_league_data_m) {
     for (const auto& division : _league_data_m->GetDivisionDataMList()) {
@@ -233,12 +230,12 @@ void SubWnd_EventTop::tmp_setup() {
   _ui_view_btn_obj = wnd->Find("Canvas/ui_view_btn");
   OnTap(_ui_view_btn_obj, [this] {
     SetViewUI(true);
-    Show(_ui_view_btn_obj, false);
+    engine::SetShown(_ui_view_btn_obj, false);
   });
-  Show(_ui_view_btn_obj, false);
+  engine::SetShown(_ui_view_btn_obj, false);
   for (const char* path : {"Canvas/btn_event/btn_lumenboard", "Canvas/btn_event/btn_ranking",
                            "Canvas/btn_event/btn_LUneLake"}) {
-    Show(wnd->Find(path), false);
+    engine::SetShown(wnd->Find(path), false);
   }
   if (_league_data_m) {
     const auto end = TimeManager::TryString2DateTime(_league_data_m->_end_time);
@@ -263,8 +260,8 @@ int64_t SubWnd_EventTop::ShowPoints(int32_t event_type, int64_t event_point, int
   engine::SceneObject* status = gameObject()->Find("Canvas/event_status");
   engine::SceneObject* pt = status ? status->Find("status_back_white/Text_Pt") : nullptr;
   engine::SceneObject* ranking = status ? status->Find("status_back_white/Text_ranking") : nullptr;
-  Show(pt, false);
-  Show(ranking, false);
+  engine::SetShown(pt, false);
+  engine::SetShown(ranking, false);
   int64_t points = event_point;
   if (event_type == 3) {
     const auto& records = _root->Data()._score_attack_user_data_i_cls;
@@ -272,13 +269,13 @@ int64_t SubWnd_EventTop::ShowPoints(int32_t event_type, int64_t event_point, int
   }
   if (event_type >= 3 && event_type <= 5) {
     Common::SetFindTextVal2(pt, "dytext_Pt", Common::GetValueCommaStr(points));
-    Show(pt, true);
+    engine::SetShown(pt, true);
     return points;
   }
   Common::SetFindTextVal2(ranking, "dytext_Pt", Common::GetValueCommaStr(points));
   Common::SetFindTextVal2(ranking, "dytext_ranking",
                           rank < 1 ? std::string("-") : Common::GetValueCommaStr(rank));
-  Show(ranking, true);
+  engine::SetShown(ranking, true);
   return points;
 }
 
@@ -288,14 +285,14 @@ void SubWnd_EventTop::ShowCompanionButton() {
   if (!event || !buttons) return;
   if (event->IsLuneEvent()) {
     engine::SceneObject* board = buttons->Find("btn_lumenboard");
-    Show(board, true);
+    engine::SetShown(board, true);
     OnTap(board, [chara_id = event->_event_lumenboard_chara_id] {
       SceneManager::GetInstance()->SetCharaLumenBoardId(chara_id, 0);
       LoadScene("lumenboard");
     });
   } else if (event->IsArcheEvent()) {
     engine::SceneObject* lake = buttons->Find("btn_LUneLake");
-    Show(lake, true);
+    engine::SetShown(lake, true);
     OnTap(lake, [league = _league_data_m] {
       if (!league) return;
       if (auto* fade = FadeManager::GetInstance()) {
@@ -304,7 +301,7 @@ void SubWnd_EventTop::ShowCompanionButton() {
     });
   } else {
     engine::SceneObject* ranking = buttons->Find("btn_ranking");
-    Show(ranking, true);
+    engine::SetShown(ranking, true);
     OnTap(ranking, [event_id = _event_id] {
       ExhibitionHooks::Get().SetRankingEventInitId(event_id);
       LoadScene("ranking_event");
@@ -317,14 +314,14 @@ void SubWnd_EventTop::ShowNextReward(int64_t points) {
   if (!status) return;
   engine::SceneObject* last = status->Find("last_reward_btn");
   engine::SceneObject* bubble = status->Find("fukidasi_back");
-  Show(last, false);
+  engine::SetShown(last, false);
   OnTap(last, [this] {
     SetViewUI(false);
-    Show(_ui_view_btn_obj, true);
+    engine::SetShown(_ui_view_btn_obj, true);
   });
-  Show(bubble, false);
+  engine::SetShown(bubble, false);
   if (!_next_reward_data_m) {
-    Show(last, true);
+    engine::SetShown(last, true);
     return;
   }
   Common::SetFindTextVal2(bubble, "Text_Pt/dytext_Pt",
@@ -337,7 +334,7 @@ void SubWnd_EventTop::ShowNextReward(int64_t points) {
         static_cast<ObjectIcon::TYPE>(node->GetObjIconType()), ObjectIcon::SIZE::SIZE_76, ids[0],
         ids[1], ids[2], ObjectIcon::FRAME::NOT_TOUCH);
   }
-  Show(bubble, true);
+  engine::SetShown(bubble, true);
 }
 
 void SubWnd_EventTop::StartWnd() {
@@ -393,19 +390,20 @@ void SubWnd_EventTop::SetViewUI(bool val) {
        {"Canvas/league_select_back_large", "Canvas/league_select_back_small", "Canvas/Items",
         "Canvas/bar_league_open", "Canvas/btn_event", "Canvas/event_status", "Canvas/Limit_time",
         "Canvas/title", "Canvas/DivisionSelectScroll"}) {
-    Show(wnd->Find(path), val);
+    engine::SetShown(wnd->Find(path), val);
   }
-  for (const char* path : {"Yaruki", "heart"}) Show(_root->gameObject()->Find(path), val);
+  for (const char* path : {"Yaruki", "heart"})
+    engine::SetShown(_root->gameObject()->Find(path), val);
   if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->SetActiveMenu(val);
   if (val) SetActiveLeagueScrollView(true);
 }
 
 void SubWnd_EventTop::SetActiveLeagueScrollView(bool enable) {
   engine::SceneObject* wnd = gameObject();
-  Show(wnd->Find("Canvas/league_select_back_large"), enable);
-  Show(wnd->Find("Canvas/DivisionSelectScroll"), enable);
-  Show(wnd->Find("Canvas/league_select_back_small"), !enable);
-  Show(wnd->Find("Canvas/bar_league_open"), !enable);
+  engine::SetShown(wnd->Find("Canvas/league_select_back_large"), enable);
+  engine::SetShown(wnd->Find("Canvas/DivisionSelectScroll"), enable);
+  engine::SetShown(wnd->Find("Canvas/league_select_back_small"), !enable);
+  engine::SetShown(wnd->Find("Canvas/bar_league_open"), !enable);
   if (enable) SetScrollY(0.0f);
   if (GameLib::LocalData* local = Local()) local->_select_event_id = _event_id;
 }

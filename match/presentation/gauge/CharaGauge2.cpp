@@ -12,7 +12,7 @@
 namespace LeagueGame2 {
 namespace {
 
-engine::SceneObject* Part(engine::SceneObject* root, std::string_view path) {
+engine::SceneObject* GaugePart(engine::SceneObject* root, std::string_view path) {
   return root != nullptr ? CommonScene::GetFindGameObj_formPath(root, path) : nullptr;
 }
 
@@ -26,13 +26,13 @@ void SetTextIfAny(engine::SceneObject* root, std::string_view name, const std::s
 
 void CharaGauge2::Startup(const Chara* chara) {
   engine::SceneObject* self = gameObject();
-  _status = Part(self, "Status");
-  _unit = Part(self, "PlayerStatusUnit/Unit");
-  _back_color = Part(self, "back_color");
+  _status = GaugePart(self, "Status");
+  _unit = GaugePart(self, "PlayerStatusUnit/Unit");
+  _back_color = GaugePart(self, "back_color");
   for (size_t i = 0; i < 4; ++i) {
     const std::string name = "status_" + std::to_string(i);
-    _status_mark_obj_ary[i] = Part(_status.get(), name + "_use");
-    if (engine::SceneObject* num = Part(_status.get(), name)) {
+    _status_mark_obj_ary[i] = GaugePart(_status.get(), name + "_use");
+    if (engine::SceneObject* num = GaugePart(_status.get(), name)) {
       NumericObj* numeric = CommonScene::Add_OR_GetComponent<NumericObj>(num);
       numeric->Startup();
       _status_num_obj_ary[i] = numeric;
@@ -81,7 +81,7 @@ void CharaGauge2::UpdateStatus() {
       CommonScene::SetActive_fromObjPath(mark, "lv" + std::to_string(lv), true);
     }
   }
-  engine::SceneObject* position = Part(_unit.get(), "position");
+  engine::SceneObject* position = GaugePart(_unit.get(), "position");
   if (position == nullptr || _chara == nullptr) return;
   position->SetActive(true);
   CommonScene::SetActive_OneChild(position, false);
@@ -100,7 +100,7 @@ void CharaGauge2::UpdateNameStamina() {
       unit, "text_stamina",
       std::to_string(_chara->GetStamina()) + "/" + std::to_string(_chara->GetStaminaMax()));
   CommonScene::SetActive_fromObjPath(unit, "Staminagauge_pinch", _chara->IsStaminaPinch());
-  if (engine::SceneObject* gauge = Part(unit, "Staminagauge")) {
+  if (engine::SceneObject* gauge = GaugePart(unit, "Staminagauge")) {
     auto* bar = CommonScene::Add_OR_GetComponent<SpriteUtil::BarSpriteRenderer>(gauge);
     bar->MaxVal(static_cast<float>(_chara->GetStaminaMax()));
     bar->Val(static_cast<float>(_chara->GetStamina()));

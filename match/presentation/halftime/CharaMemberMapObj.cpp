@@ -6,6 +6,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/record/Value.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr float kLayoutScale = 100.0f;
 constexpr float kBenchStep = -0.8f;
-
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
 
 void SetLabel(engine::SceneObject* root, std::string_view path, const std::string& text) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
@@ -375,8 +372,8 @@ void CharaMemberMapObj::UpdateTotals() {
   engine::SceneObject* total = _total_bonus_point_obj.get();
   if (!total) return;
   const bool team_battle = _root && _root->IsTeamBtl();
-  Show(total->Find("type_event"), !team_battle);
-  Show(total->Find("type_teamBattle"), team_battle);
+  engine::SetShown(total->Find("type_event"), !team_battle);
+  engine::SetShown(total->Find("type_teamBattle"), team_battle);
   SetLabel(total, "_dyText_point",
            team_battle ? "+" + std::to_string(_team_btl_bonus_point_total)
                        : "+" + std::to_string(_event_bonus_point_total) + "%");

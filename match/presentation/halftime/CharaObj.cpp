@@ -9,6 +9,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonConfig.h"
 #include "match/presentation/halftime/CharaHT.h"
 #include "match/sim/Chara.h"
@@ -17,10 +18,6 @@
 namespace LeagueHalfTime2 {
 
 namespace {
-
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
 
 engine::SceneObject* ChildOf(engine::SceneObject* parent, std::string_view path) {
   return parent ? parent->Find(path) : nullptr;
@@ -67,11 +64,11 @@ void CharaObj::Setup(CharaObjOwner* owner, int32_t index, int32_t formation_pos)
   _field_in_obj = self->Find("field_in");
   _field_in_new_obj = self->Find("field_in_new");
   _is_hold_ary.fill(false);
-  Show(_select_obj.get(), false);
-  Show(_hold_obj.get(), false);
-  Show(_icon_obj.get(), true);
-  Show(_position_obj.get(), IsField());
-  Show(_point_up_obj.get(), false);
+  engine::SetShown(_select_obj.get(), false);
+  engine::SetShown(_hold_obj.get(), false);
+  engine::SetShown(_icon_obj.get(), true);
+  engine::SetShown(_position_obj.get(), IsField());
+  engine::SetShown(_point_up_obj.get(), false);
   UpdateUI();
   if (auto* button = self->GetComponent<ButtonAction2>()) {
     engine::ObjRef<CharaObj> slot(this);
@@ -104,7 +101,7 @@ void CharaObj::SetActive(bool active) {
 
 void CharaObj::SetSelect(bool select) {
   _is_select = select;
-  Show(_select_obj.get(), select);
+  engine::SetShown(_select_obj.get(), select);
 }
 
 void CharaObj::SetHold(HOLD_LV level, bool hold) {
@@ -114,7 +111,7 @@ void CharaObj::SetHold(HOLD_LV level, bool hold) {
     return;
   }
   _is_hold_ary[i] = hold;
-  Show(_hold_obj.get(), IsHold());
+  engine::SetShown(_hold_obj.get(), IsHold());
 }
 
 bool CharaObj::IsHold() const {
@@ -214,25 +211,26 @@ void CharaObj::UpdateStatus() {
   }
   if (engine::SceneObject* condition = _condition_obj.get()) {
     for (engine::SceneObject* child : condition->children()) child->SetActive(false);
-    Show(condition->FindDeep(std::to_string(band)), true);
+    engine::SetShown(condition->FindDeep(std::to_string(band)), true);
   }
-  Show(_rental_obj.get(), _chara->IsRental());
-  Show(_field_in_obj.get(), false);
-  Show(_field_in_new_obj.get(), false);
+  engine::SetShown(_rental_obj.get(), _chara->IsRental());
+  engine::SetShown(_field_in_obj.get(), false);
+  engine::SetShown(_field_in_new_obj.get(), false);
   const CharaHT::CHANGE_STATUS status = _chara->GetChangeStatus();
   if (IsBench()) {
     SetHold(HOLD_LV::NORMAL, status == CharaHT::CHANGE_STATUS::F_TO_B);
   } else if (status == CharaHT::CHANGE_STATUS::B_TO_F) {
-    Show(_chara->IsBenchToFieldNewUpdate() ? _field_in_new_obj.get() : _field_in_obj.get(), true);
+    engine::SetShown(
+        _chara->IsBenchToFieldNewUpdate() ? _field_in_new_obj.get() : _field_in_obj.get(), true);
   }
-  Show(_stamina_pinch_obj.get(), chara && chara->IsStaminaPinch());
+  engine::SetShown(_stamina_pinch_obj.get(), chara && chara->IsStaminaPinch());
 
   const CharaObjOwner::Bonus bonus = _owner ? _owner->GetBonus(*_chara) : CharaObjOwner::Bonus{};
   engine::SceneObject* point_up = _point_up_obj.get();
-  Show(ChildOf(point_up, "type_event"), !bonus.team_battle);
-  Show(ChildOf(point_up, "type_teamBattle"), bonus.team_battle);
+  engine::SetShown(ChildOf(point_up, "type_event"), !bonus.team_battle);
+  engine::SetShown(ChildOf(point_up, "type_teamBattle"), bonus.team_battle);
   if (bonus.value < 1)
-    Show(point_up, false);
+    engine::SetShown(point_up, false);
   else
     SetPointUpVal(bonus.value, !bonus.team_battle);
 }
@@ -244,7 +242,7 @@ void CharaObj::SetPointUpVal(int32_t value, bool per_cent) {
   engine::SceneObject* num = point_up->Find("num");
   if (!num) return;
   for (engine::SceneObject* child : num->children()) child->SetActive(false);
-  Show(num->Find("+"), true);
+  engine::SetShown(num->Find("+"), true);
   int32_t rest = value;
   for (const char* place : {"1", "10", "100"}) {
     if (rest <= 0) break;
@@ -256,7 +254,7 @@ void CharaObj::SetPointUpVal(int32_t value, bool per_cent) {
     }
     rest /= 10;
   }
-  Show(num->Find("%"), per_cent);
+  engine::SetShown(num->Find("%"), per_cent);
 }
 
 }  // namespace LeagueHalfTime2

@@ -51,7 +51,7 @@ void Bind(engine::SceneObject* root, std::string_view path, std::function<void()
   button->SetActionFunction(std::move(action));
 }
 
-void SetLabel(engine::SceneObject* root, std::string_view path, const std::string& text) {
+void SetHalfTimeLabel(engine::SceneObject* root, std::string_view path, const std::string& text) {
   engine::SceneObject* obj = root->Find(path);
   if (auto* label = obj ? obj->GetComponent<TextUnit>() : nullptr) label->SetText(text);
 }
@@ -256,8 +256,8 @@ bool LeagueHalfTime2::IsEventEnable() const {
 
 void LeagueHalfTime2::SetScore(int32_t player_score, int32_t enemy_score) {
   engine::SceneObject* self = gameObject();
-  SetLabel(self, "Canvas/scale/score/_dyText_PlayerScore", std::to_string(player_score));
-  SetLabel(self, "Canvas/scale/score/_dyText_EnemyScore", std::to_string(enemy_score));
+  SetHalfTimeLabel(self, "Canvas/scale/score/_dyText_PlayerScore", std::to_string(player_score));
+  SetHalfTimeLabel(self, "Canvas/scale/score/_dyText_EnemyScore", std::to_string(enemy_score));
 }
 
 void LeagueHalfTime2::SetSelectMode_Change(bool change) {

@@ -12,7 +12,7 @@ namespace LeagueGame2 {
 
 namespace {
 
-constexpr int32_t kBenchFrom = 11;
+constexpr int32_t kFirstBenchSlot = 11;
 constexpr int32_t kFieldMax = 10;
 constexpr engine::Color kHigher{1.0f, 1.0f, 0.0f};
 constexpr engine::Color kLower{0.0f, 1.0f, 1.0f};
@@ -48,7 +48,7 @@ void MemberChangeEventPoints::Calc(const std::map<int32_t, Chara*>& members,
     for (const MemberChangeData& entry : reserve) {
       if (entry._state != MemberChangeData::STATE::RESERVE || entry._field_index != member_index)
         continue;
-      const auto bench = members.find(kBenchFrom + entry._index);
+      const auto bench = members.find(kFirstBenchSlot + entry._index);
       reserved = BonusOf(bench == members.end() ? nullptr : bench->second, event_id, league);
     }
     _special_param_data[key] += now;

@@ -8,6 +8,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/time/Time.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 #include "match/presentation/substitution/MemberChangeUnitLook.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr float kDragDepth = 0.1f;
 
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
 void SetLabel(TextUnit* label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -31,7 +28,7 @@ void SetLabel(TextUnit* label, const std::string& text) {
 // Only the mark at `shown` (none for -1).
 void ShowOnly(const std::vector<engine::ObjRef<engine::SceneObject>>& marks, int32_t shown) {
   for (std::size_t i = 0; i < marks.size(); ++i)
-    Show(marks[i].get(), static_cast<int32_t>(i) == shown);
+    engine::SetShown(marks[i].get(), static_cast<int32_t>(i) == shown);
 }
 
 // Every sprite of the tile, active or not.
@@ -77,10 +74,10 @@ void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
   if (!_bench_flg && tile._position) {
     const engine::Vec2 place = GetMemberChangeTilePlace(*tile._position);
     self->SetLocalPosition({place.x, place.y, 0.0f});
-    Show(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
+    engine::SetShown(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
   }
   _base_pos = self->position();
-  Show(_obj_rental.get(), rental);
+  engine::SetShown(_obj_rental.get(), rental);
   _lock_flg = tile._lock_flg;
   SetState(tile._state);
 }

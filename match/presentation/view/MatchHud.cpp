@@ -7,6 +7,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 
 namespace LeagueGame2 {
@@ -28,14 +29,6 @@ engine::TextLabel* LabelAt(SceneObject* main_ui, const std::string& path) {
 
 void SetLabelText(engine::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-void SetShown(SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-void SetShown(engine::TextLabel* label, bool shown) {
-  if (label) label->gameObject()->SetActive(shown);
 }
 
 bool IsShown(const engine::TextLabel* label) {
@@ -72,16 +65,16 @@ MatchHud::MatchHud(SceneObject* main_ui)
     _commentary_labels[i] = LabelAt(main_ui, side + "/text");
     _figure_labels[i] = LabelAt(main_ui, side + "/figure");
   }
-  SetShown(_gain_label, false);
-  SetShown(_combo, false);
-  SetShown(_combo_rate, false);
+  engine::SetShown(_gain_label, false);
+  engine::SetShown(_combo, false);
+  engine::SetShown(_combo_rate, false);
   ShowTotal(0);
 }
 
 void MatchHud::SetVisible(bool point, bool combo, bool combo_rate) {
-  SetShown(_point, point);
-  SetShown(_combo, combo);
-  SetShown(_combo_rate, combo_rate);
+  engine::SetShown(_point, point);
+  engine::SetShown(_combo, combo);
+  engine::SetShown(_combo_rate, combo_rate);
 }
 
 void MatchHud::ShowTotal(int32_t total) {
@@ -103,10 +96,10 @@ void MatchHud::CountUpTotal(int32_t from, int32_t to) {
 
 void MatchHud::PlayGain(int32_t gain, int32_t combo_cnt) {
   SetLabelText(_gain_label, "+" + FormatGrouped(gain));
-  SetShown(_gain_label, true);
+  engine::SetShown(_gain_label, true);
   _gain_frames_left = GAIN_FRAMES;
   // No multiplier below a combo of one.
-  SetShown(_combo_rate_label, combo_cnt >= 1);
+  engine::SetShown(_combo_rate_label, combo_cnt >= 1);
   SetLabelText(_combo_rate_label, "x" + std::to_string(combo_cnt));
 }
 
@@ -125,7 +118,7 @@ void MatchHud::PlayFigureAnim(int32_t index, const std::string& anim) {
 
 void MatchHud::PlayTextAnim(int32_t index, const std::string& /*anim*/) {
   // Every text animation brings the line in.
-  if (IsIndex(index)) SetShown(_commentary_labels[index], true);
+  if (IsIndex(index)) engine::SetShown(_commentary_labels[index], true);
 }
 
 void MatchHud::SetText(int32_t index, const std::string& text) {
@@ -133,7 +126,7 @@ void MatchHud::SetText(int32_t index, const std::string& text) {
 }
 
 void MatchHud::UpdateFrame() {
-  if (_gain_frames_left > 0 && --_gain_frames_left == 0) SetShown(_gain_label, false);
+  if (_gain_frames_left > 0 && --_gain_frames_left == 0) engine::SetShown(_gain_label, false);
   if (!IsCountingUp()) return;
   ++_count_frame;
   if (_count_frame <= COUNT_UP_WAIT_FRAMES) return;
@@ -162,7 +155,7 @@ std::string MatchHud::GetComboRateText() const {
 }
 
 void MatchHud::HideCommentary() {
-  SetShown(_commentary, false);
+  engine::SetShown(_commentary, false);
 }
 
 std::string MatchHud::GetCommentaryText(int32_t index) const {

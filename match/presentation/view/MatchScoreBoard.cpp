@@ -17,7 +17,7 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-engine::TextLabel* LabelAt(engine::SceneObject* under, const std::string& path) {
+engine::TextLabel* BoardLabelAt(engine::SceneObject* under, const std::string& path) {
   engine::SceneObject* obj = under ? under->Find(path) : nullptr;
   auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
   if (label == nullptr) engine::LogError("MatchScoreBoard: no label \"" + path + "\"");
@@ -28,15 +28,15 @@ void SetText(engine::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-std::string TextOf(const engine::TextLabel* label) {
+std::string BoardTextOf(const engine::TextLabel* label) {
   return label ? label->text() : std::string();
 }
 
 }  // namespace
 
 MatchScoreBoard::MatchScoreBoard(engine::SceneObject* main_ui)
-    : _half(LabelAt(main_ui, "Footer/Scoreboard_time/text_beforeOrAfterHalf")),
-      _time(LabelAt(main_ui, "Footer/Scoreboard_time/text_time")) {
+    : _half(BoardLabelAt(main_ui, "Footer/Scoreboard_time/text_beforeOrAfterHalf")),
+      _time(BoardLabelAt(main_ui, "Footer/Scoreboard_time/text_time")) {
   _panels[0] = FindPanel(main_ui, 0, "Footer/Scoreboard/left");
   _panels[1] = FindPanel(main_ui, 1, "Footer/Scoreboard/right");
 }
@@ -49,8 +49,8 @@ MatchScoreBoard::Panel MatchScoreBoard::FindPanel(engine::SceneObject* main_ui, 
     return {};
   }
   Panel panel;
-  panel.team_name = LabelAt(obj, "text_teamName");
-  panel.score = LabelAt(obj, "text_score");
+  panel.team_name = BoardLabelAt(obj, "text_teamName");
+  panel.score = BoardLabelAt(obj, "text_score");
   panel.back_blue = obj->Find("score_back_blue");
   panel.back_red = obj->Find("score_back_red");
   // The backs swap at half time, so the press goes on a clear box of their size.
@@ -79,12 +79,12 @@ void MatchScoreBoard::Update_ScoreBoard(const ScoreBoardView& view) {
 }
 
 std::string MatchScoreBoard::GetTimeText() const {
-  return TextOf(_half) + " " + TextOf(_time);
+  return BoardTextOf(_half) + " " + BoardTextOf(_time);
 }
 
 std::string MatchScoreBoard::GetScoreText() const {
-  return TextOf(_panels[0].team_name) + " " + TextOf(_panels[0].score) + " - " +
-         TextOf(_panels[1].score) + " " + TextOf(_panels[1].team_name);
+  return BoardTextOf(_panels[0].team_name) + " " + BoardTextOf(_panels[0].score) + " - " +
+         BoardTextOf(_panels[1].score) + " " + BoardTextOf(_panels[1].team_name);
 }
 
 }  // namespace LeagueGame2

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonScene.h"
 #include "match/scene/LeaguePitch.h"
 #include "ui/control/ButtonAction.h"
@@ -73,10 +74,6 @@ static_assert(IsInObjOrder(), "one entry per object, in the order of OBJ");
 
 constexpr const char* SE_ID_SP_ACTION = "se_0008";
 
-void SetActiveWhenBound(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
 }  // namespace
 
 LeagueSceneObjects::~LeagueSceneObjects() {
@@ -131,17 +128,17 @@ std::string_view LeagueSceneObjects::GetPath(OBJ obj) {
 
 void LeagueSceneObjects::Setup(LeaguePitch& pitch) {
   const bool is_semi_auto = pitch.IsPlayMode_SemiAuto();
-  SetActiveWhenBound(_commentary_mask_panel.get(), true);
-  SetActiveWhenBound(Get(OBJ::LEAGUE_CANCEL_DLG), false);
-  SetActiveWhenBound(Get(OBJ::COMMAND_NODE_ORG), false);
+  engine::SetShown(_commentary_mask_panel.get(), true);
+  engine::SetShown(Get(OBJ::LEAGUE_CANCEL_DLG), false);
+  engine::SetShown(Get(OBJ::COMMAND_NODE_ORG), false);
   if (engine::SceneObject* obj = Get(OBJ::SP_ACTION_BTN)) {
     ButtonAction* button = CommonScene::Add_OR_GetComponent<ButtonAction>(obj);
     button->SetPlaySe(SE_ID_SP_ACTION);
     // The user's side's special actions on or off.
     button->SetActionFunction([&pitch] { pitch.SetEnableSPAction(!pitch.IsEnableSPAction2()); });
   }
-  SetActiveWhenBound(Get(OBJ::SP_ACTION_BTN), is_semi_auto);
-  SetActiveWhenBound(Get(OBJ::BACK_BUTTON), is_semi_auto);
+  engine::SetShown(Get(OBJ::SP_ACTION_BTN), is_semi_auto);
+  engine::SetShown(Get(OBJ::BACK_BUTTON), is_semi_auto);
 }
 
 }  // namespace LeagueGame2

@@ -20,10 +20,6 @@
 namespace LeagueGame2 {
 namespace {
 
-float LengthSqr(engine::Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
 engine::Vec2 ClampToPitch(engine::Vec2 p) {
   return {std::clamp(p.x, 0.0f, Def::FIELD_WID), std::clamp(p.y, 0.0f, Def::FIELD_HEI)};
 }

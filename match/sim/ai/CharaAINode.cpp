@@ -11,10 +11,6 @@
 namespace LeagueGame2 {
 namespace {
 
-float LengthSqr(engine::Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
 // The attacked goal moved towards the pitch centre.
 engine::Vec2 BeforeGoal(const Chara& chara, float len) {
   const engine::Vec2 goal = chara.GetGoalPos();

@@ -15,10 +15,6 @@
 namespace LeagueGame2 {
 namespace {
 
-float LengthSqr(engine::Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
 bool IsForwardOrMidfielder(const Chara& c) {
   const POSITION_CATEGORY cat = c.GetPositionCategory();
   return cat == POSITION_CATEGORY::FW || cat == POSITION_CATEGORY::MF;

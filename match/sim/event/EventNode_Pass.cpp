@@ -24,7 +24,7 @@ bool IsCmd(const Chara* chara, CMD_TYPE type) {
   return chara && chara->GetCmdNode() && chara->GetCmdNode()->IsCmdType(type);
 }
 
-const SkillDataActive* CmdSkill(const Chara* chara) {
+const SkillDataActive* PassCmdSkill(const Chara* chara) {
   return IsCmd(chara, CMD_TYPE::SKILL) ? chara->GetCmdNode()->GetSkillData() : nullptr;
 }
 
@@ -55,7 +55,7 @@ void EventNode_PassStart::OnExeEvent() {
     SetCancel(true);
     return;
   }
-  if (const SkillDataActive* skill = CmdSkill(passer)) passer->AddSkillUseCount(*skill);
+  if (const SkillDataActive* skill = PassCmdSkill(passer)) passer->AddSkillUseCount(*skill);
   _pass_cut_num = 0;
   std::vector<const Chara*> exclude;
   for (Chara* c : GetEventParamCharaList()) {
@@ -72,14 +72,14 @@ void EventNode_PassStart::OnExeEvent() {
 }
 
 void EventNode_PassStart::onStartupResultDemo() {
-  AddEventSkill(CmdSkill(GetEventOwnerChara()));
+  AddEventSkill(PassCmdSkill(GetEventOwnerChara()));
 }
 
 void EventNode_PassStart::OnPlayResultDemo() {
   Chara* passer = GetEventOwnerChara();
   if (!passer || !_pass_chara) return;
   const bool is_back = LeagueUtil::IsBackPass(*passer, *_pass_chara);
-  const SkillDataActive* skill = CmdSkill(passer);
+  const SkillDataActive* skill = PassCmdSkill(passer);
   if (!_is_corner_kick || skill) {
     const std::string name = skill ? skill->GetDemoName(is_back ? 1 : 0)
                                    : "pass_" + std::string(is_back ? "back_" : "") +
@@ -136,8 +136,8 @@ void EventNode_PassCut::OnExeEvent() {
 }
 
 void EventNode_PassCut::onStartupResultDemo() {
-  AddEventSkill(CmdSkill(GetEventOwnerChara()));
-  AddEventSkill(CmdSkill(GetEventParamChara(0)));
+  AddEventSkill(PassCmdSkill(GetEventOwnerChara()));
+  AddEventSkill(PassCmdSkill(GetEventParamChara(0)));
 }
 
 void EventNode_PassCut::OnPlayResultDemo() {
@@ -152,7 +152,7 @@ void EventNode_PassCut::OnPlayResultDemo() {
     SetPassCutDemo(CreateAddDemo("pass_" + height + "_joint", is_rev), *cutter, *passer);
     return;
   }
-  const SkillDataActive* skill = CmdSkill(cutter);
+  const SkillDataActive* skill = PassCmdSkill(cutter);
   if (skill) {
     cutter->AddSkillUseCount(*skill);
     SetPassCutDemo(CreateAddDemo(skill->GetDemoName(0), is_rev), *cutter, *passer);
@@ -175,7 +175,7 @@ void EventNode_PassCut::SetPassCutDemo(EventDemo& demo, Chara& cutter, Chara& pa
       .SetGaugeChara_1P(&passer, MARK::PASS)
       .SetGaugeChara_2P(&cutter, MARK::TEC, MARK::PASS)
       .SetFateChara({&cutter, &passer})
-      .SetSkill(&cutter, CmdSkill(&cutter), GetDemoStartSPPoint(cutter))
+      .SetSkill(&cutter, PassCmdSkill(&cutter), GetDemoStartSPPoint(cutter))
       .SetDemoTitle(GetDuelDemoTitle(cutter, passer))
       .SetSuccessPer(LeagueUtil::GetCalcDemoSuccessPer(cutter, passer));
 }

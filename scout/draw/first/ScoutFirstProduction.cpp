@@ -34,7 +34,7 @@ namespace Scout {
 
 namespace {
 
-constexpr const char* kSe = "se_0115";
+constexpr const char* kFirstDrawSe = "se_0115";
 
 std::string Text(const Dict& record, const char* key) {
   const Value* value = record.Find(key);
@@ -164,7 +164,7 @@ void ScoutFirstProduction::onGetPHPResonse(const Dict& response) {
     }
   }
   _isLoadEnd = true;
-  AudioManager::LoadSe(kSe);
+  AudioManager::LoadSe(kFirstDrawSe);
 }
 
 bool ScoutFirstProduction::IsInputBlocked() const {
@@ -424,7 +424,7 @@ engine::Routine ScoutFirstProduction::Decision() {
     _chara->HideWindow();
   }
   Show(_talk_scene.get(), true);
-  AudioManager::PlaySe(kSe);
+  AudioManager::PlaySe(kFirstDrawSe);
   if (back) back->SetEnableBackButton(true);
 }
 
@@ -442,8 +442,8 @@ void ScoutFirstProduction::StopProduction() {
   for (ScoutFirstSsp* unit : {&_ssp_1, &_ssp_2, &_ssp_3_5, &_ssp_3_2, &_ssp_4_1, &_ssp_4_2}) {
     unit->Delete();
   }
-  AudioManager::StopSe(kSe);
-  AudioManager::UnloadSe(kSe);
+  AudioManager::StopSe(kFirstDrawSe);
+  AudioManager::UnloadSe(kFirstDrawSe);
 }
 
 void ScoutFirstProduction::BackButtonFuncSub() {

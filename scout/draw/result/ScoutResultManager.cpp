@@ -31,8 +31,8 @@ namespace ScoutResult {
 
 namespace {
 
-constexpr int32_t kTypeCard = 1;
-constexpr int32_t kTypeItem = 2;
+constexpr int32_t kResultTypeCard = 1;
+constexpr int32_t kResultTypeItem = 2;
 constexpr int32_t kTypeGold = 3;
 constexpr int32_t kTypePremium = 5;
 constexpr int32_t kGoldItem = 4;
@@ -51,7 +51,7 @@ T* Part(engine::SceneObject* root, const char* path) {
 // The item whose picture an entry shows; none for a heroine or another kind.
 std::optional<int32_t> ItemOf(int32_t type, int32_t id) {
   switch (type) {
-    case kTypeItem:
+    case kResultTypeItem:
       return id;
     case kTypeGold:
       return kGoldItem;
@@ -104,7 +104,7 @@ engine::Routine ScoutResultManager::SetupCoroutine() {
   std::vector<int32_t> heroines;
   _getCharaDataList.clear();
   for (const auto& entry : _scountResultData->_getList) {
-    if (entry && entry->DataType == kTypeCard) {
+    if (entry && entry->DataType == kResultTypeCard) {
       assets->StartLoadAsset_CharaIcon(this, entry->CharaId, entry->Pose, entry->Costume,
                                        ASSET_LOAD_KEY);
       assets->StartLoadAsset_Chara(this, entry->CharaId, entry->Pose, entry->Costume,
@@ -122,11 +122,11 @@ engine::Routine ScoutResultManager::SetupCoroutine() {
   for (const auto& bonus : _scountResultData->_omakeAry) {
     const auto type = bonus.find("type");
     if (type == bonus.end()) continue;
-    if (type->second == kTypeCard) {
+    if (type->second == kResultTypeCard) {
       const OmakeChara chara = OmakeCharaOf(bonus);
       assets->StartLoadAsset_CharaIcon(this, chara.chara_id, chara.pose, chara.costume,
                                        ASSET_LOAD_KEY);
-    } else if (type->second == kTypeItem) {
+    } else if (type->second == kResultTypeItem) {
       if (const auto id = bonus.find("id"); id != bonus.end()) items.insert(id->second);
     }
   }

@@ -34,7 +34,7 @@ namespace Gacha {
 
 namespace {
 
-constexpr int32_t kNovaHeart = 1;
+constexpr int32_t kNovaHeartId = 1;
 constexpr const char* kGroups[] = {"button_type1", "button_type2", "button_type2-1"};
 
 void SetText(TextUnit* text, const std::string& value) {
@@ -183,7 +183,7 @@ bool GachaUnit::InitSingleBtn(engine::SceneObject* group) {
     });
     SetPrice(button, data._single_price, ItemSprite(data._need_item_id));
   }
-  if (data._need_item_id == kNovaHeart) {
+  if (data._need_item_id == kNovaHeartId) {
     const auto end = ScoutPassEnd();
     const bool running = end && TimeManager::GetNowDateTime() < *end;
     engine::SetShown(_scout_pass_obj.get(), data._is_free_single);

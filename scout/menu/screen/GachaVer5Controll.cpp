@@ -42,7 +42,7 @@ using ItemManager::ITEM_ID::GACHA_TICKET_4STAR;
 using ItemManager::ITEM_ID::GP;
 using ItemManager::ITEM_ID::RENTAL_POINT;
 
-int64_t Held(int32_t item_id) {
+int64_t HeldCount(int32_t item_id) {
   return DisplayServices::Get().GetItemNum(std::to_string(item_id));
 }
 
@@ -144,10 +144,10 @@ engine::Routine GachaVer5Controll::InitCoroutine(engine::SceneObject* root_obj, 
   _isLoadEnd = false;
   FindObjects(root_obj);
   if (TextUnit* text = _textFreeNovaHeartNum.get()) {
-    text->SetText(CommonText::GetValueCommaStr(Held(ItemManager::ITEM_ID::NOVA_BALL_FREE)));
+    text->SetText(CommonText::GetValueCommaStr(HeldCount(ItemManager::ITEM_ID::NOVA_BALL_FREE)));
   }
   if (TextUnit* text = _textPayNovaHeartNum.get()) {
-    text->SetText(CommonText::GetValueCommaStr(Held(ItemManager::ITEM_ID::NOVA_BALL_PAY)));
+    text->SetText(CommonText::GetValueCommaStr(HeldCount(ItemManager::ITEM_ID::NOVA_BALL_PAY)));
   }
   if (auto* buy = ScoutPart<ButtonAction2>(root_obj, "Canvas/nova_heart/btn_NovaHeart_buy")) {
     buy->AddActionFunction([] {
@@ -308,14 +308,14 @@ void GachaVer5Controll::SetupCounters(int32_t sub_item_id) {
   if (sub_item_id == GP) {
     ShowCounter(single, GP, CommonText::GetValueCommaStr(UserData::GetGold()));
   } else if (sub_item_id == RENTAL_POINT || sub_item_id == GACHA_TICKET_4STAR) {
-    ShowCounter(single, sub_item_id, ToLimitedNumStr(sub_item_id, Held(sub_item_id)));
+    ShowCounter(single, sub_item_id, ToLimitedNumStr(sub_item_id, HeldCount(sub_item_id)));
   } else if (sub_item_id == -1) {
     ShowCounter(single, GACHA_TICKET_4STAR,
-                ToLimitedNumStr(GACHA_TICKET_4STAR, Held(GACHA_TICKET_4STAR)));
+                ToLimitedNumStr(GACHA_TICKET_4STAR, HeldCount(GACHA_TICKET_4STAR)));
   } else {
-    ShowCounter(ticket, sub_item_id, ToLimitedNumStr(sub_item_id, Held(sub_item_id)));
+    ShowCounter(ticket, sub_item_id, ToLimitedNumStr(sub_item_id, HeldCount(sub_item_id)));
     ShowCounter(ticket2, GACHA_TICKET_4STAR,
-                ToLimitedNumStr(GACHA_TICKET_4STAR, Held(GACHA_TICKET_4STAR)));
+                ToLimitedNumStr(GACHA_TICKET_4STAR, HeldCount(GACHA_TICKET_4STAR)));
   }
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-void InitBtn(GachaVer5Btn& btn, engine::SceneObject* unit, const char* name) {
+void InitUnitBtn(GachaVer5Btn& btn, engine::SceneObject* unit, const char* name) {
   engine::SceneObject* obj = unit->Find(std::string("scout_button/") + name);
   if (!obj) {
     engine::LogError(std::string("GachaVer5Unit: no draw button \"") + name + "\"");
@@ -32,11 +32,11 @@ GachaVer5Unit::GachaVer5Unit(engine::SceneObject* unit_obj) : _unitObj(unit_obj)
   engine::SceneObject* unit = unit_obj;
   _mainImage = ScoutPart<engine::UIImage>(unit, "main_image");
   _backImage = ScoutPart<engine::UIImage>(unit, "back_image");
-  InitBtn(_gachaBtn_Single, unit, "btn_1scout");
-  InitBtn(_gachaBtn_Multi, unit, "btn_10scout");
-  InitBtn(_gachaBtn_Single2, unit, "btn_ticket_scout");
-  InitBtn(_gachaBtn_SingleDiscount, unit, "btn_discount_scout");
-  InitBtn(_gachaBtn_Sora, unit, "btn_scout_sora");
+  InitUnitBtn(_gachaBtn_Single, unit, "btn_1scout");
+  InitUnitBtn(_gachaBtn_Multi, unit, "btn_10scout");
+  InitUnitBtn(_gachaBtn_Single2, unit, "btn_ticket_scout");
+  InitUnitBtn(_gachaBtn_SingleDiscount, unit, "btn_discount_scout");
+  InitUnitBtn(_gachaBtn_Sora, unit, "btn_scout_sora");
   _detailBtn = ScoutPart<ButtonAction2>(unit, "scout_about/btn_scout_about");
   _detailBtn2 = ScoutPart<ButtonAction2>(unit, "scout_about/btn_scout_contents");
   _scoutPassObject.Init(unit->Find("scout_button/btn_1scout/FreeScout/scoutPass"));

@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/World.h"
 #include "net/request/HttpRequest2.h"
 #include "social/screens/account/StdTakeOver.h"
@@ -12,10 +13,6 @@
 #include "ui/window/ConfirmBase.h"
 
 namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 
 void Text(const engine::ObjRef<TextUnit>& unit, std::string_view text) {
   if (unit) unit->SetText(text);
@@ -60,7 +57,7 @@ void TakeOverManager::Init() {
     });
   if (_close)
     _close->SetActionFunction([close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
-  Show(_confirm_error, false);
+  engine::SetShown(_confirm_error, false);
   _input = true;
   // The install ships no font of that name: the field uses the default font.
   _font.clear();
@@ -108,7 +105,7 @@ void TakeOverManager::Send() {
   if (!IsSendEnabled()) return;
   if (!TakeOver::StdTakeOver::IsSendablePassword(_takeover_pass)) {
     _takeover_pass.clear();
-    Show(_confirm_error, true);
+    engine::SetShown(_confirm_error, true);
     Text(_confirm_error_text, BAD_PASSWORD_MESSAGE);
     _error = true;
     return;
@@ -131,7 +128,7 @@ void TakeOverManager::Send() {
 
 void TakeOverManager::CloseError() {
   if (_confirm_error_close) _confirm_error_close->ResetState();
-  Show(_confirm_error, false);
+  engine::SetShown(_confirm_error, false);
   _error = false;
 }
 
@@ -151,9 +148,9 @@ void TakeOverManager::SetSendEnabled(bool on) {
 }
 
 void TakeOverManager::ShowRePassSet() {
-  Show(_field, false);
-  Show(_re_pass_set_button, true);
-  Show(_re_pass_set_text, true);
+  engine::SetShown(_field, false);
+  engine::SetShown(_re_pass_set_button, true);
+  engine::SetShown(_re_pass_set_text, true);
   if (_re_pass_set) _re_pass_set->SetActive(true);
   SetSendEnabled(false);
   Text(_re_pass1, "Password Set");
@@ -163,9 +160,9 @@ void TakeOverManager::ShowRePassSet() {
 }
 
 void TakeOverManager::ShowField() {
-  Show(_field, true);
-  Show(_re_pass_set_button, false);
-  Show(_re_pass_set_text, false);
+  engine::SetShown(_field, true);
+  engine::SetShown(_re_pass_set_button, false);
+  engine::SetShown(_re_pass_set_text, false);
   if (_re_pass_set) _re_pass_set->SetActive(false);
   SetSendEnabled(IsSendEnabled());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Community {
@@ -9,10 +10,6 @@ namespace Community {
 namespace {
 
 using Type = CommunityRecordData::REC_FLG_TYPE;
-
-void ShowMark(engine::SceneObject* mark, bool shown) {
-  if (mark) mark->SetActive(shown);
-}
 
 }  // namespace
 
@@ -68,14 +65,14 @@ void CommunityRecordData::SetupLeagueRecording(bool /*second_half*/,
 void DialogCommunityRecWindow::Init() {
   CommunityRecordData& record = CommunityRecordData::Held();
   _recFlgOption = record.GetRecFlgOption();
-  ShowMark(_checkMark.get(), _recFlgOption);
+  engine::SetShown(_checkMark.get(), _recFlgOption);
   if (!_recBtn) return;
   engine::ObjRef<DialogCommunityRecWindow> self(this);
   _recBtn->SetActionFunction([self] {
     if (!self) return;
     CommunityRecordData& held = CommunityRecordData::Held();
     const bool on = !held.GetRecFlgOption();
-    ShowMark(self->_checkMark.get(), on);
+    engine::SetShown(self->_checkMark.get(), on);
     held.SetRecFlgOption(on);
   });
 }
@@ -115,7 +112,7 @@ void DialogCommunityLeagueRecWindow::Init() {
   engine::ObjRef<DialogCommunityLeagueRecWindow> self(this);
   for (const auto& [button, kind] : buttons) {
     const Type type = kind;  // a named copy: lambdas capture no structured binding
-    ShowMark(Mark(type), record.GetRecFlg(static_cast<int32_t>(type)));
+    engine::SetShown(Mark(type), record.GetRecFlg(static_cast<int32_t>(type)));
     if (!button) continue;
     button->SetActionFunction([self, type] {
       if (self) self->SetRecordFlg(type);
@@ -127,7 +124,7 @@ void DialogCommunityLeagueRecWindow::SetRecordFlg(Type type) {
   CommunityRecordData& record = CommunityRecordData::Held();
   const int32_t index = static_cast<int32_t>(type);
   const bool on = !record.GetRecFlg(index);
-  ShowMark(Mark(type), on);
+  engine::SetShown(Mark(type), on);
   record.SetRecFlg(index, on);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "net/request/HttpLoader.h"
@@ -27,10 +28,6 @@ constexpr const char* kCloseSe = "se_0002";
 
 engine::SceneObject* Child(const engine::SceneObject* parent, std::string_view name) {
   return parent ? Common::GetFindGameObj(parent, name) : nullptr;
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 // A dialog with a back-key entry closes through it, so the entry goes with it; the entry is
@@ -240,7 +237,7 @@ void FriendManager::fnc_SetFriendDialogViewData(bool show) {
   for (const auto& dialog :
        {_dialog_release_obj, _dialog_refuse_obj, _dialog_permit_obj, _dialog_applicate_obj,
         _dialog_applicate_max_obj, _dialog_withdraw_obj, _dialog_search_obj})
-    Show(dialog.get(), false);
+    engine::SetShown(dialog.get(), false);
   // A hidden dialog takes no back key: its entry leaves with it.
   WithdrawDialogEntry();
   if (!show || !StdFriend::getSeachDialogFlg()) WithdrawSearchEntry();
@@ -275,9 +272,9 @@ void FriendManager::ShowOverDialog(const char* part) {
   engine::SceneObject* dialog = _dialog_over_obj.get();
   if (!dialog) return;
   engine::SceneObject* over = Child(dialog, "DialogFriendApplyOver");
-  Show(over, true);
-  Show(Child(over, "MyApplyMax"), std::string_view(part) == "MyApplyMax");
-  Show(Child(over, "FriendApplyMax"), std::string_view(part) == "FriendApplyMax");
+  engine::SetShown(over, true);
+  engine::SetShown(Child(over, "MyApplyMax"), std::string_view(part) == "MyApplyMax");
+  engine::SetShown(Child(over, "FriendApplyMax"), std::string_view(part) == "FriendApplyMax");
   // The layout's close hides it; the back key does the same while it stands.
   engine::ObjRef<engine::SceneObject> shown(dialog);
   if (_backButtonInterfaceOver)
@@ -400,8 +397,8 @@ void FriendManager::fnc_SetSearchDialogViewData() {
   if (!dialog) return;
   engine::SceneObject* hit = Child(dialog, "found(検索にユーザーがヒット)");
   engine::SceneObject* miss = Child(dialog, "notfound(検索にユーザーがヒットせず)");
-  Show(hit, false);
-  Show(miss, false);
+  engine::SetShown(hit, false);
+  engine::SetShown(miss, false);
   Common::SetFindTextVal(dialog, "_dytext_myID", std::to_string(UserData::GetUserId()));
   engine::ObjRef<FriendManager> self(this);
   if (ButtonAction* search = ButtonOn(dialog, "button_search")) {
@@ -431,7 +428,7 @@ void FriendManager::fnc_SetSearchDialogViewData() {
         });
       }
     }
-    Show(chosen, true);
+    engine::SetShown(chosen, true);
   }
   if (!_backButtonInterfaceSearchBtn) {
     _backButtonInterfaceSearchBtn =

@@ -1,7 +1,6 @@
 #include "social/screens/friend/FriendManager.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/UserItemHolder.h"
@@ -11,9 +10,11 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
+#include "navi/navi/NaviChara.h"
 #include "net/request/HttpLoader.h"
 #include "social/screens/friend/FriendButtons.h"
 #include "social/screens/friend/FriendInviteHooks.h"
@@ -36,12 +37,8 @@ GameLib::GameAssetMgr& Assets() {
   return *GameLib::GameAssetMgr::GetInstance();
 }
 
-engine::SceneObject* Child(const engine::SceneObject* parent, std::string_view name) {
+engine::SceneObject* ChildNamed(const engine::SceneObject* parent, std::string_view name) {
   return parent ? Common::GetFindGameObj(parent, name) : nullptr;
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -147,8 +144,8 @@ void FriendManager::StartScene_Step2() {
   if (auto* tabs = _tab_list_obj ? _tab_list_obj->GetComponent<TabControl>() : nullptr)
     tabs->ChangeTab(_mg_tab_type);
   _chk_scene_flg = true;
-  Show(_bana_obj.get(), true);
-  Show(_fellow_obj.get(), true);
+  engine::SetShown(_bana_obj.get(), true);
+  engine::SetShown(_fellow_obj.get(), true);
   fnc_setFriendViewData();
   if (_btnFriendInvite) {
     engine::ObjRef<engine::SceneObject> root(gameObject());
@@ -256,9 +253,9 @@ void FriendManager::fnc_setupFriendNode(engine::SceneObject* row,
                   data._pose, data._costume, ObjectIcon::FRAME::NOT_TOUCH);
     icon->SetExpeditionActive(false);
   }
-  Show(Child(row, "icon_new"), data._new_flg == 1);
+  engine::SetShown(ChildNamed(row, "icon_new"), data._new_flg == 1);
   const auto wire = [this, row, &data](const char* name, StdFriend::DialogType kind) {
-    engine::SceneObject* obj = Child(row, name);
+    engine::SceneObject* obj = ChildNamed(row, name);
     if (!obj) return static_cast<engine::SceneObject*>(nullptr);
     auto* button = obj->GetOrAddComponent<FriendButtonAction>();
     button->SetUserParamObj(std::make_shared<StdFriend::FriendData>(data));
@@ -276,8 +273,8 @@ void FriendManager::fnc_setupFriendNode(engine::SceneObject* row,
   switch (_mg_tab_type) {
     case 1: {
       wire("friend_0", StdFriend::DialogType::REFUSE);
-      Show(wire("friend_1", StdFriend::DialogType::PERMIT),
-           StdFriend::getFriendNum() < StdFriend::getFriendMaxNum());
+      engine::SetShown(wire("friend_1", StdFriend::DialogType::PERMIT),
+                       StdFriend::getFriendNum() < StdFriend::getFriendMaxNum());
       break;
     }
     case 2:
@@ -291,8 +288,9 @@ void FriendManager::fnc_setupFriendNode(engine::SceneObject* row,
 
 void FriendManager::fnc_SetFriendTabViewData(int32_t tab) {
   engine::SceneObject* tabs = _tab_list_obj.get();
-  engine::SceneObject* tab_objs[] = {Child(tabs, "Tab1"), Child(tabs, "Tab2"), Child(tabs, "Tab3")};
-  for (engine::SceneObject* obj : tab_objs) Show(Child(obj, "Check"), false);
+  engine::SceneObject* tab_objs[] = {ChildNamed(tabs, "Tab1"), ChildNamed(tabs, "Tab2"),
+                                     ChildNamed(tabs, "Tab3")};
+  for (engine::SceneObject* obj : tab_objs) engine::SetShown(ChildNamed(obj, "Check"), false);
   const auto counts = [](engine::SceneObject* tab_obj, int32_t num, int32_t max) {
     for (const char* side : {"On", "Off"}) {
       engine::SceneObject* part = tab_obj ? tab_obj->Find(side) : nullptr;
@@ -304,14 +302,14 @@ void FriendManager::fnc_SetFriendTabViewData(int32_t tab) {
   counts(tab_objs[0], StdFriend::getFriendNum(), StdFriend::getFriendMaxNum());
   counts(tab_objs[2], StdFriend::getFriendApplyNum(), StdFriend::getFriendApplyMaxNum());
   const int32_t received = static_cast<int32_t>(StdFriend::getFriendApprovalList().size());
-  if (engine::SceneObject* check = Child(tab_objs[1], "Check")) {
+  if (engine::SceneObject* check = ChildNamed(tab_objs[1], "Check")) {
     if (auto* badge = check->GetComponent<TabCheck>()) badge->SetNum(received);
     check->SetActive(received >= 1);
   }
   if (tab < 0 || tab > 2) return;
-  Show(_fellow_obj.get(), tab == 0);
-  Show(_approve_obj.get(), tab == 1);
-  Show(_apply_obj.get(), tab == 2);
+  engine::SetShown(_fellow_obj.get(), tab == 0);
+  engine::SetShown(_approve_obj.get(), tab == 1);
+  engine::SetShown(_apply_obj.get(), tab == 2);
 }
 
 int32_t FriendManager::RentalValue(const std::string& key) const {
@@ -328,18 +326,19 @@ std::pair<int32_t, int32_t> FriendManager::RentalReward(int32_t which) const {
 void FriendManager::fnc_SetRentalViewData() {
   // Scene data without rental data shows no panel rather than a reward of nothing.
   if (_friend_rental_data.empty()) {
-    Show(_rental_base_obj.get(), false);
+    engine::SetShown(_rental_base_obj.get(), false);
     return;
   }
-  Show(_rental_base_obj.get(), true);
+  engine::SetShown(_rental_base_obj.get(), true);
   const int32_t points = RentalValue("rental_point");
   const int32_t needed = RentalValue("rental_point_max");
   const int32_t got = RentalValue("rental_reward_get_flg");
-  Show(_rental_not_got_item_obj.get(), false);
-  Show(_rental_got_item_obj.get(), false);
+  engine::SetShown(_rental_not_got_item_obj.get(), false);
+  engine::SetShown(_rental_got_item_obj.get(), false);
   const auto set_icon = [this](engine::SceneObject* holder, int32_t which, ObjectIcon::SIZE size) {
     engine::SceneObject* obj =
-        holder ? (holder->GetComponent<ObjectIcon>() ? holder : Child(holder, "Icon")) : nullptr;
+        holder ? (holder->GetComponent<ObjectIcon>() ? holder : ChildNamed(holder, "Icon"))
+               : nullptr;
     auto* icon = obj ? obj->GetComponent<ObjectIcon>() : nullptr;
     if (!icon) return;
     const auto [type, id] = RentalReward(which);
@@ -352,12 +351,12 @@ void FriendManager::fnc_SetRentalViewData() {
     }
   };
   if (got != 0) {
-    Show(_rental_got_item_obj.get(), true);
+    engine::SetShown(_rental_got_item_obj.get(), true);
   } else if (engine::SceneObject* part = _rental_not_got_item_obj.get()) {
     set_icon(part, 0, ObjectIcon::SIZE::SIZE_96);
     Common::SetFindTextVal(part, "_dytext_rental_point", Common::GetValueCommaStr(points));
     Common::SetFindTextVal(part, "_dytext_rental_point_MAX", Common::GetValueCommaStr(needed));
-    if (engine::SceneObject* gauge = Child(part, "gage_rentalp")) {
+    if (engine::SceneObject* gauge = ChildNamed(part, "gage_rentalp")) {
       if (auto* bar = gauge->GetComponent<SpriteUtil::BarSpriteRenderer>()) {
         bar->MaxVal(static_cast<float>(needed));
         bar->Val(static_cast<float>(points));

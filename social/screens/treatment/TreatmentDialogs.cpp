@@ -12,10 +12,11 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
-#include "social_data/treatment/TreatmentRecords.h"
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
+#include "social_data/treatment/TreatmentRecords.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -29,10 +30,6 @@ constexpr int32_t kMaxCharaRarity = 7;
 
 void Text(const engine::ObjRef<TextUnit>& unit, std::string_view text) {
   if (unit) unit->SetText(text);
-}
-
-void Place(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
 }
 
 void Wire(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
@@ -79,8 +76,8 @@ void TreatmentDialog::ReadProperties(const engine::PropertyReader& reader) {
 void TreatmentHealDialog::SetExp(int32_t exp, int32_t lv, int32_t max_lv) {
   const int32_t next = StdChara::GetNextExp(exp, lv, max_lv);
   const bool at_max = next < 1;
-  Place(_lv_max_text_obj, at_max);
-  Place(_exp_obj, !at_max);
+  engine::SetShown(_lv_max_text_obj, at_max);
+  engine::SetShown(_exp_obj, !at_max);
   if (!at_max) Text(_chara_exp_text, std::to_string(next));
 }
 
@@ -139,8 +136,8 @@ void TreatmentDialogSelf::SetDialogDetail(TreatmentManager* manager, TreatmentIn
 void TreatmentDialogSelf::SetButtonState(int32_t hearts_held) {
   const int32_t cost = _treatment_injury_self ? _treatment_injury_self->UseTokenNum() : 0;
   const bool short_of_hearts = hearts_held < cost;
-  Place(_shop_button_obj, short_of_hearts);
-  Place(_treatment_button_obj, !short_of_hearts);
+  engine::SetShown(_shop_button_obj, short_of_hearts);
+  engine::SetShown(_treatment_button_obj, !short_of_hearts);
 }
 
 void TreatmentDialogSelf::ReadProperties(const engine::PropertyReader& reader) {
@@ -188,9 +185,9 @@ void TreatmentDialogFriend::SetDialogDetail(TreatmentManager* manager,
 void TreatmentDialogFriend::SetButtonState(int32_t act_now) {
   const int32_t cost = _treatment_injury_friend ? _treatment_injury_friend->UseActNum() : 0;
   const bool short_of_points = act_now - cost < 0;
-  Place(_use_act_obj, !short_of_points);
-  Place(_treatment_button_obj, !short_of_points);
-  Place(_recovery_act_obj, short_of_points);
+  engine::SetShown(_use_act_obj, !short_of_points);
+  engine::SetShown(_treatment_button_obj, !short_of_points);
+  engine::SetShown(_recovery_act_obj, short_of_points);
 }
 
 void TreatmentDialogFriend::SetRarityEmblem() {

@@ -20,7 +20,7 @@ namespace Treatment {
 
 namespace {
 
-void Text(const engine::ObjRef<TextUnit>& unit, std::string_view text) {
+void RowText(const engine::ObjRef<TextUnit>& unit, std::string_view text) {
   if (unit) unit->SetText(text);
 }
 
@@ -29,7 +29,7 @@ std::string MasterName(int32_t chara_id) {
   return master ? master->_name : std::string();
 }
 
-void Wire(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
+void WireRow(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
   if (!button) return;
   button->SetDecisionState(ButtonAction::State::NONE);
   button->SetActionFunction(std::move(action));
@@ -69,19 +69,19 @@ void TreatmentListItemSelf::Init(TreatmentManager* manager, TreatmentInjurySelf*
   if (!record) return;
   if (OpeningTutorial::GetInstance()->IsNowOpening()) {
     record->SetUseTokenNum(0);
-    Text(_injury_time_text, "59:59");
+    RowText(_injury_time_text, "59:59");
     _is_tutorial = true;
   }
   _chara_data = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(record->CharaId());
-  Text(_chara_name_text, MasterName(record->CharaId()));
-  Text(_use_token_text, std::to_string(record->UseTokenNum()));
+  RowText(_chara_name_text, MasterName(record->CharaId()));
+  RowText(_use_token_text, std::to_string(record->UseTokenNum()));
   if (_chara_data) {
     SetCharaIcon(_icon.get(), _chara_data->_chara_id, _chara_data->_pose, _chara_data->_costume,
                  "List", "middle", 10);
     if (_icon) _icon->SetEventPointUp(_chara_data.get(), 0, -1, -1, -1);
   }
   engine::ObjRef<TreatmentListItemSelf> self(this);
-  Wire(_button, [self] {
+  WireRow(_button, [self] {
     if (self && self->_treatment_manager && self->_treatment_injury_self)
       self->_treatment_manager->OpenDialogTreatmentSelf(*self->_treatment_injury_self);
   });
@@ -95,10 +95,10 @@ void TreatmentListItemSelf::Update() {
   _is_cure = cost < 1;
   // The cost counts whole seconds: the last part of a second is already free, and the row
   // stops counting, so it shows the end.
-  Text(_injury_time_text, _is_cure ? "0:00" : now.text);
+  RowText(_injury_time_text, _is_cure ? "0:00" : now.text);
   _treatment_injury_self->SetInjuryTime(std::move(now.end));
   _treatment_injury_self->SetUseTokenNum(cost);
-  Text(_use_token_text, std::to_string(cost));
+  RowText(_use_token_text, std::to_string(cost));
   ShowButton(_button, !_is_cure);
 }
 
@@ -122,13 +122,13 @@ void TreatmentListItemFriend::Init(TreatmentManager* manager, TreatmentInjuryFri
   _treatment_manager = manager;
   _treatment_injury_friend = record;
   if (!record) return;
-  Text(_chara_name_text, record->CharaName());
-  Text(_owner_name_text, record->TargetUserName());
-  Text(_use_act_text, std::to_string(record->UseActNum()));
+  RowText(_chara_name_text, record->CharaName());
+  RowText(_owner_name_text, record->TargetUserName());
+  RowText(_use_act_text, std::to_string(record->UseActNum()));
   SetCharaIcon(_icon.get(), record->CharaId(), record->Pose(), record->CostumeId(), "List",
                "middle", 10);
   engine::ObjRef<TreatmentListItemFriend> self(this);
-  Wire(_button, [self] {
+  WireRow(_button, [self] {
     if (self && self->_treatment_manager && self->_treatment_injury_friend)
       self->_treatment_manager->OpenDialogTreatmentFriend(*self->_treatment_injury_friend);
   });
@@ -141,10 +141,10 @@ void TreatmentListItemFriend::Update() {
   Countdown now = CountDown(record.InjuryTime());
   const int32_t cost = UseActNum(now.end, record.UseActResponse());
   _is_cure = cost < 1;
-  Text(_injury_time_text, _is_cure ? "0:00" : now.text);
+  RowText(_injury_time_text, _is_cure ? "0:00" : now.text);
   record.SetInjuryTime(std::move(now.end));
   record.SetUseActNum(cost);
-  Text(_use_act_text, std::to_string(cost));
+  RowText(_use_act_text, std::to_string(cost));
   ShowButton(_button, !_is_cure);
 }
 
@@ -168,10 +168,10 @@ void TreatmentListItemLog::Init(TreatmentManager* manager, TreatmentInjuryLog* r
   _treatment_manager = manager;
   _treatment_inijury_log = record;
   if (!record) return;
-  Text(_owner_name_text, record->OwnerName());
+  RowText(_owner_name_text, record->OwnerName());
   const auto when = TimeManager::TryString2DateTime(record->TreatmentTime());
-  Text(_treatment_time_text,
-       "Healed: " + (when ? when->Format("yyyy/MM/dd HH:mm") : record->TreatmentTime()));
+  RowText(_treatment_time_text,
+          "Healed: " + (when ? when->Format("yyyy/MM/dd HH:mm") : record->TreatmentTime()));
   // The healed heroine as the user holds her; one the user no longer holds shows as the
   // master draws her.
   const int32_t chara_id = record->TreatmentCharaId();
@@ -180,7 +180,7 @@ void TreatmentListItemLog::Init(TreatmentManager* manager, TreatmentInjuryLog* r
                "middle", 10);
   SetFriendState();
   engine::ObjRef<TreatmentListItemLog> self(this);
-  Wire(_button, [self] {
+  WireRow(_button, [self] {
     if (self && self->_treatment_manager && self->_treatment_inijury_log)
       self->_treatment_manager->OpenDialogTreatmentApplicate(*self->_treatment_inijury_log);
   });
@@ -188,7 +188,7 @@ void TreatmentListItemLog::Init(TreatmentManager* manager, TreatmentInjuryLog* r
 
 void TreatmentListItemLog::SetFriendState() {
   const int32_t state = _treatment_inijury_log ? _treatment_inijury_log->FriendStateValue() : -1;
-  Text(_friend_state_text, LogRowStateText(state));
+  RowText(_friend_state_text, LogRowStateText(state));
   if (!_button) return;
   _button->_invalid_flg = state != 0;
   if (state == 0) {
@@ -237,10 +237,11 @@ void TreatmentLogUnit::SetChara(int32_t chara_id, int32_t pose, int32_t costume)
 void TreatmentLogUnit::SetOwner(int32_t owner_id, const std::string& name, const std::string& time,
                                 int32_t state) {
   _owner_id = owner_id;
-  Text(_text_name, name);
+  RowText(_text_name, name);
   if (const auto when = TimeManager::TryString2DateTime(time)) {
     const std::string minute = std::to_string(when->Minute());
-    Text(_text_time, std::to_string(when->Hour()) + ":" + (minute.size() < 2 ? "0" : "") + minute);
+    RowText(_text_time,
+            std::to_string(when->Hour()) + ":" + (minute.size() < 2 ? "0" : "") + minute);
   }
   SetState(state);
 }
@@ -254,7 +255,7 @@ void TreatmentLogUnit::SetState(int32_t state) {
       _button_friend->ChangeStateInvalid();
     }
   }
-  Text(_text_state, LogUnitStateText(state));
+  RowText(_text_state, LogUnitStateText(state));
 }
 
 void TreatmentLogUnit::ReadProperties(const engine::PropertyReader& reader) {

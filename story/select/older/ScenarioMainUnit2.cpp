@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "story/player/StdAdv.h"
 #include "story/select/older/ScenarioSelectManager.h"
@@ -17,10 +18,6 @@ namespace {
 
 void SetText(const engine::ObjRef<TextUnit>& text, std::string_view value) {
   if (TextUnit* unit = text.get()) unit->SetText(value);
-}
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -60,26 +57,26 @@ void ScenarioMainUnit2::CreateStoreContent(ScrollControlListCamera* camera, cons
   _is_store_content = true;
   StoreContent* block = _store_content.get();
   if (block) block->gameObject()->SetActive(true);
-  Show(_scenario, false);
+  engine::SetShown(_scenario, false);
   if (ScenarioMainUnitButton* button = _store_button.get()) button->Init(camera);
   if (block) {
     block->Init(size, interval, StoreContent::STATE::CLOSE);
     engine::ObjRef<ScenarioMainUnit2> self(this);
     block->SetCallbackOpen([self, action] {
       if (!self) return;
-      Show(self->_obj_store_open, true);
-      Show(self->_obj_store_close, false);
+      engine::SetShown(self->_obj_store_open, true);
+      engine::SetShown(self->_obj_store_close, false);
       if (action) action();
     });
     block->SetCallbackClose([self, action] {
       if (!self) return;
-      Show(self->_obj_store_open, false);
-      Show(self->_obj_store_close, true);
+      engine::SetShown(self->_obj_store_open, false);
+      engine::SetShown(self->_obj_store_close, true);
       if (action) action();
     });
   }
-  Show(_obj_store_open, false);
-  Show(_obj_store_close, true);
+  engine::SetShown(_obj_store_open, false);
+  engine::SetShown(_obj_store_close, true);
   SetText(_text_category_name, name);
 }
 
@@ -87,7 +84,7 @@ void ScenarioMainUnit2::CreateScenario(ScrollControlListCamera* camera,
                                        const Adv::StdAdv::ScenarioInfo& info, bool isNew) {
   _is_store_content = false;
   if (StoreContent* block = _store_content.get()) block->gameObject()->SetActive(false);
-  Show(_scenario, true);
+  engine::SetShown(_scenario, true);
   if (ScenarioMainUnitButton* button = _store_button.get()) button->SetListCamera(camera);
   if (!_icon && _obj_icon) {
     if (engine::SceneObject* made = engine::Instantiate(ICON_TEMPLATE, _obj_icon.get())) {
@@ -108,7 +105,7 @@ void ScenarioMainUnit2::CreateScenario(ScrollControlListCamera* camera,
       Adv::StdAdv::LoadLevel(id, std::string(ScenarioSelectManager::SCENE_NAME), 0.2f, -0.2f);
     });
   }
-  Show(_obj_new, isNew);
+  engine::SetShown(_obj_new, isNew);
 }
 
 StoreContent* ScenarioMainUnit2::GetStoreContent() const {

@@ -19,7 +19,7 @@
 namespace Team {
 namespace {
 
-constexpr const char* kPlusSign = "+(3ケタの時のみ使用)";
+constexpr const char* kPlusSignSprite = "+(3ケタの時のみ使用)";
 constexpr int32_t kStarterCursorOrder = 30;
 constexpr int32_t kBenchCursorOrder = 60;
 
@@ -166,7 +166,7 @@ void TeamCharaUnit::SetEventPointData(const StdChara::CharaDataEx* card) {
     return;
   }
   number->SetActive(true);
-  number->SetNum(_specialTotalParam, number->gameObject()->FindDeep(kPlusSign));
+  number->SetNum(_specialTotalParam, number->gameObject()->FindDeep(kPlusSignSprite));
 }
 
 void TeamCharaUnit::ShowEventPoint(const StdChara::CharaDataEx* card) {

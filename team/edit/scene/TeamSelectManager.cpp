@@ -15,6 +15,7 @@
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -37,10 +38,6 @@ template <class T>
 T* ComponentAt(engine::SceneObject* root, std::string_view path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 // Marks the per-user blocks the deck-data request must bring; true when a request is needed.
@@ -202,8 +199,8 @@ void TeamSelectManager::StartScene() {
   SetupBG();
   InitSelectDeckData();
   for (const auto& screen : _screens) screen->StartScene(*this);
-  SetShown(_panels.deck_copy, false);
-  SetShown(_panels.remove_member_dialog, false);
+  engine::SetShown(_panels.deck_copy, false);
+  engine::SetShown(_panels.remove_member_dialog, false);
   SetEditMode(Mode::AUTO_DECK);
   TeamEditHooks::Get().ShowLoginBonusNotification();
   OpenParamMode();
@@ -217,9 +214,9 @@ void TeamSelectManager::InitSelectDeckData() {
   } else {
     OnChagneDeckNumber(1);
   }
-  SetShown(_panels.special_num, false);
+  engine::SetShown(_panels.special_num, false);
   UpdatePointTotals();
-  SetShown(_panels.undo_redo, true);
+  engine::SetShown(_panels.undo_redo, true);
   UndoRedoManager& history = _editor.GetUndoRedoMgr();
   if (ButtonAction* undo = _btnUndo.get()) {
     undo->SetActionFunction([this] { btnClickUndo(); });
@@ -260,7 +257,7 @@ void TeamSelectManager::OpenParamMode() {
 }
 
 void TeamSelectManager::ShowRightPanel(bool deck_copy, Mode mode) {
-  SetShown(_panels.deck_copy, deck_copy);
+  engine::SetShown(_panels.deck_copy, deck_copy);
   _editor.ShowSelectedCharaDetail();
   for (const auto& screen : _screens) screen->OnModeShown(mode);
 }
@@ -393,7 +390,7 @@ void TeamSelectManager::UpdatePointTotals() {
 }
 
 void TeamSelectManager::SetUndoRedoObjActive(bool flag) {
-  SetShown(_panels.undo_redo, flag);
+  engine::SetShown(_panels.undo_redo, flag);
   for (const auto& screen : _screens) screen->SetUndoRedoObjActive(flag);
 }
 

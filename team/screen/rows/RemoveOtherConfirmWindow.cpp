@@ -4,6 +4,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
 #include "team/screen/rows/TeamCharaListDetail.h"
@@ -17,10 +18,6 @@ void Bind(engine::SceneObject* root, const char* path, engine::ObjRef<engine::Sc
           engine::ObjRef<T>* component) {
   obj = root->Find(path);
   if (component) *component = obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -50,29 +47,29 @@ void RemoveOtherConfirmWindow::SetChara(std::shared_ptr<StdChara::CharaDataEx> c
   if (_charaNameSet) _charaNameSet->SetParam(*_chara);
   for (const auto* text :
        {&_textCompany, &_textClubHouse, &_textStadium, &_textExpedition, &_textNotExpedition})
-    Show(*text, false);
+    engine::SetShown(*text, false);
   bool can_release = true;
   if (_manager && _manager->Editor().Cards().IsExpeditionMember(_chara->_man_id)) {
     can_release = !_manager->Host().IsNowExpedition();
-    Show(can_release ? _textExpedition : _textNotExpedition, true);
+    engine::SetShown(can_release ? _textExpedition : _textNotExpedition, true);
   } else if (_manager) {
     switch (_manager->Editor().Cards().GetCharaManageType(_chara->_man_id)) {
       case TeamCharaListDetail::COMPANY:
-        Show(_textCompany, true);
+        engine::SetShown(_textCompany, true);
         break;
       case TeamCharaListDetail::STADIUM:
-        Show(_textStadium, true);
+        engine::SetShown(_textStadium, true);
         break;
       case TeamCharaListDetail::CLUBHOUSE:
-        Show(_textClubHouse, true);
+        engine::SetShown(_textClubHouse, true);
         break;
       default:
         break;
     }
   }
-  Show(_btnOKObj, !can_release);
-  Show(_btnOkRemoveObj, can_release);
-  Show(_btnNoRemoveObj, can_release);
+  engine::SetShown(_btnOKObj, !can_release);
+  engine::SetShown(_btnOkRemoveObj, can_release);
+  engine::SetShown(_btnNoRemoveObj, can_release);
 }
 
 void RemoveOtherConfirmWindow::Remove() {

@@ -5,6 +5,7 @@
 #include "data/chara/CharaGrowth.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
 #include "team/screen/panels/EventPointTotals.h"
@@ -13,10 +14,6 @@
 namespace Team {
 
 namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 template <class T>
 void ShowOwner(const engine::ObjRef<T>& component, bool shown) {
@@ -84,26 +81,26 @@ void TeamCharaListDetail::SetEventPoint(const StdChara::CharaDataEx& card) {
 }
 
 bool TeamCharaListDetail::SetSelectMask(const StdChara::CharaDataEx& card) {
-  Show(_canNotSelectMask, false);
-  Show(_caseStaff, false);
-  Show(_caseExpedition, false);
+  engine::SetShown(_canNotSelectMask, false);
+  engine::SetShown(_caseStaff, false);
+  engine::SetShown(_caseExpedition, false);
   if (!_screen) return false;
   TeamEditCards& cards = _screen->Editor().Cards();
   ButtonAction* release = nullptr;
   bool special = false;
   if (const int32_t job = cards.GetCharaManageType(card._man_id); job != -1) {
-    Show(_caseStaff, true);
-    for (const auto& mark : _caseStaffList) Show(mark, false);
-    Show(_caseStaffList[job == COMPANY ? 2 : job == STADIUM ? 1 : 0], true);
+    engine::SetShown(_caseStaff, true);
+    for (const auto& mark : _caseStaffList) engine::SetShown(mark, false);
+    engine::SetShown(_caseStaffList[job == COMPANY ? 2 : job == STADIUM ? 1 : 0], true);
     if (_caseStaff)
       if (engine::SceneObject* button = _caseStaff->Find("btn_remove"))
         release = button->GetComponent<ButtonAction>();
     special = true;
   } else if (cards.IsExpeditionMember(card._man_id)) {
     if (_screen->Host().IsNowExpedition()) {
-      Show(_canNotSelectMask, true);
+      engine::SetShown(_canNotSelectMask, true);
     } else {
-      Show(_caseExpedition, true);
+      engine::SetShown(_caseExpedition, true);
       if (_caseExpedition)
         if (engine::SceneObject* button = _caseExpedition->Find("btn_remove"))
           release = button->GetComponent<ButtonAction>();
@@ -118,15 +115,15 @@ bool TeamCharaListDetail::SetSelectMask(const StdChara::CharaDataEx& card) {
 void TeamCharaListDetail::SetPositionMaching(int32_t position_index) {
   if (!_chara_data) return;
   if (_presetParam) _presetParam->SetParam(*_chara_data, true, false, position_index);
-  Show(_positionMaching, false);
+  engine::SetShown(_positionMaching, false);
   for (size_t i = 0; i < _obj_param.size(); ++i)
-    Show(_obj_param[i], i < _text_param_pos_match.size());
+    engine::SetShown(_obj_param[i], i < _text_param_pos_match.size());
   // Without a position the digits stay hidden too.
   SetProperRate(-1, 0);
   if (position_index < 0 || position_index > 9) return;
   const int32_t level =
       _chara_data->GetPositionProperLv("position" + std::to_string(position_index + 1));
-  if (level > 0) Show(_positionMaching, true);
+  if (level > 0) engine::SetShown(_positionMaching, true);
   SetProperRate(position_index, level);
 }
 

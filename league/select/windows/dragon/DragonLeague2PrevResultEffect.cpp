@@ -18,6 +18,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
 
@@ -25,10 +26,6 @@ namespace League2Select {
 namespace {
 
 constexpr size_t kRewardIconIndex = 1;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void SetCommaText(TextUnit* unit, int32_t value) {
   if (unit) unit->SetText(Common::GetValueCommaStr(value));
@@ -57,9 +54,9 @@ std::string DragonLeague2PrevResultEffect::SeName(int32_t se_no) {
 }
 
 void DragonLeague2PrevResultEffect::Init() {
-  for (const auto& obj : _dragon_league_stage_obj_list) SetShown(obj.get(), false);
-  for (const auto& obj : _dragon_league_updown_obj_list) SetShown(obj.get(), false);
-  SetShown(_result_effect_obj.get(), false);
+  for (const auto& obj : _dragon_league_stage_obj_list) engine::SetShown(obj.get(), false);
+  for (const auto& obj : _dragon_league_updown_obj_list) engine::SetShown(obj.get(), false);
+  engine::SetShown(_result_effect_obj.get(), false);
 }
 
 void DragonLeague2PrevResultEffect::SetRewardNumerImage(engine::SceneObject* a_number_obj,
@@ -78,14 +75,14 @@ void DragonLeague2PrevResultEffect::SetRewardNumerImage(engine::SceneObject* a_n
   const int shown = count < 10 ? 1 : count < 100 ? 2 : count < 1000 ? 3 : count < 10000 ? 4 : 5;
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject* place = a_number_obj->Find(places[i].name);
-    SetShown(place, i < shown);
+    engine::SetShown(place, i < shown);
     auto* renderer = place && i < shown ? place->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (renderer) {
       renderer->SetSprite(SpriteManager::SetSprite(Resource::GetLeagueResultNumber(
           Resource::Start_Number, static_cast<int32_t>(places[i].digit))));
     }
   }
-  SetShown(a_number_obj->Find("camma"), shown >= 4);
+  engine::SetShown(a_number_obj->Find("camma"), shown >= 4);
   // The places left out, 0.24 each, and the gap a number without a separator keeps.
   static constexpr float kPlaceWidth = 0.24f;
   static constexpr float kGap = 0.07f;
@@ -105,7 +102,7 @@ void DragonLeague2PrevResultEffect::SetDragonLeaguePrevResultEffectData(
   const auto& result = a_dragon_league_prev_result_data;
   const int32_t stage = result.GetNextStage();
   if (stage >= 0 && static_cast<size_t>(stage) < _dragon_league_stage_obj_list.size()) {
-    SetShown(_dragon_league_stage_obj_list[static_cast<size_t>(stage)].get(), true);
+    engine::SetShown(_dragon_league_stage_obj_list[static_cast<size_t>(stage)].get(), true);
   }
   size_t outcome = 2;
   if (result.IsStageUp()) {
@@ -118,7 +115,7 @@ void DragonLeague2PrevResultEffect::SetDragonLeaguePrevResultEffectData(
     _play_se_no = a_dragon_league_data.GetUpPer() == 100 ? SE_STAGE_UP : SE_STAGE_KEPT;
   }
   if (outcome < _dragon_league_updown_obj_list.size()) {
-    SetShown(_dragon_league_updown_obj_list[outcome].get(), true);
+    engine::SetShown(_dragon_league_updown_obj_list[outcome].get(), true);
   }
   SetCommaText(_text_unit_rank.get(), result.GetRank());
   SetCommaText(_text_unit_point.get(), result.GetPoint());
@@ -168,8 +165,8 @@ void DragonLeague2PrevResultEffect::SetReward(const std::vector<RewardNode>& ran
   engine::SceneObject* slot = _reward_icon_obj_list[kRewardIconIndex].get();
   if (!slot) return;
   engine::SceneObject* icon = slot->Find("Icon");
-  SetShown(icon, false);
-  SetShown(slot->Find("item_empty"), true);
+  engine::SetShown(icon, false);
+  engine::SetShown(slot->Find("item_empty"), true);
   if (rank_reward.empty()) return;
   const RewardNode& node = rank_reward.front();
   using ObjectIconKinds::FRAME;
@@ -196,8 +193,8 @@ void DragonLeague2PrevResultEffect::SetReward(const std::vector<RewardNode>& ran
   if (engine::SceneObject* parent = _reward_parent_obj.get()) {
     Common::SetFindTextVal(parent, "text_recieve", RewardText(node));
   }
-  SetShown(icon, true);
-  SetShown(slot->Find("item_empty"), false);
+  engine::SetShown(icon, true);
+  engine::SetShown(slot->Find("item_empty"), false);
 }
 
 BackButtonAction DragonLeague2PrevResultEffect::HideAction() {
@@ -206,12 +203,12 @@ BackButtonAction DragonLeague2PrevResultEffect::HideAction() {
 
 void DragonLeague2PrevResultEffect::StartDragonLeaguePrevResultEffect() {
   BackButtonInterfaceClass::RegisterBackButtonFunc(HideAction());
-  SetShown(_result_effect_obj.get(), true);
+  engine::SetShown(_result_effect_obj.get(), true);
   AudioManager::PlaySe(SeName(_play_se_no), std::string(SE_GROUP), false);
 }
 
 void DragonLeague2PrevResultEffect::HideEffect() {
-  SetShown(_result_effect_obj.get(), false);
+  engine::SetShown(_result_effect_obj.get(), false);
   if (_callback) _callback();
 }
 

@@ -11,8 +11,10 @@
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/windows/SymbolCarousel.h"
 #include "league/select/windows/dragon/DragonLeagueBar.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
@@ -25,21 +27,12 @@ namespace {
 constexpr float kMarkerY = 0.04f;
 constexpr int32_t kStageMarks = 6;
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void Place(engine::SceneObject* obj, float x, float y) {
   if (obj) obj->SetLocalPosition({x, y, 0.0f});
 }
 
 void ScaleX(engine::SceneObject* obj, float x) {
   if (obj) obj->SetLocalScale({x, 1.0f, 1.0f});
-}
-
-ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
-  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
-  return obj ? obj->GetComponent<ButtonAction>() : nullptr;
 }
 
 }  // namespace
@@ -87,14 +80,14 @@ void SubWnd_DragonLeagueTop::SetDragonLeagueOwnerInfo(DragonLeague2Data& data) {
   if (engine::SceneObject* owner = Common::GetFindGameObj(wnd, "OwnerInfo")) {
     if (engine::SceneObject* rank = owner->Find("belong/LeagueRank")) {
       for (int32_t i = 0; i < kStageMarks; ++i) {
-        SetShown(rank->Find(std::to_string(i + 1)), i == data.GetNowStage());
+        engine::SetShown(rank->Find(std::to_string(i + 1)), i == data.GetNowStage());
       }
     }
   }
   if (engine::SceneObject* point = Common::GetFindGameObj(wnd, "point")) {
     Common::SetFindTextVal(point, "_dytext_rank", Common::GetValueCommaStr(data.GetMaxPoint()));
-    SetShown(Common::GetFindGameObj(point, "_if_over"),
-             data.GetNowPoint() >= 1 && data.GetNowPoint() >= data.GetMaxPoint());
+    engine::SetShown(Common::GetFindGameObj(point, "_if_over"),
+                     data.GetNowPoint() >= 1 && data.GetNowPoint() >= data.GetMaxPoint());
   }
   if (engine::SceneObject* past = Common::GetFindGameObj(wnd, "5past")) {
     const auto& games = data.GetNowDataAry();
@@ -118,8 +111,8 @@ void SubWnd_DragonLeagueTop::SetDragonLeagueOwnerInfo(DragonLeague2Data& data) {
   const bool lack = UserData::GetMotivationNow() < cost;
   engine::SceneObject* can_play = start->Find("_case_can_play");
   engine::SceneObject* lack_obj = start->Find("_case_lack_actionP");
-  SetShown(can_play, !lack);
-  SetShown(lack_obj, lack);
+  engine::SetShown(can_play, !lack);
+  engine::SetShown(lack_obj, lack);
   if (lack && lack_obj) {
     Common::SetFindTextVal(lack_obj, "_dytext_need_actionP", std::to_string(cost));
   } else if (can_play) {
@@ -141,8 +134,8 @@ void SubWnd_DragonLeagueTop::SetDragonLeagueUpDownInfo(DragonLeague2Data& data) 
   _my_point_pos_x = 0.0;
   _my_point_pos_x_max = bar.my_point_x_max;
   Place(_my_point_obj, 0.0f, kMarkerY);
-  SetShown(_my_point_obj, _isJoin);
-  SetShown(bar_obj->Find("_if_not_join"), !_isJoin);
+  engine::SetShown(_my_point_obj, _isJoin);
+  engine::SetShown(bar_obj->Find("_if_not_join"), !_isJoin);
   engine::SceneObject* up_span = bar_obj->Find("position_base/span/upspan");
   engine::SceneObject* down_span = bar_obj->Find("position_base/span/downspan");
   Place(up_span, bar.up_span_x, kMarkerY);
@@ -152,8 +145,8 @@ void SubWnd_DragonLeagueTop::SetDragonLeagueUpDownInfo(DragonLeague2Data& data) 
   if (down_span) {
     Common::SetFindTextVal(down_span, "_dytext_spanpoint", std::to_string(data.GetDownPer()) + "%");
   }
-  SetShown(up_span, bar.show_up_span);
-  SetShown(down_span, bar.show_down_span);
+  engine::SetShown(up_span, bar.show_up_span);
+  engine::SetShown(down_span, bar.show_down_span);
   const struct {
     const char* bar;
     const char* label;

@@ -14,6 +14,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
@@ -25,15 +26,11 @@
 namespace League2Select {
 namespace {
 
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 ButtonAction* ButtonOf(engine::SceneObject* obj) {
   return obj ? obj->GetComponent<ButtonAction>() : nullptr;
 }
 
-GameLib::LocalData* Local() {
+GameLib::LocalData* LocalStore() {
   return GameLib::GameMgr::IsCreated() ? &GameLib::GameMgr::GetInstance()->Loacl_data() : nullptr;
 }
 
@@ -50,8 +47,8 @@ void Exhibition2SymbolOne::Startup(Main_League2Select& root, SubWnd_ExhibitionSe
   _exhibition_data_m = std::move(exhibition_data_m);
   engine::SceneObject* symbol = gameObject();
   _willpower_x2_bg_obj = symbol->Find("willpower_x2_bg");
-  SetShown(_willpower_x2_bg_obj, false);
-  const GameLib::LocalData* local = Local();
+  engine::SetShown(_willpower_x2_bg_obj, false);
+  const GameLib::LocalData* local = LocalStore();
   SetEnableDobuleTry(local && local->_league_is_double_try);
   if (ButtonAction* toggle = ButtonOf(_willpower_x2_bg_obj)) {
     toggle->SetActionFunction([this] { SetEnableDobuleTry(!_is_dobule_try); });
@@ -120,7 +117,8 @@ void Exhibition2SymbolOne::UpdateParam() {
 }
 
 void Exhibition2SymbolOne::SetEnableDobuleTry(bool enable) {
-  if (_willpower_x2_bg_obj) SetShown(_willpower_x2_bg_obj->Find("willpower_x2_check"), enable);
+  if (_willpower_x2_bg_obj)
+    engine::SetShown(_willpower_x2_bg_obj->Find("willpower_x2_check"), enable);
   _is_dobule_try = enable;
   Update_TeamBtlSymbol();
   UpdateButton();
@@ -151,27 +149,27 @@ engine::SceneObject* Exhibition2SymbolOne::TapTarget() const {
 
 void Exhibition2SymbolOne::UpdateButton() {
   engine::SceneObject* symbol = gameObject();
-  SetShown(symbol->Find("_case_injury"), false);
+  engine::SetShown(symbol->Find("_case_injury"), false);
   engine::SceneObject* lack = symbol->Find("_case_lack_actionP");
-  SetShown(lack, false);
+  engine::SetShown(lack, false);
   ButtonAction* target = ButtonOf(TapTarget());
   if (!target || !_root) return;
   const int32_t cost = GetUseAct();
   switch (GetSymbolTap(cost, UserData::GetMotivationNow(), UserData::GetMotivationMax())) {
     case SymbolTap::NONE:
-      SetShown(lack, true);
+      engine::SetShown(lack, true);
       target->_invalid_flg = true;
       target->ResetActionFunction();
       break;
     case SymbolTap::OPEN_RECOVERY:
-      SetShown(lack, true);
+      engine::SetShown(lack, true);
       target->SetActionFunction([root = _root] { root->SetOpenMotivationWnd(); });
       break;
     case SymbolTap::PLAY:
       target->SetActionFunction([this] {
         _root->SetDoubleTry(_is_dobule_try);
         _sub_wnd->SetSelectExhibition(_exhibition_data_m);
-        if (GameLib::LocalData* local = Local()) {
+        if (GameLib::LocalData* local = LocalStore()) {
           local->_league_is_double_try = _is_dobule_try;
           if (!local->Save())
             engine::LogError("Exhibition2SymbolOne: the local data was not saved");
@@ -197,7 +195,7 @@ void Exhibition2SymbolOne::SetupRewardList() {
   }
   list->AddRewardData_PadingNop(WorkRewardData::TYPE::NONE, RewardInfoItem::kSlots);
   list->Apply();
-  SetShown(list_obj->Find("2year_reward_Up"), _root->Data()._enable_2year_bonus_reward);
+  engine::SetShown(list_obj->Find("2year_reward_Up"), _root->Data()._enable_2year_bonus_reward);
 }
 
 void Exhibition2SymbolOne::SetNormalExhivitionSymbolObj(const Exhibition2DataM& exhibition) {

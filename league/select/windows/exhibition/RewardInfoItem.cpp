@@ -12,6 +12,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
 #include "league/select/windows/RewardPictures.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr const char* kMarks[] = {"mark_reward_victory", "mark_reward_win", "mark_reward_manual",
                                   "mark_reward_join"};
 constexpr int32_t kBasicFace = 1;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 std::string SlotName(size_t index) {
   return index == 0 ? "reward_icon" : "reward_icon " + std::to_string(index);
@@ -80,12 +77,13 @@ void RewardInfoItem::ApplySlot(engine::SceneObject* slot_obj, const WorkRewardDa
   if (engine::SceneObject* type = slot_obj->Find("reward_type")) {
     type->SetActive(true);
     const char* mark = entry.GetMarkName();
-    for (const char* name : kMarks) SetShown(type->Find(name), mark && std::string(mark) == name);
+    for (const char* name : kMarks)
+      engine::SetShown(type->Find(name), mark && std::string(mark) == name);
   }
   auto* collider = slot_obj->GetComponent<engine::Collider2D>();
   if (collider) collider->SetEnabled(!entry.IsEmpty());
   if (entry.IsEmpty()) {
-    SetShown(slot_obj->Find("item_empty"), true);
+    engine::SetShown(slot_obj->Find("item_empty"), true);
     return;
   }
   const RewardNode& node = *entry._reward;
@@ -125,7 +123,7 @@ void RewardInfoItem::SetRewardWindow(const WorkRewardData& reward_data) {
     if (auto* navi = navi_obj ? navi_obj->GetComponent<NaviChara>() : nullptr) {
       navi->SetChara(ids[0], ids[1], ids[2], kBasicFace, false, false);
     }
-    SetShown(navi_obj, true);
+    engine::SetShown(navi_obj, true);
     if (rarity) {
       auto* renderer = rarity->GetComponent<engine::SpriteRenderer>();
       if (renderer && master) {
@@ -138,7 +136,7 @@ void RewardInfoItem::SetRewardWindow(const WorkRewardData& reward_data) {
       rarity->SetLocalPosition(p);
       rarity->SetActive(true);
     }
-    SetShown(large_icon, false);
+    engine::SetShown(large_icon, false);
   } else {
     const auto item = ItemManager::GetItemData(ids[0]);
     if (!item) return;
@@ -146,9 +144,9 @@ void RewardInfoItem::SetRewardWindow(const WorkRewardData& reward_data) {
     explain = item->_item_text;
     SetRewardIcon(large_icon ? large_icon->Find("animation_base/Icon") : nullptr, node,
                   ObjectIconKinds::SIZE::SIZE_120, ObjectIconKinds::FRAME::NOT_TOUCH);
-    SetShown(rarity, false);
-    SetShown(navi_obj, false);
-    SetShown(large_icon, true);
+    engine::SetShown(rarity, false);
+    engine::SetShown(navi_obj, false);
+    engine::SetShown(large_icon, true);
   }
   if (texts) {
     Common::SetFindTextVal(texts, "_dytext_name", name);
@@ -166,7 +164,7 @@ void RewardInfoItem::SetRewardWindow(const WorkRewardData& reward_data) {
 }
 
 void RewardInfoItem::CloseRewardWindow() {
-  SetShown(_reward_window, false);
+  engine::SetShown(_reward_window, false);
 }
 
 }  // namespace League2Select

@@ -9,6 +9,7 @@
 #include "data/league/records/League2UserInfoData.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/RentalOffer.h"
@@ -20,14 +21,6 @@
 #include "ui/list/ScrollControlList.h"
 
 namespace League2Select {
-namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 // --- the opponent row ---
 
 void Exhibition2One::Startup(Main_League2Select& root, SubWnd_ExhibitionTop& parent_wnd,
@@ -55,8 +48,8 @@ void Exhibition2One::UpdateParam() {
   const std::string league_name = league ? league->_name : std::string();
   const bool is_event = exhibition && exhibition->IsEvent();
   engine::SceneObject* info = row->Find(is_event ? "owner_info_event" : "owner_info");
-  SetShown(row->Find("owner_info"), !is_event);
-  SetShown(row->Find("owner_info_event"), is_event);
+  engine::SetShown(row->Find("owner_info"), !is_event);
+  engine::SetShown(row->Find("owner_info_event"), is_event);
   if (info) {
     if (is_event) {
       Common::SetFindTextVal(info, "_dytext_owner_lv", user.GetOwnerName());
@@ -74,8 +67,8 @@ void Exhibition2One::UpdateParam() {
   const bool lack = UserData::GetMotivationNow() < cost;
   engine::SceneObject* submit = row->Find("btn_exivision_submit");
   engine::SceneObject* lack_btn = row->Find("btn_lack_actionP");
-  SetShown(submit, !lack);
-  SetShown(lack_btn, lack);
+  engine::SetShown(submit, !lack);
+  engine::SetShown(lack_btn, lack);
   if (engine::SceneObject* shown = lack ? lack_btn : submit) {
     Common::SetFindTextVal(shown, "_dytext_actopnP", std::to_string(cost));
   }

@@ -3,28 +3,21 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/friend/FriendOwnerRow.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchFriend.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
 
 namespace League2Select {
-namespace {
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 // --- the row ---
 
 void FriendMatchResultOne::Init(Main_League2Select& root, SubWnd_FriendMatchResult& parent_wnd) {
@@ -46,7 +39,7 @@ void FriendMatchResultOne::SetData(const FriendMatchResultData& a_result_data, i
                           owner ? owner->GetOwnerTeamName() : std::string());
   if (owner) SetOwnerIcon(row, *owner);
   const auto score = FriendMatchResultData::ParseScore(_result_data.GetScore());
-  SetShown(row->Find("owner_info/score_game"), score.has_value());
+  engine::SetShown(row->Find("owner_info/score_game"), score.has_value());
   if (score) {
     Common::SetFindTextVal2(row, "owner_info/score_game/_dytext_score_one",
                             std::to_string(score->first));
@@ -55,7 +48,7 @@ void FriendMatchResultOne::SetData(const FriendMatchResultData& a_result_data, i
   }
   const auto pk = FriendMatchResultData::ParseScore(_result_data.GetPKScore());
   const bool show_pk = pk && pk->first != pk->second;
-  SetShown(row->Find("owner_info/score_PK"), show_pk);
+  engine::SetShown(row->Find("owner_info/score_PK"), show_pk);
   if (show_pk) {
     Common::SetFindTextVal2(row, "owner_info/score_PK/_dytext_score_one",
                             std::to_string(pk->first));
@@ -63,8 +56,8 @@ void FriendMatchResultOne::SetData(const FriendMatchResultData& a_result_data, i
                             std::to_string(pk->second));
   }
   const auto result = _result_data.GetResult();
-  SetShown(row->Find("win_or_lose/win"), result && *result == a_my_index);
-  SetShown(row->Find("win_or_lose/lose"), result && *result != a_my_index);
+  engine::SetShown(row->Find("win_or_lose/win"), result && *result == a_my_index);
+  engine::SetShown(row->Find("win_or_lose/lose"), result && *result != a_my_index);
 }
 
 // --- the window ---

@@ -12,6 +12,7 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -33,10 +34,6 @@ constexpr const char* kTweetRewardKey = "exe_tweet_reward";
 constexpr const char* kInstallLinkBase = "https://pitchside.example/install?link_id=";
 constexpr const char* kHashtag = "#pitchside";
 constexpr const char* kTimeFormat = "MM/dd HH:mm";
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void SetText(engine::SceneObject* base, const std::string& path, const std::string& text) {
   if (base) Common::SetFindTextVal2(base, path, text);
@@ -78,15 +75,15 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
   const auto record = master ? _root->GetTeamBtlDataI(master->GetExhibitionId()) : nullptr;
   if (!record) return;
   const TEAM_BTL_PHASE phase = master->GetCalcPhase_Update();
-  SetShown(_willpower_x2_bg_obj, phase == TEAM_BTL_PHASE::BTL && record->IsEntry());
+  engine::SetShown(_willpower_x2_bg_obj, phase == TEAM_BTL_PHASE::BTL && record->IsEntry());
   engine::SceneObject* symbol = gameObject();
   engine::SceneObject* team_window = symbol->Find("team_window");
   for (const char* mark :
        {"team_competition_entry", "team_competition_finish", "team_competition_not_entry"}) {
-    SetShown(Common::GetFindGameObj(symbol, mark), false);
+    engine::SetShown(Common::GetFindGameObj(symbol, mark), false);
   }
   engine::SceneObject* points = symbol->Find("league_symbol/event_team_btl");
-  SetShown(points, false);
+  engine::SetShown(points, false);
   const std::string help_url = kHelpUrl + std::to_string(_exhibition_data_m->GetExhibitionId());
   std::array<engine::SceneObject*, 7> panels{};
   for (int32_t i = 1; i <= 6 && team_window; ++i) {
@@ -103,7 +100,7 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
     }
     panel->SetActive(false);
   }
-  SetShown(team_window, true);
+  engine::SetShown(team_window, true);
   engine::SceneObject* target_obj = TapTarget();
   auto* target = target_obj ? target_obj->GetComponent<ButtonAction>() : nullptr;
   if (target) target->_invalid_flg = false;
@@ -114,19 +111,19 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
   if (target && !step.tap_valid) target->_invalid_flg = true;
   switch (step.mark) {
     case TeamBtlMark::ENTRY:
-      SetShown(Common::GetFindGameObj(symbol, "team_competition_entry"), true);
+      engine::SetShown(Common::GetFindGameObj(symbol, "team_competition_entry"), true);
       break;
     case TeamBtlMark::FINISH:
-      SetShown(Common::GetFindGameObj(symbol, "team_competition_finish"), true);
+      engine::SetShown(Common::GetFindGameObj(symbol, "team_competition_finish"), true);
       break;
     case TeamBtlMark::NOT_ENTRY:
-      SetShown(Common::GetFindGameObj(symbol, "team_competition_not_entry"), true);
+      engine::SetShown(Common::GetFindGameObj(symbol, "team_competition_not_entry"), true);
       break;
     case TeamBtlMark::NONE:
       break;
   }
   engine::SceneObject* panel = step.panel > 0 ? panels[static_cast<size_t>(step.panel)] : nullptr;
-  SetShown(panel, true);
+  engine::SetShown(panel, true);
   switch (step.panel) {
     case 1:
       if (engine::SceneObject* sp = panel ? panel->Find("LeagueSpCharaBtn") : nullptr) {
@@ -143,7 +140,7 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
               master->GetBtlStartTimeStr(kTimeFormat) + " Open Period");
       break;
     case 3:
-      SetShown(points, true);
+      engine::SetShown(points, true);
       UpdateTeamBtlBtlPanel(panel, *master);
       break;
     case 4:
@@ -154,8 +151,8 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
               master->GetRewardStartTimeStr(kTimeFormat) + " Announcement Period");
       break;
     case 5: {
-      SetShown(panel ? panel->Find("LeagueSpCharaBtn") : nullptr, false);
-      SetShown(panel ? panel->Find("btn_reward_detail") : nullptr, false);
+      engine::SetShown(panel ? panel->Find("LeagueSpCharaBtn") : nullptr, false);
+      engine::SetShown(panel ? panel->Find("btn_reward_detail") : nullptr, false);
       const int32_t winner = world->GetWinnerTeamId();
       const int32_t loser = world->GetLoserTeamId();
       SetText(panel, "team_texts/_dytext_winner_team_name", master->GetTeamName(winner));
@@ -192,28 +189,28 @@ void Exhibition2SymbolOne::UpdateTeamBtlBtlPanel(engine::SceneObject* panel, Tea
     const std::string prefix = "team_texts/_dytext_" + std::to_string(side) + "_team_point";
     SetText(panel, prefix, open ? std::to_string(world->GetResultPoint(side)) : "?????????");
     engine::SceneObject* open_text = panel ? panel->Find(prefix + "_open_str") : nullptr;
-    SetShown(open_text, !open);
+    engine::SetShown(open_text, !open);
     if (!open)
       SetText(panel, prefix + "_open_str", master.GetScoreOpenTimeStr(kTimeFormat) + "Open");
   }
   if (engine::SceneObject* rank = panel ? panel->Find("rank") : nullptr) {
     for (engine::SceneObject* child : rank->children()) child->SetActive(false);
-    SetShown(rank->Find(std::to_string(record->GetRank())), true);
+    engine::SetShown(rank->Find(std::to_string(record->GetRank())), true);
   }
   engine::SceneObject* points = gameObject()->Find("league_symbol/event_team_btl");
   if (!points) return;
   Common::SetFindTextVal(points, "_dytext_btl_point",
                          std::to_string(record->GetTeamBtlPoint()) + "Pt");
   const bool rate_mode = master.IsRateMode();
-  SetShown(Common::GetFindGameObj(points, "text_plaint_pt"), rate_mode);
+  engine::SetShown(Common::GetFindGameObj(points, "text_plaint_pt"), rate_mode);
   engine::SceneObject* plain = Common::GetFindGameObj(points, "_dytext_btl_plain_point");
-  SetShown(plain, rate_mode);
+  engine::SetShown(plain, rate_mode);
   if (rate_mode && plain) {
     Common::SetFindTextVal2(plain, "", std::to_string(record->GetTeamBtlPointPlain()) + "Pt");
   }
   Common::SetFindTextVal(points, "_dytext_actionP", "AP " + std::to_string(GetUseAct()));
   engine::SceneObject* rate = Common::GetFindGameObj(points, "team_point_rate");
-  SetShown(rate, rate_mode);
+  engine::SetShown(rate, rate_mode);
   if (rate) {
     Common::SetFindTextVal(rate, "_dytext_rate",
                            TeamPointRateText(world->GetTeamPointRate(record->GetSelectTeamId())));
@@ -236,7 +233,7 @@ void Exhibition2SymbolOne::tmp_updateTwitterBtn() {
   if (!btn) return;
   btn->SetActive(true);
   engine::SceneObject* complete = btn->Find("text_twitter_complete");
-  SetShown(complete, false);
+  engine::SetShown(complete, false);
   const auto master = _exhibition_data_m ? _exhibition_data_m->GetTeamBtlDataM() : nullptr;
   const auto record = master ? _root->GetTeamBtlDataI(master->GetExhibitionId()) : nullptr;
   if (!record) return;
@@ -245,7 +242,7 @@ void Exhibition2SymbolOne::tmp_updateTwitterBtn() {
     return;
   }
   if (record->IsTweet()) {
-    SetShown(complete, true);
+    engine::SetShown(complete, true);
     if (auto* collider = btn->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/SymbolCarousel.h"
@@ -25,14 +26,10 @@
 namespace League2Select {
 namespace {
 
-constexpr const char* kTimeFormat = "MM/dd HH:mm";
+constexpr const char* kTeamBtlTimeFormat = "MM/dd HH:mm";
 constexpr int kWaiting = 0;
 constexpr int kYes = 1;
 constexpr int kNo = 2;
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 // The user's team-battle block keeps the side too, and is fetched afresh at the next refresh.
 void StoreInUserBlock(const TeamBtlDataI& record) {
@@ -50,7 +47,7 @@ void StoreInUserBlock(const TeamBtlDataI& record) {
 
 void SubWnd_TeamBtlTeamSelect::StartupWnd() {
   _is_startup_wnd = false;
-  SetShown(_root->gameObject()->Find("Back"), false);
+  engine::SetShown(_root->gameObject()->Find("Back"), false);
   _root->SetActiveMenu_Token(false);
   _root->StartRoutine(BackgroundCoroutine());
   _root->StartRoutine(TouchBlockCoroutine());
@@ -58,7 +55,7 @@ void SubWnd_TeamBtlTeamSelect::StartupWnd() {
 
 engine::Routine SubWnd_TeamBtlTeamSelect::BackgroundCoroutine() {
   engine::SceneObject* back2 = _root->gameObject()->Find("Back2");
-  SetShown(back2, true);
+  engine::SetShown(back2, true);
   co_await engine::NextFrame{};
   if (auto* bg = back2 ? back2->GetComponent<BGFromAssetBundle>() : nullptr) bg->Setup();
   tmp_UpdateImg();
@@ -68,9 +65,9 @@ engine::Routine SubWnd_TeamBtlTeamSelect::BackgroundCoroutine() {
 
 engine::Routine SubWnd_TeamBtlTeamSelect::TouchBlockCoroutine() {
   engine::SceneObject* mask = gameObject()->Find("team_not_hit_mask");
-  SetShown(mask, true);
+  engine::SetShown(mask, true);
   co_await engine::WaitSeconds{TOUCH_BLOCK_SECONDS};
-  SetShown(mask, false);
+  engine::SetShown(mask, false);
 }
 
 void SubWnd_TeamBtlTeamSelect::tmp_UpdateImg() {
@@ -94,17 +91,17 @@ void SubWnd_TeamBtlTeamSelect::StartWnd() {
     }
   }
   if (master) {
-    Common::SetFindTextVal2(
-        gameObject(), "animation_base/caoution/_dytext_entry_day",
-        master->GetStartTimeStr(kTimeFormat) + "~" + master->GetEntryEndTimeStr(kTimeFormat));
+    Common::SetFindTextVal2(gameObject(), "animation_base/caoution/_dytext_entry_day",
+                            master->GetStartTimeStr(kTeamBtlTimeFormat) + "~" +
+                                master->GetEntryEndTimeStr(kTeamBtlTimeFormat));
   }
   ShowWnd();
 }
 
 void SubWnd_TeamBtlTeamSelect::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
-  SetShown(_root->gameObject()->Find("Back2"), false);
-  SetShown(_root->gameObject()->Find("Back"), true);
+  engine::SetShown(_root->gameObject()->Find("Back2"), false);
+  engine::SetShown(_root->gameObject()->Find("Back"), true);
   _root->SetActiveMenu_Token(true);
 }
 
@@ -135,7 +132,7 @@ BackButtonAction SubWnd_TeamBtlTeamSelect::DialogCloseAction() {
 }
 
 void SubWnd_TeamBtlTeamSelect::CloseCompetitionEntryDialog() {
-  SetShown(gameObject()->Find("team_competition_entry_dialog"), false);
+  engine::SetShown(gameObject()->Find("team_competition_entry_dialog"), false);
 }
 
 void SubWnd_TeamBtlTeamSelect::SetBackKeyEnabled(bool enable) {

@@ -4,6 +4,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "match/presentation/hud/MatchButtons.h"
 #include "match/scene/speed/LeagueGameSpeed.h"
 #include "ui/control/ButtonAction.h"
@@ -13,10 +14,6 @@ namespace {
 
 engine::SceneObject* Part(engine::SceneObject* root, const char* name) {
   return root ? root->Find(name) : nullptr;
-}
-
-void SetShown(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ GameSpeedObj::GameSpeedObj(LeagueGameSpeed& speed, engine::SceneObject* root)
 }
 
 void GameSpeedObj::SetActive(bool active) {
-  SetShown(_root, active);
+  engine::SetShown(_root, active);
 }
 
 void GameSpeedObj::Press() {
@@ -47,10 +44,10 @@ void GameSpeedObj::Press() {
 void GameSpeedObj::Refresh() {
   // While a change is pending the button of the speed asked for shows already.
   const bool is_hi_shown = _speed.IsHiSpeedMode() != _speed.IsGameSpeedChanging();
-  SetShown(_on, is_hi_shown);
-  SetShown(_off, !is_hi_shown);
-  SetShown(_changing, _speed.IsGameSpeedChanging());
-  SetShown(_changing_limit, _speed.IsLocked());
+  engine::SetShown(_on, is_hi_shown);
+  engine::SetShown(_off, !is_hi_shown);
+  engine::SetShown(_changing, _speed.IsGameSpeedChanging());
+  engine::SetShown(_changing_limit, _speed.IsLocked());
 }
 
 }  // namespace LeagueGame2

@@ -20,7 +20,7 @@ namespace {
 
 using PANEL = EventCmdPanel::SET_PIECE_PANEL;
 constexpr std::string_view PASS_PREFIX = "pass_";
-constexpr float TOUCH_LINE_BOTTOM = 680.0f;
+constexpr float GOAL_KICK_TOUCH_LINE_BOTTOM = 680.0f;
 // The goal kick's catch-up towards the formation, in movement steps at rate 1.
 constexpr float GOAL_KICK_MOVE_STEPS = 60.0f;
 
@@ -108,7 +108,7 @@ EventNode_ThrowIn::EventNode_ThrowIn(EventPitch& pitch, float ball_x, float ball
                                      Chara* defence_chara)
     : SetPieceEvent(pitch),
       // On equal distance the top line wins.
-      _is_bottom(std::fabs(TOUCH_LINE_BOTTOM - ball_y) < std::fabs(ball_y)),
+      _is_bottom(std::fabs(GOAL_KICK_TOUCH_LINE_BOTTOM - ball_y) < std::fabs(ball_y)),
       _defence_chara(defence_chara),
       _ball_pos{ball_x, ball_y} {}
 
@@ -117,7 +117,7 @@ Chara* EventNode_ThrowIn::SetupThrowInPos() {
   if (!owner) return nullptr;
   EventPitch& pitch = GetPitch();
   pitch.ResetStopCntCharaAll();
-  const engine::Vec2 t{_ball_pos.x, _is_bottom ? TOUCH_LINE_BOTTOM : 0.0f};
+  const engine::Vec2 t{_ball_pos.x, _is_bottom ? GOAL_KICK_TOUCH_LINE_BOTTOM : 0.0f};
   Chara* thrower = owner;
   Chara* receiver = nullptr;
   owner->SetPos(t);

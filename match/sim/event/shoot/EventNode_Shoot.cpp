@@ -135,13 +135,11 @@ void EventNode_Shoot::OnExeEvent() {
 
   if (league.IsTutorial()) {
     _shoot_result = SHOOT_RESULT::SUCCESS;
-    PushFollowUp(std::make_unique<EventNode_ShootStep2>(GetPitch(), _shoot_node, _shoot_pow),
-                 shooter, {});
+    PushFollowUp(std::make_unique<EventNode_ShootStep2>(GetPitch(), _shoot_pow), shooter, {});
   } else {
     switch (_shoot_result) {
       case SHOOT_RESULT::SUCCESS:
-        PushFollowUp(std::make_unique<EventNode_ShootStep2>(GetPitch(), _shoot_node, _shoot_pow),
-                     shooter, {});
+        PushFollowUp(std::make_unique<EventNode_ShootStep2>(GetPitch(), _shoot_pow), shooter, {});
         break;
       case SHOOT_RESULT::FAIL_BALL_OUT:
         PushMemberChangeIfReserved(_keeper_chara);

@@ -85,8 +85,8 @@ class EventNode_Shoot : public SetPieceEvent {
 // Owner the shooter; the keeper of the other side chooses.
 class EventNode_ShootStep2 : public SetPieceEvent {
  public:
-  EventNode_ShootStep2(EventPitch& pitch, const CmdNode* shoot_node, int32_t shoot_pow)
-      : SetPieceEvent(pitch), _shoot_node(shoot_node), _shoot_pow(shoot_pow) {}
+  EventNode_ShootStep2(EventPitch& pitch, int32_t shoot_pow)
+      : SetPieceEvent(pitch), _shoot_pow(shoot_pow) {}
   const char* GetKindName() const override { return "EventNode_ShootStep2"; }
   void onStartupEvent() override;
   void StartupUserInput() override;
@@ -96,7 +96,6 @@ class EventNode_ShootStep2 : public SetPieceEvent {
   void OnExeEvent() override;
 
  private:
-  const CmdNode* _shoot_node;
   int32_t _shoot_pow;
   Chara* _keeper_chara = nullptr;
 };

@@ -11,12 +11,12 @@
 
 namespace LeagueGame2 {
 
-using PANEL = EventTutorial::PANEL;
+using TUTORIAL_PANEL = EventTutorial::PANEL;
 
 EventNode_Input_tutorial::EventNode_Input_tutorial()
-    : _script({{"t05-3", PANEL::NONE, ""},
-               {"t05-4", PANEL::NONE, ""},
-               {"t05-5", PANEL::EVENT, "ActionButton_dribble_center"}}) {}
+    : _script({{"t05-3", TUTORIAL_PANEL::NONE, ""},
+               {"t05-4", TUTORIAL_PANEL::NONE, ""},
+               {"t05-5", TUTORIAL_PANEL::EVENT, "ActionButton_dribble_center"}}) {}
 
 bool EventNode_Input_tutorial::StepUserInput() {
   if (!_script.Step(GetLeague()->GetEventTutorial())) return false;
@@ -24,8 +24,8 @@ bool EventNode_Input_tutorial::StepUserInput() {
 }
 
 EventNode_Input_tutorial2::EventNode_Input_tutorial2()
-    : _script({{"t05-13", PANEL::EVENT, "ActionButton_sp"},
-               {"t05-14", PANEL::ACTIVE, "/work/SkillButton_0"}}) {}
+    : _script({{"t05-13", TUTORIAL_PANEL::EVENT, "ActionButton_sp"},
+               {"t05-14", TUTORIAL_PANEL::ACTIVE, "/work/SkillButton_0"}}) {}
 
 bool EventNode_Input_tutorial2::StepUserInput() {
   if (!_is_start_tutorial) return false;
@@ -34,7 +34,7 @@ bool EventNode_Input_tutorial2::StepUserInput() {
 }
 
 EventNode_Encount_tutorial::EventNode_Encount_tutorial()
-    : _script({{"t05-6", PANEL::EVENT, "ActionButton_dribble"}}) {}
+    : _script({{"t05-6", TUTORIAL_PANEL::EVENT, "ActionButton_dribble"}}) {}
 
 bool EventNode_Encount_tutorial::StepUserInput() {
   Chara* holder = GetEventOwnerChara();
