@@ -135,6 +135,18 @@ void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int
   clamped(int(hi), n);
 }
 
+// Whether the w x h texels `row_of` gives are all the same; stops at the first that is not.
+template <class RowOf>
+bool OneColour(const RowOf& row_of, int w, int h) {
+  const auto first = row_of(0)[0];
+  for (int y = 0; y < h; ++y) {
+    const auto* row = row_of(y);
+    if (std::find_if(row, row + w, [&](auto texel) { return texel != first; }) != row + w)
+      return false;
+  }
+  return true;
+}
+
 int TexelIndex(int64_t f, int max) {
   return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
 }
@@ -266,13 +278,21 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   if (!(std::fabs(det) > 1e-9) || !std::isfinite(det) || !std::isfinite(o.x) || !std::isfinite(o.y))
     return;
 
+  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
+                          static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
+  const std::ptrdiff_t pitch = source.pitch;
+  const int src_x = q.src_x;
+  auto row_of = [=](int y) {
+    return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
+  };
+
   // Upright pictures: 1:1 ones are copied texel by texel from whole pixels, stretched ones
-  // filtered. Turned ones take the nearest texel, as SDL's software renderer does.
+  // filtered. Turned ones take the nearest texel, as SDL's software renderer does. A region
+  // of one colour drawn other than 1:1 shows that colour wherever it falls (the filter's mix of
+  // equal texels is that texel), as a panel's plain middle stretched over a window does.
   const bool upright = u.y == 0 && v.x == 0;
   const bool one_to_one = upright && std::fabs(std::fabs(u.x) - q.src_w) < 1e-3f &&
                           std::fabs(std::fabs(v.y) - q.src_h) < 1e-3f;
-  const bool solid = q.src_w == 1 && q.src_h == 1;
-  const bool smooth = upright && !one_to_one && !solid;
   if (one_to_one) o = Vec2{std::round(o.x), std::round(o.y)};
 
   // The clip rect cut to the quad's bounding box.
@@ -287,6 +307,9 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int y0 = lowest(ys, _clip_y0, _clip_y1), y1 = highest(ys, _clip_y0, _clip_y1);
   const int x0 = lowest(xs, _clip_x0, _clip_x1), x1 = highest(xs, _clip_x0, _clip_x1);
   if (y0 >= y1 || x0 >= x1) return;
+  const bool solid =
+      (q.src_w == 1 && q.src_h == 1) || (!one_to_one && OneColour(row_of, q.src_w, q.src_h));
+  const bool smooth = upright && !one_to_one && !solid;
 
   // s and t of a device point and their steps; pixel centres sit at + 0.5.
   const double inv = 1.0 / det;
@@ -300,20 +323,12 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
   const pixel::TintFactors tint{q.tint[0], q.tint[1], q.tint[2], q.tint[3], q.add_white};
 
-  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
-                          static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
-  const std::ptrdiff_t pitch = source.pitch;
-  const int src_x = q.src_x;
-  auto row_of = [=](int y) {
-    return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
-  };
   auto nearest = [=](int64_t fu, int64_t fv) {
     return Colour(row_of(TexelIndex(fv, max_y))[TexelIndex(fu, max_x)]);
   };
   FilteredRows<Texel, decltype(row_of)> filtered(_filter_words, _filter_weights, row_of, max_x,
                                                  max_y);
   const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
-  const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {
     const double s_row = s_origin + y * ds_dy, t_row = t_origin + y * dt_dy;
@@ -325,8 +340,8 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
                                               static_cast<std::ptrdiff_t>(y) * _pitch) +
                   first;
     const int n = end - first;
-    if (opaque_fill) {
-      std::fill_n(d, n, solid_colour);
+    if (solid && q.blend == BlendMode::Blend) {
+      pixel::OverColourSpan(d, n, solid_colour);
       continue;
     }
     const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
@@ -334,9 +349,8 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
     WithCombine(q.blend, [&](auto mode) {
       constexpr Combine kCombine = decltype(mode)::value;
       if (solid) {
-        SampledRow<kCombine>(d, n, pixel::TintFactors{}, [&](uint32_t* out, int, int m) {
-          std::fill_n(out, m, solid_colour);
-        });
+        SampledRow<kCombine>(d, n, pixel::TintFactors{},
+                             [&](uint32_t* out, int, int m) { std::fill_n(out, m, solid_colour); });
       } else if (smooth) {
         CombineSpan<kCombine>(d, filtered.Row(fu, du, fv, n), n, tint);
       } else if (dv == 0 && (du == kOne || du == -kOne)) {
