@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -61,6 +62,11 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
+
+// A channel 0..1 as a byte 0..255, rounded to nearest (outside values clamped).
+inline std::uint8_t ColorByte(float v) {
+  return static_cast<std::uint8_t>(std::lround((v < 0.0f ? 0.0f : 1.0f < v ? 1.0f : v) * 255));
+}
 
 // Axis-aligned rectangle; (x, y) is the minimum corner.
 struct Rect {
