@@ -26,13 +26,11 @@ bool Inside(const DeviceRect& inner, const DeviceRect& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Whole pixels from floor(lo) - 1 to ceil(hi) + 1 (a 1:1 quad moves to whole pixels), or the
-// whole clip where the corners are not finite or far outside.
+// Corners this far out are no cover, and their whole pixels would not fit an int.
+constexpr double kFar = 1e8;
+
+// Whole pixels from floor(lo) - 1 to ceil(hi) + 1 (a 1:1 quad moves to whole pixels).
 DeviceRect Around(double x0, double x1, double y0, double y1, const DeviceRect& clip) {
-  const double limit = 1e8;
-  if (!(std::fabs(x0) < limit && std::fabs(x1) < limit && std::fabs(y0) < limit &&
-        std::fabs(y1) < limit))
-    return clip;
   const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
   const int right = static_cast<int>(std::ceil(x1)) + 1,
             bottom = static_cast<int>(std::ceil(y1)) + 1;
@@ -54,6 +52,11 @@ void PictureArea(const WindowOp& op, const DeviceRect& clip, DeviceRect& reach, 
                         double(q.origin.y) + q.axis_u.y + q.axis_v.y};
   const auto [x0, x1] = std::minmax_element(xs, xs + 4);
   const auto [y0, y1] = std::minmax_element(ys, ys + 4);
+  if (!(std::fabs(*x0) < kFar && std::fabs(*x1) < kFar && std::fabs(*y0) < kFar &&
+        std::fabs(*y1) < kFar)) {
+    reach = clip;
+    return;
+  }
   reach = Around(*x0, *x1, *y0, *y1, clip);
   if (Empty(reach)) return;
   // The whole pixels inside the quad's bounds, within the clip.
