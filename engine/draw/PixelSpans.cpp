@@ -6,7 +6,10 @@
 #include <emmintrin.h>
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include "engine/draw/PixelBlend.h"
 
 namespace engine::pixel {
 namespace {
@@ -51,6 +54,20 @@ __m128i OverLanes(__m128i d, __m128i s) {
   const __m128i s_full = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
   return Div255(_mm_add_epi16(_mm_mullo_epi16(s_full, a), _mm_mullo_epi16(d, ia)));
 }
+
+// One colour's share of Over in the lanes of two pixels, the same for every screen pixel: its
+// colour channels (and a whole alpha) times its alpha, and what is left of the screen's.
+struct ColourLanes {
+  __m128i weighted, inverse;
+
+  explicit ColourLanes(std::uint32_t colour) {
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+    const __m128i a = AlphaLanes(s);
+    const __m128i s_full = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    weighted = _mm_mullo_epi16(s_full, a);
+    inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  }
+};
 
 // Two pixels in lanes mixed by the weights w (lanes 0-3 the first pixel's, 4-7 the second's).
 __m128i MixLanes(__m128i a, __m128i b, __m128i w) {
@@ -166,6 +183,27 @@ PITCH_AVX2 int Over8(std::uint32_t* d, const std::uint32_t* s, int n, const Tint
   return i;
 }
 
+// One colour over four screen pixels in lanes, as ColourLanes.
+PITCH_AVX2 __m256i OverColourX8(__m256i d, __m256i weighted, __m256i inverse) {
+  return Div255x8(_mm256_add_epi16(weighted, _mm256_mullo_epi16(d, inverse)));
+}
+
+// The steps of eight pixels of OverColourSpan; gives the first pixel left.
+PITCH_AVX2 int OverColour8(std::uint32_t* d, int n, const ColourLanes& colour) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i weighted = _mm256_broadcastsi128_si256(colour.weighted);
+  const __m256i inverse = _mm256_broadcastsi128_si256(colour.inverse);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    auto* out = reinterpret_cast<__m256i*>(d + i);
+    const __m256i dst = _mm256_loadu_si256(out);
+    _mm256_storeu_si256(
+        out, _mm256_packus_epi16(OverColourX8(_mm256_unpacklo_epi8(dst, zero), weighted, inverse),
+                                 OverColourX8(_mm256_unpackhi_epi8(dst, zero), weighted, inverse)));
+  }
+  return i;
+}
+
 // Four pixels in lanes mixed by the weights w, as MixLanes.
 PITCH_AVX2 __m256i MixLanesX8(__m256i a, __m256i b, __m256i w) {
   const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
@@ -192,9 +230,8 @@ PITCH_AVX2 int Mix8Span(std::uint32_t* out, const std::uint32_t* a, const std::u
                         const std::uint8_t* w, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    const __m128i words =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + i)),
-                          _mm_setzero_si128());
+    const __m128i words = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + i)), _mm_setzero_si128());
     const __m128i first = _mm_unpacklo_epi16(words, words), last = _mm_unpackhi_epi16(words, words);
     Mix8(out + i, a + i, b + i,
          _mm256_set_m128i(_mm_unpacklo_epi32(last, last), _mm_unpacklo_epi32(first, first)),
@@ -268,6 +305,28 @@ void AddSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors&
         colours);
     d[i] = std::uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(_mm_cvtsi32_si128(int(d[i])), lit)));
   }
+}
+
+void OverColourSpan(std::uint32_t* d, int n, std::uint32_t colour) {
+  const std::uint32_t alpha = colour >> 24;
+  if (alpha == 0 || n <= 0) return;
+  if (alpha == 255) {
+    std::fill_n(d, n, colour);
+    return;
+  }
+  const ColourLanes lanes(colour);
+  const __m128i zero = _mm_setzero_si128();
+  auto over = [&](__m128i screen) {
+    return Div255(_mm_add_epi16(lanes.weighted, _mm_mullo_epi16(screen, lanes.inverse)));
+  };
+  int i = HasAvx2() ? OverColour8(d, n, lanes) : 0;
+  for (; i + 4 <= n; i += 4) {
+    auto* out = reinterpret_cast<__m128i*>(d + i);
+    const __m128i dst = _mm_loadu_si128(out);
+    _mm_storeu_si128(out, _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero)),
+                                           over(_mm_unpackhi_epi8(dst, zero))));
+  }
+  for (; i < n; ++i) d[i] = Over(d[i], colour);
 }
 
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint) {

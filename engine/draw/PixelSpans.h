@@ -20,6 +20,10 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint);
 // clear texels leave the screen untouched and opaque ones are copied.
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
 
+// d[i] = Over(d[i], colour) for i < n, bit for bit as the single-pixel function: one colour
+// over a run (a backdrop dimming the whole screen), copied when opaque.
+void OverColourSpan(std::uint32_t* d, int n, std::uint32_t colour);
+
 // d[i] = Added(d[i], tint(s[i])) for i < n, bit for bit as the single-pixel function.
 void AddSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
 

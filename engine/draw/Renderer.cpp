@@ -16,6 +16,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ClipMask.h"
 #include "engine/draw/Drawable.h"
+#include "engine/draw/HiddenSteps.h"
 #include "engine/draw/SdlBlendMode.h"
 #include "engine/draw/Texture.h"
 #include "engine/gui/Gui.h"
@@ -244,7 +245,13 @@ void Renderer::FrameDrawn(bool changed) {
 }
 
 void Renderer::Replay() {
-  for (const WindowOp& op : _frame_ops.ops()) Execute(op);
+  const std::vector<WindowOp>& ops = _frame_ops.ops();
+  // Headless, a step that a later one paints over wholly is left out (a fade's black over a
+  // screen still drawn beneath it); a window's device clips and samples its own way.
+  const std::vector<bool> hidden =
+      _target ? HiddenSteps(ops, _width, _height) : std::vector<bool>{};
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (hidden.empty() || !hidden[i]) Execute(ops[i]);
   Execute(WindowOp{});  // an Unclip
 }
 
@@ -254,8 +261,7 @@ void Renderer::Emit(const WindowOp& op) {
     return;
   }
   Execute(op);
-  if (op.kind == WindowOp::Kind::Fill || op.kind == WindowOp::Kind::Picture)
-    _surface_extra = true;
+  if (op.kind == WindowOp::Kind::Fill || op.kind == WindowOp::Kind::Picture) _surface_extra = true;
 }
 
 void Renderer::Execute(const WindowOp& op) {
@@ -345,7 +351,7 @@ void Renderer::DrawScene() {
     Clip(&clip);
     if (fills[i].seen) {
       const Color bg = camera->backgroundColor();
-      Fill(&clip, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b));
+      Fill(&clip, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b));
       ++_fills_last_frame;
     }
     const Vec2 half = camera->viewHalfSize();
@@ -445,35 +451,7 @@ void Renderer::EmitPixels(const PixelView& pixels, std::uint64_t serial, const D
 
 void Renderer::BlitSoftware(const PixelView& pixels, const DeviceRect& src,
                             const DeviceQuad& quad) {
-  // The quad's corners turned clockwise about its pivot, as the device path draws them.
-  const float rad = quad.angle * kDeg2Rad;
-  const float c = quad.angle == 0 ? 1.0f : std::cos(rad);
-  const float sn = quad.angle == 0 ? 0.0f : std::sin(rad);
-  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
-  SoftwareQuad q;
-  q.origin = Vec2{centre.x - quad.pivot.x * c + quad.pivot.y * sn,
-                  centre.y - quad.pivot.x * sn - quad.pivot.y * c};
-  q.axis_u = Vec2{quad.dst.w * c, quad.dst.w * sn};
-  q.axis_v = Vec2{-quad.dst.h * sn, quad.dst.h * c};
-  if (quad.flip_x) {
-    q.origin = q.origin + q.axis_u;
-    q.axis_u = -q.axis_u;
-  }
-  if (quad.flip_y) {
-    q.origin = q.origin + q.axis_v;
-    q.axis_v = -q.axis_v;
-  }
-  q.src_x = src.x;
-  q.src_y = src.y;
-  q.src_w = src.w;
-  q.src_h = src.h;
-  q.tint[0] = ToByte(quad.color.r);
-  q.tint[1] = ToByte(quad.color.g);
-  q.tint[2] = ToByte(quad.color.b);
-  q.tint[3] = ToByte(quad.color.a);
-  q.add_white = ToByte(quad.add_white);
-  q.blend = quad.blend;
-  _quads.Draw(pixels, q);
+  _quads.Draw(pixels, ToSoftwareQuad(src, quad));
 }
 
 void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width, int texture_height,
@@ -482,14 +460,15 @@ void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width,
   const ScopedTextureBlend blend(t, quad.blend, _blend_mode_logged);
   if (quad.angle == 0) {
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
-    SDL_SetTextureColorMod(t, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b));
-    SDL_SetTextureAlphaMod(t, ToByte(quad.color.a));
+    SDL_SetTextureColorMod(t, ColorByte(quad.color.r), ColorByte(quad.color.g),
+                           ColorByte(quad.color.b));
+    SDL_SetTextureAlphaMod(t, ColorByte(quad.color.a));
     const int flip =
         (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (quad.add_white > 0) {
       // The brightening as a second, additive copy of the picture.
-      const Uint8 w = ToByte(quad.add_white);
+      const Uint8 w = ColorByte(quad.add_white);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
       SDL_SetTextureColorMod(t, w, w, w);
       SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -509,8 +488,8 @@ void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width,
     const float x = dx - quad.pivot.x, y = dy - quad.pivot.y;
     return SDL_FPoint{centre.x + x * c - y * sn, centre.y + x * sn + y * c};
   };
-  const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
-                        ToByte(quad.color.a)};
+  const SDL_Color color{ColorByte(quad.color.r), ColorByte(quad.color.g), ColorByte(quad.color.b),
+                        ColorByte(quad.color.a)};
   const SDL_Vertex v[4] = {{corner(0, 0), color, {u0, v0}},
                            {corner(quad.dst.w, 0), color, {u1, v0}},
                            {corner(quad.dst.w, quad.dst.h), color, {u1, v1}},

@@ -135,6 +135,47 @@ void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int
   clamped(int(hi), n);
 }
 
+// Whether the w x h texels `row_of` gives are all the same; stops at the first that is not.
+template <class RowOf>
+bool OneColour(const RowOf& row_of, int w, int h) {
+  const auto first = row_of(0)[0];
+  for (int y = 0; y < h; ++y) {
+    const auto* row = row_of(y);
+    if (std::find_if(row, row + w, [&](auto texel) { return texel != first; }) != row + w)
+      return false;
+  }
+  return true;
+}
+
+// Whether the source window lies inside the picture and the quad shows anything of it.
+bool Drawn(const PixelView& source, const SoftwareQuad& q) {
+  return source.pixels && q.src_w > 0 && q.src_h > 0 && q.tint[3] != 0 && q.src_x >= 0 &&
+         q.src_y >= 0 && q.src_x + q.src_w <= source.width && q.src_y + q.src_h <= source.height;
+}
+
+// Whether the quad's axes span an area and its corner is a finite point.
+bool Spans(const SoftwareQuad& q) {
+  const double det = double(q.axis_u.x) * q.axis_v.y - double(q.axis_u.y) * q.axis_v.x;
+  return std::fabs(det) > 1e-9 && std::isfinite(det) && std::isfinite(q.origin.x) &&
+         std::isfinite(q.origin.y);
+}
+
+// An upright quad the size of its source window: copied texel by texel from whole pixels.
+bool OneToOne(const SoftwareQuad& q) {
+  return q.axis_u.y == 0 && q.axis_v.x == 0 && std::fabs(std::fabs(q.axis_u.x) - q.src_w) < 1e-3f &&
+         std::fabs(std::fabs(q.axis_v.y) - q.src_h) < 1e-3f;
+}
+
+// Row y of the quad's source window (top first) as texels of the source's kind.
+template <class Texel>
+auto RowsOf(const PixelView& source, const SoftwareQuad& q, Texel) {
+  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
+                          static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
+  const std::ptrdiff_t pitch = source.pitch;
+  const int src_x = q.src_x;
+  return [=](int y) { return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x; };
+}
+
 int TexelIndex(int64_t f, int max) {
   return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
 }
@@ -248,31 +289,47 @@ void SoftwareQuads::SetClip(int x, int y, int w, int h) {
 }
 
 void SoftwareQuads::Draw(const PixelView& source, const SoftwareQuad& q) {
-  if (!_pixels || !source.pixels || q.src_w <= 0 || q.src_h <= 0 || q.tint[3] == 0) return;
-  if (q.src_x < 0 || q.src_y < 0 || q.src_x + q.src_w > source.width ||
-      q.src_y + q.src_h > source.height)
-    return;
+  if (!_pixels || !Drawn(source, q)) return;
   if (source.coverage)
     DrawFrom<std::uint8_t>(source, q);
   else
     DrawFrom<uint32_t>(source, q);
 }
 
+bool SoftwareQuads::Hides(const PixelView& source, const SoftwareQuad& q, int x, int y, int w,
+                          int h) {
+  if (w <= 0 || h <= 0 || q.blend != BlendMode::Blend || !Drawn(source, q)) return false;
+  const Vec2 o = q.origin, u = q.axis_u, v = q.axis_v;
+  if (u.y != 0 || v.x != 0 || OneToOne(q) || !Spans(q)) return false;
+  // Every pixel centre of the rect half a pixel inside the quad's edges.
+  const double left = std::min(double(o.x), double(o.x) + u.x);
+  const double right = std::max(double(o.x), double(o.x) + u.x);
+  const double top = std::min(double(o.y), double(o.y) + v.y);
+  const double bottom = std::max(double(o.y), double(o.y) + v.y);
+  if (!(left <= x && right >= double(x) + w && top <= y && bottom >= double(y) + h)) return false;
+  const pixel::TintFactors tint{q.tint[0], q.tint[1], q.tint[2], q.tint[3], q.add_white};
+  auto opaque = [&](auto texel) {
+    const auto row_of = RowsOf(source, q, texel);
+    return OneColour(row_of, q.src_w, q.src_h) &&
+           pixel::Tinted(Colour(row_of(0)[0]), tint) >> 24 == 255;
+  };
+  return source.coverage ? opaque(std::uint8_t{}) : opaque(uint32_t{});
+}
+
 template <class Texel>
 void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const Vec2 u = q.axis_u, v = q.axis_v;
   Vec2 o = q.origin;
+  if (!Spans(q)) return;
   const double det = double(u.x) * v.y - double(u.y) * v.x;
-  if (!(std::fabs(det) > 1e-9) || !std::isfinite(det) || !std::isfinite(o.x) || !std::isfinite(o.y))
-    return;
+  const auto row_of = RowsOf(source, q, Texel{});
 
   // Upright pictures: 1:1 ones are copied texel by texel from whole pixels, stretched ones
-  // filtered. Turned ones take the nearest texel, as SDL's software renderer does.
+  // filtered. Turned ones take the nearest texel, as SDL's software renderer does. A region
+  // of one colour drawn other than 1:1 shows that colour wherever it falls (the filter's mix of
+  // equal texels is that texel), as a panel's plain middle stretched over a window does.
   const bool upright = u.y == 0 && v.x == 0;
-  const bool one_to_one = upright && std::fabs(std::fabs(u.x) - q.src_w) < 1e-3f &&
-                          std::fabs(std::fabs(v.y) - q.src_h) < 1e-3f;
-  const bool solid = q.src_w == 1 && q.src_h == 1;
-  const bool smooth = upright && !one_to_one && !solid;
+  const bool one_to_one = OneToOne(q);
   if (one_to_one) o = Vec2{std::round(o.x), std::round(o.y)};
 
   // The clip rect cut to the quad's bounding box.
@@ -287,6 +344,9 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int y0 = lowest(ys, _clip_y0, _clip_y1), y1 = highest(ys, _clip_y0, _clip_y1);
   const int x0 = lowest(xs, _clip_x0, _clip_x1), x1 = highest(xs, _clip_x0, _clip_x1);
   if (y0 >= y1 || x0 >= x1) return;
+  const bool solid =
+      (q.src_w == 1 && q.src_h == 1) || (!one_to_one && OneColour(row_of, q.src_w, q.src_h));
+  const bool smooth = upright && !one_to_one && !solid;
 
   // s and t of a device point and their steps; pixel centres sit at + 0.5.
   const double inv = 1.0 / det;
@@ -300,20 +360,12 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
   const pixel::TintFactors tint{q.tint[0], q.tint[1], q.tint[2], q.tint[3], q.add_white};
 
-  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
-                          static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
-  const std::ptrdiff_t pitch = source.pitch;
-  const int src_x = q.src_x;
-  auto row_of = [=](int y) {
-    return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
-  };
   auto nearest = [=](int64_t fu, int64_t fv) {
     return Colour(row_of(TexelIndex(fv, max_y))[TexelIndex(fu, max_x)]);
   };
   FilteredRows<Texel, decltype(row_of)> filtered(_filter_words, _filter_weights, row_of, max_x,
                                                  max_y);
   const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
-  const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {
     const double s_row = s_origin + y * ds_dy, t_row = t_origin + y * dt_dy;
@@ -325,8 +377,8 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
                                               static_cast<std::ptrdiff_t>(y) * _pitch) +
                   first;
     const int n = end - first;
-    if (opaque_fill) {
-      std::fill_n(d, n, solid_colour);
+    if (solid && q.blend == BlendMode::Blend) {
+      pixel::OverColourSpan(d, n, solid_colour);
       continue;
     }
     const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
@@ -334,9 +386,8 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
     WithCombine(q.blend, [&](auto mode) {
       constexpr Combine kCombine = decltype(mode)::value;
       if (solid) {
-        SampledRow<kCombine>(d, n, pixel::TintFactors{}, [&](uint32_t* out, int, int m) {
-          std::fill_n(out, m, solid_colour);
-        });
+        SampledRow<kCombine>(d, n, pixel::TintFactors{},
+                             [&](uint32_t* out, int, int m) { std::fill_n(out, m, solid_colour); });
       } else if (smooth) {
         CombineSpan<kCombine>(d, filtered.Row(fu, du, fv, n), n, tint);
       } else if (dv == 0 && (du == kOne || du == -kOne)) {

@@ -48,6 +48,10 @@ class SoftwareQuads {
   // Device px rect (x, y, w, h) drawing stays inside.
   void SetClip(int x, int y, int w, int h);
   void Draw(const PixelView& source, const SoftwareQuad& quad);
+  // Whether drawing the quad leaves every pixel of the device rect (x, y, w, h) one opaque
+  // colour whatever was there before: an upright picture of one colour, opaque after its tint,
+  // blended over all of the rect.
+  static bool Hides(const PixelView& source, const SoftwareQuad& quad, int x, int y, int w, int h);
 
  private:
   template <class Texel>

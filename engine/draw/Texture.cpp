@@ -98,9 +98,9 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,
     LogError(std::string("Texture: cannot allocate: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_FillRect(
-      s, nullptr,
-      SDL_MapRGBA(s->format, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
+  SDL_FillRect(s, nullptr,
+               SDL_MapRGBA(s->format, ColorByte(fill.r), ColorByte(fill.g), ColorByte(fill.b),
+                           ColorByte(fill.a)));
   return std::shared_ptr<Texture>(new Texture(s, name));
 }
 
@@ -125,7 +125,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
   if (!InRange(x, y)) return;
   *PixelAt(_surface, x, y) =
-      SDL_MapRGBA(_surface->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+      SDL_MapRGBA(_surface->format, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
   _dirty = true;
   _pixels_serial = DeviceTextures::NextSerial();
 }

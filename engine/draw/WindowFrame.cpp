@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -13,6 +14,37 @@ bool operator==(const DeviceQuad& a, const DeviceQuad& b) {
          a.flip_x == b.flip_x && a.flip_y == b.flip_y && a.color.r == b.color.r &&
          a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
          a.add_white == b.add_white && a.blend == b.blend;
+}
+
+SoftwareQuad ToSoftwareQuad(const DeviceRect& src, const DeviceQuad& quad) {
+  const float rad = quad.angle * kDeg2Rad;
+  const float c = quad.angle == 0 ? 1.0f : std::cos(rad);
+  const float sn = quad.angle == 0 ? 0.0f : std::sin(rad);
+  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
+  SoftwareQuad q;
+  q.origin = Vec2{centre.x - quad.pivot.x * c + quad.pivot.y * sn,
+                  centre.y - quad.pivot.x * sn - quad.pivot.y * c};
+  q.axis_u = Vec2{quad.dst.w * c, quad.dst.w * sn};
+  q.axis_v = Vec2{-quad.dst.h * sn, quad.dst.h * c};
+  if (quad.flip_x) {
+    q.origin = q.origin + q.axis_u;
+    q.axis_u = -q.axis_u;
+  }
+  if (quad.flip_y) {
+    q.origin = q.origin + q.axis_v;
+    q.axis_v = -q.axis_v;
+  }
+  q.src_x = src.x;
+  q.src_y = src.y;
+  q.src_w = src.w;
+  q.src_h = src.h;
+  q.tint[0] = ColorByte(quad.color.r);
+  q.tint[1] = ColorByte(quad.color.g);
+  q.tint[2] = ColorByte(quad.color.b);
+  q.tint[3] = ColorByte(quad.color.a);
+  q.add_white = ColorByte(quad.add_white);
+  q.blend = quad.blend;
+  return q;
 }
 
 bool operator==(const WindowOp& a, const WindowOp& b) {

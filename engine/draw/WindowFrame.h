@@ -36,6 +36,10 @@ struct DeviceRect {
   friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
 };
 
+// The headless drawer's quad for texture window `src` drawn as `quad`: the corners turned
+// clockwise about the pivot, as the device path draws them.
+SoftwareQuad ToSoftwareQuad(const DeviceRect& src, const DeviceQuad& quad);
+
 // One step of a frame: the clip rectangle set or lifted, a rectangle filled (the whole screen
 // when `whole`), or a picture copied (a window's device copy, or headless the texels).
 struct WindowOp {

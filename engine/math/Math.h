@@ -1,7 +1,6 @@
 // The basic value types: 2D and 3D vectors, colours, rectangles and angle constants.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -71,9 +70,9 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
-// A colour channel of 0..1 as a byte, rounded to the nearest.
-inline uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+// A channel 0..1 as a byte 0..255, rounded to nearest (outside values clamped).
+inline std::uint8_t ColorByte(float v) {
+  return static_cast<std::uint8_t>(std::lround((v < 0.0f ? 0.0f : 1.0f < v ? 1.0f : v) * 255));
 }
 
 // Axis-aligned rectangle; (x, y) is the minimum corner.

@@ -33,16 +33,20 @@ std::uint32_t ReferenceTint(std::uint32_t s, const TintFactors& t) {
 std::uint32_t ReferenceOver(std::uint32_t d, std::uint32_t s) {
   const std::uint32_t a = s >> 24;
   std::uint32_t out = (255 * a + (d >> 24) * (255 - a)) / 255 << 24;
-  for (int i = 0; i < 3; ++i) out |= (Channel(s, i) * a + Channel(d, i) * (255 - a)) / 255 << (8 * i);
+  for (int i = 0; i < 3; ++i)
+    out |= (Channel(s, i) * a + Channel(d, i) * (255 - a)) / 255 << (8 * i);
   return out;
 }
 
 TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
   std::mt19937 random(89);
   auto byte = [&] { return static_cast<std::uint8_t>(random() & 255u); };
-  const std::vector<TintFactors> tints = {
-      {}, {255, 255, 255, 128, 0}, {40, 200, 90, 255, 0}, {255, 255, 255, 255, 160},
-      {byte(), byte(), byte(), byte(), byte()}, {1, 2, 3, 1, 255}};
+  const std::vector<TintFactors> tints = {{},
+                                          {255, 255, 255, 128, 0},
+                                          {40, 200, 90, 255, 0},
+                                          {255, 255, 255, 255, 160},
+                                          {byte(), byte(), byte(), byte(), byte()},
+                                          {1, 2, 3, 1, 255}};
   for (const TintFactors& tint : tints) {
     for (int n = 0; n <= 37; ++n) {
       std::vector<std::uint32_t> screen(n), texels(n);
@@ -64,6 +68,25 @@ TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
             << "n " << n << " i " << i << std::hex << " screen " << screen[i] << " texel "
             << texels[i];
       }
+    }
+  }
+}
+
+// One colour over runs of every length around the four- and eight-pixel steps: clear, faint,
+// half, nearly and wholly opaque.
+TEST(PixelSpans, OverColourSpanMatchesTheChannelMaths) {
+  std::mt19937 random(17);
+  for (const std::uint32_t alpha : {0u, 1u, 128u, 184u, 254u, 255u}) {
+    const std::uint32_t colour = alpha << 24 | (static_cast<std::uint32_t>(random()) & 0xFFFFFFu);
+    for (int n = 0; n <= 37; ++n) {
+      std::vector<std::uint32_t> screen(n);
+      for (std::uint32_t& p : screen) p = static_cast<std::uint32_t>(random());
+      std::vector<std::uint32_t> drawn = screen;
+      engine::pixel::OverColourSpan(drawn.data(), n, colour);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(drawn[i], ReferenceOver(screen[i], colour))
+            << "n " << n << " i " << i << std::hex << " screen " << screen[i] << " colour "
+            << colour;
     }
   }
 }

@@ -469,10 +469,11 @@ TEST_F(ResultStepDetail, AFriendRequestGoesToTheRentalOwnerOnceAndItsButtonGoesA
     ASSERT_TRUE(h.TapOn(buttons + "/btn_applicate"));
     ASSERT_TRUE(rental->IsApplicateRunning());
     engine::SceneObject* sent = Rental()->Find(std::string("Scene/") + SubWnd4::SENT_ANIM);
+    // The answer comes from the loopback server's thread, whatever the frames' pace.
     if (c.sent) {
-      ASSERT_TRUE(h.StepUntil([&] { return sent->activeSelf(); }));
+      ASSERT_TRUE(h.StepUntilRealtime([&] { return sent->activeSelf(); }));
     } else {
-      ASSERT_TRUE(h.StepUntil([] {
+      ASSERT_TRUE(h.StepUntilRealtime([] {
         engine::SceneObject* panel = engine::FindObject("/ErrorPanelGeneral-purpose(Clone)");
         return panel && panel->activeSelf();
       }));
