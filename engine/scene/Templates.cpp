@@ -380,12 +380,6 @@ class Builder {
   std::map<const SceneObject*, Vec2> _sizes;
 };
 
-World* RequireWorld(const char* what) {
-  World* w = CurrentWorld();
-  if (!w) LogError(std::string(what) + ": no Engine");
-  return w;
-}
-
 // Originals and their copies of one Instantiate(object).
 class TreeCopies final : public CopyMap {
  public:

@@ -436,13 +436,11 @@ World* CurrentWorld() {
   return e ? &e->world() : nullptr;
 }
 
-namespace {
 World* RequireWorld(const char* what) {
   World* w = CurrentWorld();
   if (!w) LogError(std::string(what) + ": no Engine");
   return w;
 }
-}  // namespace
 
 SceneObject* CreateObject(std::string name, SceneObject* parent) {
   World* w = RequireWorld("CreateObject");

@@ -147,6 +147,8 @@ std::vector<SceneObject*> RootObjects();
 SceneObject* FindObject(std::string_view path);
 
 World* CurrentWorld();
+// The current world; with none, logs that `what` needs an engine and returns null.
+World* RequireWorld(const char* what);
 
 // First live component of type T on an active object, enabled or not, in creation order.
 template <class T>
