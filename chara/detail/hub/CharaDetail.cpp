@@ -161,9 +161,8 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     StdChara::_select_menu = CharaMenu::STATUS;
   co_await GetDataCoroutine();
   if (BackButtonCtrl* back = BackKey()) back->AddTarget(*this);
-  engine::Component* runner = GameLib::GameMgr::IfCreated()
-                                  ? GameLib::GameMgr::IfCreated()->GetSystemScenebehaviour()
-                                  : nullptr;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
+  engine::Component* runner = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
   if (runner) assets->StartLoadAsset_Bg(runner, _bgId, BG_ASSET_KEY);
   BindFooters();

@@ -141,9 +141,8 @@ void SubWnd_TeamEdit::StartWnd() {
                               static_cast<LEAGUE_TYPE>(_root->GetSelectLeagueType()),
                               _root->GetSelectLeagueId_OR_ExhibitionId(),
                               _root->GetSelectDivisionId());
-  const int32_t stored_deck = GameLib::GameMgr::IfCreated()
-                                  ? GameLib::GameMgr::IfCreated()->Loacl_data()._select_deck_id
-                                  : 0;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
+  const int32_t stored_deck = mgr ? mgr->Loacl_data()._select_deck_id : 0;
   _select_team_edit->SetActiveDeckId(stored_deck, true);
   ShowWnd();
   _root->SetActiveMenu_Token(false);
