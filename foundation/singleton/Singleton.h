@@ -38,8 +38,6 @@ class Singleton : public SingletonBase {
     return _instance;
   }
   static bool IsCreated() { return _instance != nullptr; }
-  // The instance if there is one; never creates it.
-  static T* IfCreated() { return _instance.get(); }
   void Free() override { FreeInstance(); }
   // Clears the slot only; the old object is not otherwise touched.
   static void FreeInstance() { _instance.reset(); }
