@@ -169,15 +169,8 @@ std::string GraphNodeBehaviour::NeedText() const {
 }
 
 void GraphNodeBehaviour::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_rootObj", _rootObj);
-  reader.Bind("_charaSp", _charaSp);
-  reader.Bind("_highLightingObj", _highLightingObj);
-  reader.Bind("_unreleaseMaskObj", _unreleaseMaskObj);
-  reader.Bind("_selectedObj", _selectedObj);
-  reader.Bind("_lockedObj", _lockedObj);
-  reader.Bind("_unlockedObj", _unlockedObj);
-  reader.Bind("_nodeItemSp", _nodeItemSp);
-  reader.Bind("_needKoukando", _needKoukando);
+  PITCH_BIND_PARTS(reader, _rootObj, _charaSp, _highLightingObj, _unreleaseMaskObj, _selectedObj,
+                   _lockedObj, _unlockedObj, _nodeItemSp, _needKoukando);
 }
 
 void CharaGraphPathBehaviour::SetReleasePath() {
@@ -195,8 +188,7 @@ bool CharaGraphPathBehaviour::IsReleasedShown() const {
 }
 
 void CharaGraphPathBehaviour::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_onObj", _onObj);
-  reader.Bind("_offObj", _offObj);
+  PITCH_BIND_PARTS(reader, _onObj, _offObj);
 }
 
 PITCH_REGISTER_COMPONENT(GraphNodeBehaviour)

@@ -116,15 +116,8 @@ void LumenBoardListUnit::SetNew(bool on) {
 }
 
 void LumenBoardListUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_chara_name", _text_chara_name);
-  reader.Bind("_text_title", _text_title);
-  reader.Bind("_text_title_event", _text_title_event);
-  reader.Bind("_text_lecture", _text_lecture);
-  reader.Bind("_text_item_name", _text_item_name);
-  reader.Bind("_text_release", _text_release);
-  reader.Bind("_button_board", _button_board);
-  reader.Bind("_obj_new", _obj_new);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_chara_name, _text_title, _text_title_event,
+                   _text_lecture, _text_item_name, _text_release, _button_board, _obj_new);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardListUnit)
@@ -373,16 +366,9 @@ void LumenBoardListManager::DestoryScene() {
 }
 
 void LumenBoardListManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list_chara", _list_chara);
-  reader.Bind("_list_event", _list_event);
-  reader.Bind("_text_lumen_point", _text_lumen_point);
-  reader.Bind("_tab_control", _tab_control);
-  reader.Bind("_tab_check_chara", _tab_check_chara);
-  reader.Bind("_tab_check_event", _tab_check_event);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_sort_btn", _sort_btn);
-  reader.Bind("_obj_base_window", _obj_base_window);
-  reader.Bind("_scroll", _scroll);
+  PITCH_BIND_PARTS(reader, _list_chara, _list_event, _text_lumen_point, _tab_control,
+                   _tab_check_chara, _tab_check_event, _navi_chara, _sort_btn, _obj_base_window,
+                   _scroll);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardListManager)

@@ -868,23 +868,10 @@ void LumenBoardManager::DestoryScene() {
 }
 
 void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_pinch", _pinch);
-  reader.Bind("_nodeWindow", _nodeWindow);
-  reader.Bind("_boardChange", _boardChange);
-  reader.Bind("_nodeReleaseAnmObj", _nodeReleaseAnmObj);
-  reader.Bind("_playerInfo", _playerInfo);
-  reader.Bind("_playerInfoEvent", _playerInfoEvent);
-  reader.Bind("_itemInfo", _itemInfo);
-  reader.Bind("_confirmLUXPt", _confirmLUXPt);
-  reader.Bind("_lumenPtAnmObj", _lumenPtAnmObj);
-  reader.Bind("_confirmUseItem", _confirmUseItem);
-  reader.Bind("_confirmCnvItem", _confirmCnvItem);
-  reader.Bind("_itemUseAnmGameObj", _itemUseAnmGameObj);
-  reader.Bind("_leagueCharaEffect", _leagueCharaEffect);
-  reader.Bind("_sNovaAnmObj2", _sNovaAnmObj2);
-  reader.Bind("_titleText", _titleText);
-  reader.Bind("_bg", _bg);
-  reader.Bind("_naviChara", _naviChara);
+  PITCH_BIND_PARTS(reader, _pinch, _nodeWindow, _boardChange, _nodeReleaseAnmObj, _playerInfo,
+                   _playerInfoEvent, _itemInfo, _confirmLUXPt, _lumenPtAnmObj, _confirmUseItem,
+                   _confirmCnvItem, _itemUseAnmGameObj, _leagueCharaEffect, _sNovaAnmObj2,
+                   _titleText, _bg, _naviChara);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardManager)

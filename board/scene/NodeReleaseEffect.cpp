@@ -102,16 +102,9 @@ void NodeReleaseEffect::Update() {
 }
 
 void NodeReleaseEffect::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_characterObj", _characterObj);
-  reader.Bind("_itemObj", _itemObj);
-  reader.Bind("_itemText1", _itemText1);
-  reader.Bind("_itemText2", _itemText2);
-  reader.Bind("_presentTextObj", _presentTextObj);
-  reader.Bind("_itemPresentText", _itemPresentText);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_characterText1", _characterText1);
-  reader.Bind("_characterText2", _characterText2);
-  reader.Bind("_characterPresentTextObj", _characterPresentTextObj);
+  PITCH_BIND_PARTS(reader, _characterObj, _itemObj, _itemText1, _itemText2, _presentTextObj,
+                   _itemPresentText, _icon, _characterText1, _characterText2,
+                   _characterPresentTextObj);
 }
 
 PITCH_REGISTER_COMPONENT(NodeReleaseEffect)

@@ -63,10 +63,7 @@ void LUXPtStepperPanel::OnChgValue(int, int, bool) {
 }
 
 void LUXPtStepperPanel::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plusMinusBh", _plusMinusBh);
-  reader.Bind("_beforeLUXpt", _beforeLUXpt);
-  reader.Bind("_afterLUXpt", _afterLUXpt);
-  reader.Bind("_exeBtn", _exeBtn);
+  PITCH_BIND_PARTS(reader, _plusMinusBh, _beforeLUXpt, _afterLUXpt, _exeBtn);
 }
 
 // --- favour panel ---------------------------------------------------------------------------
@@ -106,9 +103,7 @@ void ConfrimLUXPtSubFavor::Redraw() {
 
 void ConfrimLUXPtSubFavor::ReadProperties(const engine::PropertyReader& reader) {
   LUXPtStepperPanel::ReadProperties(reader);
-  reader.Bind("_beforeFavor", _beforeFavor);
-  reader.Bind("_afterFavor", _afterFavor);
-  reader.Bind("_toItemModeBtn", _toItemModeBtn);
+  PITCH_BIND_PARTS(reader, _beforeFavor, _afterFavor, _toItemModeBtn);
 }
 
 // --- item list panel ------------------------------------------------------------------------
@@ -187,8 +182,7 @@ void ConfrimLUXPtSubItemList::SaveScrollPosition() {
 }
 
 void ConfrimLUXPtSubItemList::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_toFavorBtn", _toFavorBtn);
-  reader.Bind("_scrollList", _scrollList);
+  PITCH_BIND_PARTS(reader, _toFavorBtn, _scrollList);
 }
 
 // --- item conversion panel ------------------------------------------------------------------
@@ -241,11 +235,7 @@ void ConfrimLUXPtSubItemConv::Redraw() {
 
 void ConfrimLUXPtSubItemConv::ReadProperties(const engine::PropertyReader& reader) {
   LUXPtStepperPanel::ReadProperties(reader);
-  reader.Bind("_toFavorBtn", _toFavorBtn);
-  reader.Bind("_toList", _toList);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_itemNameText", _itemNameText);
-  reader.Bind("_itemNumText", _itemNumText);
+  PITCH_BIND_PARTS(reader, _toFavorBtn, _toList, _icon, _itemNameText, _itemNumText);
 }
 
 // --- favour-item row ------------------------------------------------------------------------
@@ -270,10 +260,7 @@ void LMBoardFavorItemBehaviour::SetData(ConfirmLUXPt* confirmLUXPt,
 }
 
 void LMBoardFavorItemBehaviour::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_itemName", _itemName);
-  reader.Bind("_charaFavorText", _charaFavorText);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_btn", _btn);
+  PITCH_BIND_PARTS(reader, _itemName, _charaFavorText, _icon, _btn);
 }
 
 // --- dialog ---------------------------------------------------------------------------------
@@ -318,9 +305,7 @@ void ConfirmLUXPt::SavePositionOnItemWindow() {
 
 void ConfirmLUXPt::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_FavorToLUXPtObj", _FavorToLUXPtObj);
-  reader.Bind("_itemListObj", _itemListObj);
-  reader.Bind("_itemToLUXPtObj", _itemToLUXPtObj);
+  PITCH_BIND_PARTS(reader, _FavorToLUXPtObj, _itemListObj, _itemToLUXPtObj);
 }
 
 PITCH_REGISTER_COMPONENT(ConfrimLUXPtSubFavor)

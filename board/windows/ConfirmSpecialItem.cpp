@@ -47,11 +47,7 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
 
 void SpecialItemDialog::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_itemName", _itemName);
-  reader.Bind("_itemNameExplain", _itemNameExplain);
-  reader.Bind("_goldBefore", _goldBefore);
-  reader.Bind("_goldAfter", _goldAfter);
-  reader.Bind("_useItemBtn", _useItemBtn);
+  PITCH_BIND_PARTS(reader, _itemName, _itemNameExplain, _goldBefore, _goldAfter, _useItemBtn);
 }
 
 void SpecialItemDialog::Init(LumenBoardManager* manager) {
@@ -72,9 +68,7 @@ void SpecialItemDialog::ShowItem(int32_t itemId) {
 
 void ConfirmSpecialItemUse::ReadProperties(const engine::PropertyReader& reader) {
   SpecialItemDialog::ReadProperties(reader);
-  reader.Bind("_cost", _cost);
-  reader.Bind("_lackGoldObj", _lackGoldObj);
-  reader.Bind("_canNotUseObj", _canNotUseObj);
+  PITCH_BIND_PARTS(reader, _cost, _lackGoldObj, _canNotUseObj);
 }
 
 void ConfirmSpecialItemUse::Use(LumenBoardManager& manager) {

@@ -31,8 +31,7 @@ void EffectShowStripeText::Update() {
 }
 
 void EffectShowStripeText::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_dynamicText1", _dynamicText1);
-  reader.Bind("_dynamicText2", _dynamicText2);
+  PITCH_BIND_PARTS(reader, _dynamicText1, _dynamicText2);
 }
 
 PITCH_REGISTER_COMPONENT(EffectShowStripeText)

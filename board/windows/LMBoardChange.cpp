@@ -55,14 +55,8 @@ void LMBoardChangeBtn::Refresh() {
 }
 
 void LMBoardChangeBtn::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_selectObj", _selectObj);
-  reader.Bind("_noSelectObj", _noSelectObj);
-  reader.Bind("_limitObj", _limitObj);
-  reader.Bind("_noLimitObj", _noLimitObj);
-  reader.Bind("_boardText", _boardText);
-  reader.Bind("_limitSelectedObj", _limitSelectedObj);
-  reader.Bind("_noLimitSelectedObj", _noLimitSelectedObj);
-  reader.Bind("_noLimitSelectedboardText", _noLimitSelectedboardText);
+  PITCH_BIND_PARTS(reader, _selectObj, _noSelectObj, _limitObj, _noLimitObj, _boardText,
+                   _limitSelectedObj, _noLimitSelectedObj, _noLimitSelectedboardText);
 }
 
 // --- the window
@@ -137,9 +131,7 @@ void LMBoardChange::SetSelect(int32_t boardNumber) {
 }
 
 void LMBoardChange::ReadProperties(const engine::PropertyReader& reader) {
-  reader.BindList("_boardBtns", _boardBtns);
-  reader.Bind("_next", _next);
-  reader.Bind("_prev", _prev);
+  PITCH_BIND_PARTS(reader, _boardBtns, _next, _prev);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardChangeBtn)

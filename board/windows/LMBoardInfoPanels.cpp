@@ -88,14 +88,8 @@ void LMBoardItemInfo::SetBoardStateInfo(int32_t nodeNum, int32_t releaseNum,
 }
 
 void LMBoardItemInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_eventInfo", _eventInfo);
-  reader.Bind("_charaInfo", _charaInfo);
-  reader.Bind("_specialItemUseNum", _specialItemUseNum);
-  reader.Bind("_specialItemBoardText", _specialItemBoardText);
-  reader.Bind("_nodeReleaseText", _nodeReleaseText);
-  reader.Bind("_useItemBtn", _useItemBtn);
-  reader.Bind("_cnvItemBtn", _cnvItemBtn);
-  reader.Bind("_eventReleaseText", _eventReleaseText);
+  PITCH_BIND_PARTS(reader, _eventInfo, _charaInfo, _specialItemUseNum, _specialItemBoardText,
+                   _nodeReleaseText, _useItemBtn, _cnvItemBtn, _eventReleaseText);
 }
 
 // --- heroine board's point panel ------------------------------------------------------------
@@ -129,9 +123,7 @@ void LMBoardPlayerInfo::SetLumenPt(int64_t amount) {
 }
 
 void LMBoardPlayerInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_lumenText", _lumenText);
-  reader.Bind("_charaFavorText", _charaFavorText);
-  reader.Bind("_btn", _btn);
+  PITCH_BIND_PARTS(reader, _lumenText, _charaFavorText, _btn);
 }
 
 // --- event board's point panel --------------------------------------------------------------
@@ -152,8 +144,7 @@ void LMBoardPlayerInfoEvent::SetLumenPt(int64_t amount) {
 }
 
 void LMBoardPlayerInfoEvent::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_pointNameText", _pointNameText);
-  reader.Bind("_pointText", _pointText);
+  PITCH_BIND_PARTS(reader, _pointNameText, _pointText);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardItemInfo)

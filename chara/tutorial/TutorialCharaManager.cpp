@@ -89,17 +89,11 @@ TutorialCharaManager::~TutorialCharaManager() = default;
 
 void TutorialCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_bg", _bg);
+  PITCH_BIND_PARTS(reader, _scroll, _bg);
   for (size_t i = 0; i < _navi_chara.size(); ++i)
     reader.Bind("_" + std::to_string(i + 1) + "_navi_chara", _navi_chara[i]);
-  reader.Bind("_1_chara_info", _1_chara_info);
-  reader.Bind("_2_training_menu", _2_training_menu);
-  reader.Bind("_2_button_training", _2_button_training);
-  reader.Bind("_2_confirm_training", _2_confirm_training);
-  reader.Bind("_3_present_item", _3_present_item);
-  reader.Bind("_4_appearance", _4_appearance);
-  reader.Bind("_4_confirm_help", _4_confirm_help);
+  PITCH_BIND_PARTS(reader, _1_chara_info, _2_training_menu, _2_button_training, _2_confirm_training,
+                   _3_present_item, _4_appearance, _4_confirm_help);
 }
 
 // --- start-up ----------------------------------------------------------------------------------

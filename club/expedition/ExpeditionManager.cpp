@@ -80,8 +80,7 @@ void ShowFooter(bool shown) {
 
 void ExpeditionCancelConfirm::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_okBtn", _okBtn);
-  reader.Bind("_cancelBtn", _cancelBtn);
+  PITCH_BIND_PARTS(reader, _okBtn, _cancelBtn);
 }
 
 void ExpeditionCancelConfirm::Init(ExpeditionManager* manager) {

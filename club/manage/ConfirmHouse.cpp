@@ -14,10 +14,7 @@
 
 void ConfirmHouseButton::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_obj_released", _obj_released);
-  reader.Bind("_obj_lock", _obj_lock);
-  reader.Bind("_text_release", _text_release);
-  reader.Bind("_text_num", _text_num);
+  PITCH_BIND_PARTS(reader, _obj_released, _obj_lock, _text_release, _text_num);
 }
 
 void ConfirmHouseButton::Init(int32_t a_num, bool a_released, const std::string& a_release_text) {
@@ -39,8 +36,7 @@ PITCH_REGISTER_COMPONENT(ConfirmHouseButton)
 
 void ConfirmHouse::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.BindList("_button_home", _button_home);
-  reader.Bind("_button_no_home", _button_no_home);
+  PITCH_BIND_PARTS(reader, _button_home, _button_no_home);
 }
 
 std::vector<int32_t> ConfirmHouse::UnlockLevels() {

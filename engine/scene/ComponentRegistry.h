@@ -108,6 +108,29 @@ class PropertyReader {
   static bool Take(ObjRef<T>& ref, SceneObject* target);
 };
 
+// The next name of a comma-separated list, trimmed; `names` keeps the rest.
+std::string_view TakeListedName(std::string_view& names);
+
+// Binds each part field under its own name (see PITCH_BIND_PARTS); a vector or array of ObjRef
+// binds as a list.
+template <class T>
+void BindPart(const PropertyReader& reader, std::string_view key, ObjRef<T>& ref) {
+  reader.Bind(key, ref);
+}
+template <class T>
+void BindPart(const PropertyReader& reader, std::string_view key, std::vector<ObjRef<T>>& refs) {
+  reader.BindList(key, refs);
+}
+template <class T, size_t N>
+void BindPart(const PropertyReader& reader, std::string_view key,
+              std::array<ObjRef<T>, N>& refs) {
+  reader.BindList(key, refs);
+}
+template <class... Fields>
+void BindPartsByName(const PropertyReader& reader, std::string_view names, Fields&... fields) {
+  (BindPart(reader, TakeListedName(names), fields), ...);
+}
+
 // The readable name of a type ("ButtonAction", "engine::SceneObject").
 std::string DemangledTypeName(const std::type_info& type);
 
@@ -170,6 +193,12 @@ bool engine::ComponentRegistry::Register(std::string name) {
     (void)done;                                                                  \
   }                                                                              \
   static const bool pitch_component_registered_##Name = (PitchLinkComponent_##Name(), true);
+
+// In a component's ReadProperties, for parts whose template key is the field's own name:
+//   PITCH_BIND_PARTS(reader, _ok, _cancel);
+// binds "_ok" into _ok and "_cancel" into _cancel, so a key can never drift from its field.
+#define PITCH_BIND_PARTS(reader, ...) \
+  ::engine::BindPartsByName((reader), #__VA_ARGS__, __VA_ARGS__)
 
 // In Register<Subsystem>Components(), at namespace scope of the type's namespace or with a
 // declaration in scope: declares and calls the link function of a registered type.

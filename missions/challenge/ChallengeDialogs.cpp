@@ -118,18 +118,9 @@ void ChallengeDetail::BindJump(ButtonAction* button, const std::string& path) {
 }
 
 void ChallengeDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_window", _window);
-  reader.Bind("_challenge_id", _challenge_id);
-  reader.Bind("_challenge_text", _challenge_text);
-  reader.Bind("_end_date", _end_date);
-  reader.Bind("_detail_text", _detail_text);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_name", _name);
-  reader.Bind("_btnClose", _btnClose);
-  reader.Bind("_btnTransition", _btnTransition);
-  reader.Bind("_btnTransitionText", _btnTransitionText);
-  reader.Bind("_btnTransition2", _btnTransition2);
-  reader.Bind("_btnTransitionText2", _btnTransitionText2);
+  PITCH_BIND_PARTS(reader, _window, _challenge_id, _challenge_text, _end_date, _detail_text, _icon,
+                   _name, _btnClose, _btnTransition, _btnTransitionText, _btnTransition2,
+                   _btnTransitionText2);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeDetail)
@@ -169,10 +160,7 @@ void ChallengeRecieveReward::Update() {
 }
 
 void ChallengeRecieveReward::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_reward", _reward);
-  reader.Bind("_reward_anime", _reward_anime);
-  reader.Bind("_reward_name", _reward_name);
-  reader.Bind("_reward_icon", _reward_icon);
+  PITCH_BIND_PARTS(reader, _reward, _reward_anime, _reward_name, _reward_icon);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeRecieveReward)
@@ -257,9 +245,7 @@ void ChallengeRecieveDialog::HideWindow() {
 
 void ChallengeRecieveDialog::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_btn_close", _btn_close);
-  reader.Bind("_obj_list_parent", _obj_list_parent);
-  reader.Bind("_scroll_control_list", _scroll_control_list);
+  PITCH_BIND_PARTS(reader, _btn_close, _obj_list_parent, _scroll_control_list);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeRecieveDialog)

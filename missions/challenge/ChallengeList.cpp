@@ -188,8 +188,7 @@ std::vector<ChallengeRow*> ChallengeTabList::Rows() const {
 }
 
 void ChallengeTabList::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_parent", _parent);
+  PITCH_BIND_PARTS(reader, _scroll_list, _parent);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeDaily)

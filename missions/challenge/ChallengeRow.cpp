@@ -273,20 +273,10 @@ void ChallengeRow::ChangeComplete() {
 }
 
 void ChallengeRow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_progress", _progress);
-  reader.Bind("_icon", _icon);
+  PITCH_BIND_PARTS(reader, _progress, _icon);
   _icon_size = reader.GetInt("_icon_size", _icon_size);
-  reader.Bind("_no", _no);
-  reader.Bind("_name", _name);
-  reader.Bind("_item_name", _item_name);
-  reader.Bind("_value", _value);
-  reader.Bind("_complete", _complete);
-  reader.Bind("_uncomplete", _uncomplete);
-  reader.Bind("_end_time", _end_time);
-  reader.Bind("_draw_time_obj", _draw_time_obj);
-  reader.Bind("_detail_btn", _detail_btn);
-  reader.Bind("_recieve_btn", _recieve_btn);
-  reader.Bind("_new_obj", _new_obj);
+  PITCH_BIND_PARTS(reader, _no, _name, _item_name, _value, _complete, _uncomplete, _end_time,
+                   _draw_time_obj, _detail_btn, _recieve_btn, _new_obj);
   _complete_draw_flg = reader.GetBool("_complete_draw_flg", _complete_draw_flg);
 }
 

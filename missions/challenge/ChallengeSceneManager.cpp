@@ -432,12 +432,8 @@ void ChallengeSceneManager::ReadProperties(const engine::PropertyReader& reader)
   reader.Bind("_bar_daily", _bar[DAILY]);
   reader.Bind("_bar_total", _bar[TOTAL]);
   reader.Bind("_bar_event", _bar[EVENT]);
-  reader.Bind("_clear_noclear_num", _clear_noclear_num);
-  reader.Bind("_recieve_all", _recieve_all);
-  reader.Bind("_recieve_all_disable", _recieve_all_disable);
-  reader.Bind("_dialog_all_recieve", _dialog_all_recieve);
-  reader.Bind("_challenge_recieve_reward", _challenge_recieve_reward);
-  reader.Bind("_challenge_detail", _challenge_detail);
+  PITCH_BIND_PARTS(reader, _clear_noclear_num, _recieve_all, _recieve_all_disable,
+                   _dialog_all_recieve, _challenge_recieve_reward, _challenge_detail);
   reader.Bind("_challenge_daily", _lists[DAILY]);
   reader.Bind("_challenge_total", _lists[TOTAL]);
   reader.Bind("_challenge_nova", _lists[EVENT]);

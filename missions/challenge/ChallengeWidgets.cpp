@@ -42,10 +42,7 @@ void ChallengeClearBtn::SetNum(int32_t number) {
 
 void ChallengeClearBtn::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_num", _num);
-  reader.Bind("_select_on", _select_on);
-  reader.Bind("_select_off", _select_off);
-  reader.Bind("_other_btn", _other_btn);
+  PITCH_BIND_PARTS(reader, _num, _select_on, _select_off, _other_btn);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeClearBtn)
@@ -76,8 +73,7 @@ void ChallengeNaviControll::Update() {
 }
 
 void ChallengeNaviControll::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_tab_controll", _tab_controll);
-  reader.Bind("_navi_chara", _navi_chara);
+  PITCH_BIND_PARTS(reader, _tab_controll, _navi_chara);
   if (reader.Has("_message")) _message = reader.GetStringList("_message");
 }
 

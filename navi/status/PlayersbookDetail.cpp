@@ -550,39 +550,14 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
 }
 
 void PlayersbookDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_bg", _bg);
-  reader.Bind("_obj_status", _obj_status);
-  reader.Bind("_obj_zoom", _obj_zoom);
-  reader.Bind("_obj_interface", _obj_interface);
-  reader.Bind("_obj_status_info_0", _obj_status_info_0);
-  reader.Bind("_obj_status_info_1", _obj_status_info_1);
-  reader.Bind("_button_status_clear", _button_status_clear);
-  reader.Bind("_button_status_rotate", _button_status_rotate);
-  reader.Bind("_button_status_voice", _button_status_voice);
-  reader.Bind("_button_status_bg_next", _button_status_bg_next);
-  reader.Bind("_button_status_bg_back", _button_status_bg_back);
-  reader.Bind("_button_status_scenario", _button_status_scenario);
-  reader.Bind("_button_status_training", _button_status_training);
-  reader.Bind("_button_status_change", _button_status_change);
-  reader.Bind("_button_status_chara_next", _button_status_chara_next);
-  reader.Bind("_button_status_chara_back", _button_status_chara_back);
-  reader.Bind("_button_return", _button_return);
-  reader.Bind("_button_change_appearance", _button_change_appearance);
-  reader.Bind("_button_zoom_rotate", _button_zoom_rotate);
-  reader.Bind("_navi_status", _navi_status);
-  reader.Bind("_navi_zoom", _navi_zoom);
-  reader.Bind("_name", _name);
-  reader.Bind("_text_cv", _text_cv);
-  reader.Bind("_text_nickname", _text_nickname);
-  reader.Bind("_text_height", _text_height);
-  reader.Bind("_text_weight", _text_weight);
-  reader.Bind("_text_size", _text_size);
-  reader.Bind("_text_birthday", _text_birthday);
-  reader.Bind("_text_blood", _text_blood);
-  reader.Bind("_text_birthplace", _text_birthplace);
-  reader.Bind("_text_hobby", _text_hobby);
-  reader.Bind("_text_chara_text", _text_chara_text);
-  reader.Bind("_league_chara", _league_chara);
+  PITCH_BIND_PARTS(reader, _bg, _obj_status, _obj_zoom, _obj_interface, _obj_status_info_0,
+                   _obj_status_info_1, _button_status_clear, _button_status_rotate,
+                   _button_status_voice, _button_status_bg_next, _button_status_bg_back,
+                   _button_status_scenario, _button_status_training, _button_status_change,
+                   _button_status_chara_next, _button_status_chara_back, _button_return,
+                   _button_change_appearance, _button_zoom_rotate, _navi_status, _navi_zoom, _name,
+                   _text_cv, _text_nickname, _text_height, _text_weight, _text_size, _text_birthday,
+                   _text_blood, _text_birthplace, _text_hobby, _text_chara_text, _league_chara);
 }
 
 PITCH_REGISTER_COMPONENT(PlayersbookDetail)

@@ -248,13 +248,8 @@ engine::Routine PlayersbookManager::LoadCharaIconCoroutine() {
 
 void PlayersbookManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_text_num", _text_num);
-  reader.Bind("_list", _list);
-  reader.BindList("_page", _page);
-  reader.Bind("_button_offset_up", _button_offset_up);
-  reader.Bind("_button_offset_down", _button_offset_down);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_detail", _detail);
+  PITCH_BIND_PARTS(reader, _text_num, _list, _page, _button_offset_up, _button_offset_down, _scroll,
+                   _detail);
 }
 
 void RegisterPlayersbookScene() {

@@ -492,22 +492,9 @@ void RankingEvent::ScrollLoad() {
 }
 
 void RankingEvent::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_parent", _parent);
-  reader.Bind("_bar", _bar);
-  reader.Bind("_my_data", _my_data);
-  reader.Bind("_no_my_data_text", _no_my_data_text);
-  reader.Bind("_ranking_name", _ranking_name);
-  reader.Bind("_no_data_obj", _no_data_obj);
-  reader.Bind("_btn_next_event", _btn_next_event);
-  reader.Bind("_btn_prev_event", _btn_prev_event);
-  reader.Bind("_btn_jump_top", _btn_jump_top);
-  reader.Bind("_btn_jump_own", _btn_jump_own);
-  reader.Bind("_no_jump_own", _no_jump_own);
-  reader.BindList("_btn_jump_rank", _btn_jump_rank);
-  reader.Bind("_btn_html", _btn_html);
-  reader.BindList("_event_logo_ary", _event_logo_ary);
-  reader.BindList("_month_obj", _month_obj);
+  PITCH_BIND_PARTS(reader, _scroll_list, _parent, _bar, _my_data, _no_my_data_text, _ranking_name,
+                   _no_data_obj, _btn_next_event, _btn_prev_event, _btn_jump_top, _btn_jump_own,
+                   _no_jump_own, _btn_jump_rank, _btn_html, _event_logo_ary, _month_obj);
 }
 
 // --- scene managers ------------------------------------------------------------------------

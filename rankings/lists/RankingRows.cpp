@@ -76,18 +76,11 @@ void RankingEventRow::SetData(const RankingRowData& data) {
 }
 
 void RankingEventRow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_ranking_no", _ranking_no);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_name", _name);
-  reader.Bind("_level", _level);
-  reader.Bind("_point", _point);
+  PITCH_BIND_PARTS(reader, _ranking_no, _icon, _name, _level, _point);
 }
 
 void RankingWinpointRow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_ranking_no", _ranking_no);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_name", _name);
-  reader.Bind("_level", _level);
+  PITCH_BIND_PARTS(reader, _ranking_no, _icon, _name, _level);
   reader.Bind("_win_point", _point);
 }
 

@@ -181,14 +181,8 @@ void RankingSelectManager::DestoryScene() {
 
 void RankingSelectManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_banner_img1", _banner_img1);
-  reader.Bind("_banner_img2", _banner_img2);
-  reader.Bind("_banner_img3", _banner_img3);
-  reader.Bind("_event_img", _event_img);
-  reader.Bind("_event_off", _event_off);
-  reader.Bind("_event_on", _event_on);
-  reader.Bind("_btn_vote_ranking", _btn_vote_ranking);
-  reader.Bind("_vote_ranking_text", _vote_ranking_text);
+  PITCH_BIND_PARTS(reader, _banner_img1, _banner_img2, _banner_img3, _event_img, _event_off,
+                   _event_on, _btn_vote_ranking, _vote_ranking_text);
 }
 
 void RegisterRankingSelectScene() {

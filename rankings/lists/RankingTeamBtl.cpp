@@ -77,12 +77,7 @@ void RankingTeamBtlRow::SetData(const TeamBtlRowData& data) {
 }
 
 void RankingTeamBtlRow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_ranking_no", _ranking_no);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_name", _name);
-  reader.Bind("_rank", _rank);
-  reader.Bind("_point", _point);
-  reader.Bind("_team_name", _team_name);
+  PITCH_BIND_PARTS(reader, _ranking_no, _icon, _name, _rank, _point, _team_name);
 }
 
 void RankingTeamBtl::StartIcons(bool with_own) {

@@ -37,9 +37,7 @@ void RankingCharaRank::SetRank(int32_t rank) {
 }
 
 void RankingCharaRank::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_top10", _top10);
-  reader.Bind("_after_top10", _after_top10);
-  reader.Bind("_after_top10_part", _after_top10_part);
+  PITCH_BIND_PARTS(reader, _top10, _after_top10, _after_top10_part);
 }
 
 void RankingPrefabChange::Change(int32_t id) {
@@ -91,9 +89,7 @@ void RankingChangeEventBtn::EnablePush(bool flag) {
 
 void RankingChangeEventBtn::ReadProperties(const engine::PropertyReader& reader) {
   _prev_flg = reader.GetBool("_prev_flg", _prev_flg);
-  reader.Bind("_hide", _hide);
-  reader.Bind("_show", _show);
-  reader.Bind("_other_btn", _other_btn);
+  PITCH_BIND_PARTS(reader, _hide, _show, _other_btn);
 }
 
 }  // namespace Ranking

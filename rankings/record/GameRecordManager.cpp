@@ -94,22 +94,9 @@ void GameRecordUserInfo::SetUserData(Data::StdRecord& record) {
 }
 
 void GameRecordUserInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_user_id", _user_id);
-  reader.Bind("_user_name", _user_name);
-  reader.Bind("_user_level", _user_level);
-  reader.Bind("_user_next_level_exp", _user_next_level_exp);
-  reader.Bind("_act", _act);
-  reader.Bind("_friend", _friend);
-  reader.Bind("_heart", _heart);
-  reader.Bind("_money", _money);
-  reader.Bind("_start_date", _start_date);
-  reader.Bind("_fan_month", _fan_month);
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_team_name", _text_team_name);
-  reader.Bind("_text_rental_chara_name", _text_rental_chara_name);
-  reader.Bind("_text_free_NH", _text_free_NH);
-  reader.Bind("_text_buy_NH", _text_buy_NH);
-  reader.Bind("_text_sum_NH", _text_sum_NH);
+  PITCH_BIND_PARTS(reader, _user_id, _user_name, _user_level, _user_next_level_exp, _act, _friend,
+                   _heart, _money, _start_date, _fan_month, _obj_icon, _text_team_name,
+                   _text_rental_chara_name, _text_free_NH, _text_buy_NH, _text_sum_NH);
 }
 
 // --- league and exhibition ---------------------------------------------------------------------
@@ -188,9 +175,7 @@ void GameRecordListInfo::Build(std::vector<std::shared_ptr<void>> data, bool ski
 }
 
 void GameRecordListInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list_obj", _list_obj);
-  reader.Bind("_base_list_obj", _base_list_obj);
-  reader.Bind("_pos_num", _pos_num);
+  PITCH_BIND_PARTS(reader, _list_obj, _base_list_obj, _pos_num);
 }
 
 void GameRecordItemInfo::SetItemData(Data::StdRecord& record) {
@@ -228,11 +213,7 @@ void GameRecordInfoList::Init(Data::StdRecord& record) {
 }
 
 void GameRecordInfoList::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_record_user", _record_user);
-  reader.Bind("_record_league", _record_league);
-  reader.Bind("_record_skill", _record_skill);
-  reader.Bind("_record_item", _record_item);
+  PITCH_BIND_PARTS(reader, _scroll_list, _record_user, _record_league, _record_skill, _record_item);
 }
 
 // --- scene -------------------------------------------------------------------------------------

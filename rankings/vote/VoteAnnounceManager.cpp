@@ -78,11 +78,7 @@ void AnnounceRecordData::Init(int32_t chara_id, int32_t rank, int32_t vote_num) 
 }
 
 void AnnounceRecordData::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_name_text", _name_text);
-  reader.Bind("_rank", _rank);
-  reader.Bind("_vote_num_text", _vote_num_text);
-  reader.Bind("_vote_hyou_text", _vote_hyou_text);
-  reader.Bind("_chara_icon", _chara_icon);
+  PITCH_BIND_PARTS(reader, _name_text, _rank, _vote_num_text, _vote_hyou_text, _chara_icon);
 }
 
 AnnounceTexts AnnounceTexts::Read(const Dict& answer) {
@@ -266,17 +262,9 @@ void VoteAnnounceManager::BackButtonFuncSub() {
 
 void VoteAnnounceManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_title_text", _title_text);
-  reader.Bind("_time_text", _time_text);
-  reader.Bind("_icon_main", _icon_main);
-  reader.Bind("_icon_sub", _icon_sub);
-  reader.Bind("_icon_result", _icon_result);
-  reader.Bind("_icon_half", _icon_half);
-  reader.Bind("_no_record_obj", _no_record_obj);
-  reader.Bind("_button_next_ranking", _button_next_ranking);
-  reader.Bind("_button_prev_ranking", _button_prev_ranking);
-  reader.Bind("_button_detail", _button_detail);
+  PITCH_BIND_PARTS(reader, _scroll_list, _title_text, _time_text, _icon_main, _icon_sub,
+                   _icon_result, _icon_half, _no_record_obj, _button_next_ranking,
+                   _button_prev_ranking, _button_detail);
 }
 
 void RegisterVoteAnnounceScene() {

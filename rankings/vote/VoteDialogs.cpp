@@ -128,15 +128,9 @@ void DialogVote::PushVoteBtn() {
 
 void DialogVote::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_use_ticket_num_text", _use_ticket_num_text);
-  reader.Bind("_vote_num_text", _vote_num_text);
-  reader.Bind("_today_vote_num_text", _today_vote_num_text);
-  reader.Bind("_after_vote_num_text", _after_vote_num_text);
-  reader.Bind("_chara_name_text", _chara_name_text);
-  reader.Bind("_chara_name_furigana_text", _chara_name_furigana_text);
-  reader.Bind("_chara_obj", _chara_obj);
-  reader.Bind("_btn_vote", _btn_vote);
-  reader.Bind("_plus_minus", _plus_minus);
+  PITCH_BIND_PARTS(reader, _use_ticket_num_text, _vote_num_text, _today_vote_num_text,
+                   _after_vote_num_text, _chara_name_text, _chara_name_furigana_text, _chara_obj,
+                   _btn_vote, _plus_minus);
 }
 
 // --- exchange window -------------------------------------------------------------------------
@@ -183,15 +177,8 @@ void DialogChangeVote::PushChangeBtn() {
 
 void DialogChangeVote::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_fan_text", _fan_text);
-  reader.Bind("_after_fan_text", _after_fan_text);
-  reader.Bind("_ticket_num_text", _ticket_num_text);
-  reader.Bind("_after_ticket_num_text", _after_ticket_num_text);
-  reader.Bind("_use_fan_text", _use_fan_text);
-  reader.Bind("_present_ticket_num_text", _present_ticket_num_text);
-  reader.Bind("_rate_text", _rate_text);
-  reader.Bind("_btn_change", _btn_change);
-  reader.Bind("_plus_minus", _plus_minus);
+  PITCH_BIND_PARTS(reader, _fan_text, _after_fan_text, _ticket_num_text, _after_ticket_num_text,
+                   _use_fan_text, _present_ticket_num_text, _rate_text, _btn_change, _plus_minus);
 }
 
 // --- filter window ---------------------------------------------------------------------------
@@ -273,8 +260,7 @@ void DialogNarrow::Reset() {
 
 void DialogNarrow::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.BindList("_button_select_rarity", _button_select_rarity);
-  reader.Bind("_button_no_narrow", _button_no_narrow);
+  PITCH_BIND_PARTS(reader, _button_select_rarity, _button_no_narrow);
 }
 
 // --- refusal ---------------------------------------------------------------------------------
@@ -286,8 +272,7 @@ void ConfirmVoteError::SetText(const std::string& title, const std::string& mess
 
 void ConfirmVoteError::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_text_title", _text_title);
-  reader.Bind("_text_message", _text_message);
+  PITCH_BIND_PARTS(reader, _text_title, _text_message);
 }
 
 }  // namespace RankingVote

@@ -519,32 +519,12 @@ engine::Routine VoteManager::WebBuyTicket() {
 
 void VoteManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_list", _list);
-  reader.BindList("_page", _page);
-  reader.Bind("_button_offset_up", _button_offset_up);
-  reader.Bind("_button_offset_down", _button_offset_down);
-  reader.Bind("_time_limit", _time_limit);
-  reader.Bind("_ticket_text", _ticket_text);
-  reader.Bind("_today_ticket_text", _today_ticket_text);
-  reader.Bind("_fan_text", _fan_text);
-  reader.Bind("_button_buy_ticket", _button_buy_ticket);
-  reader.Bind("_dialog_vote", _dialog_vote);
-  reader.Bind("_dialog_change_vote", _dialog_change_vote);
-  reader.Bind("_dialog_narrow", _dialog_narrow);
-  reader.Bind("_narrow_obj_base", _narrow_obj_base);
-  reader.Bind("_button_narrow", _button_narrow);
-  reader.Bind("_narrow_text", _narrow_text);
-  reader.Bind("_button_draw_top_rank", _button_draw_top_rank);
-  reader.Bind("_button_draw_vote_chara", _button_draw_vote_chara);
-  reader.Bind("_main_ranking_obj", _main_ranking_obj);
-  reader.Bind("_sub_ranking_obj", _sub_ranking_obj);
-  reader.Bind("_get_ticket_result", _get_ticket_result);
-  reader.Bind("_get_ticket_result_text", _get_ticket_result_text);
-  reader.Bind("_vote_result", _vote_result);
-  reader.Bind("_vote_result_num_text", _vote_result_num_text);
-  reader.Bind("_vote_result_name_text", _vote_result_name_text);
-  reader.Bind("_no_vote_obj", _no_vote_obj);
-  reader.Bind("_confirm_error", _confirm_error);
+  PITCH_BIND_PARTS(reader, _list, _page, _button_offset_up, _button_offset_down, _time_limit,
+                   _ticket_text, _today_ticket_text, _fan_text, _button_buy_ticket, _dialog_vote,
+                   _dialog_change_vote, _dialog_narrow, _narrow_obj_base, _button_narrow,
+                   _narrow_text, _button_draw_top_rank, _button_draw_vote_chara, _main_ranking_obj,
+                   _sub_ranking_obj, _get_ticket_result, _get_ticket_result_text, _vote_result,
+                   _vote_result_num_text, _vote_result_name_text, _no_vote_obj, _confirm_error);
 }
 
 void RegisterVoteScene() {

@@ -69,8 +69,7 @@ void VoteUnit::SetTopRankData(int32_t chara_id, int32_t ranking_id, int32_t rank
 
 void VoteUnit::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_name", _name);
+  PITCH_BIND_PARTS(reader, _icon, _name);
 }
 
 void VotePage::Init(VoteManager* manager) {
@@ -105,8 +104,7 @@ void VotePage::SetSelect(int32_t page) {
 
 void VotePage::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_obj_select", _obj_select);
-  reader.Bind("_text_page", _text_page);
+  PITCH_BIND_PARTS(reader, _obj_select, _text_page);
 }
 
 }  // namespace RankingVote

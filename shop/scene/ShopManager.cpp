@@ -489,32 +489,13 @@ void ShopManager::UpdateAfter() {
 }
 
 void ShopManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_tabCtrl", _tabCtrl);
-  reader.Bind("_tabObj", _tabObj);
-  reader.Bind("_account_point", _account_point);
-  reader.Bind("_chara_gold_point", _chara_gold_point);
-  reader.Bind("_gold_point", _gold_point);
-  reader.Bind("_confirm_gold_dialog", _confirm_gold_dialog);
-  reader.Bind("_result_gold_dialog", _result_gold_dialog);
-  reader.Bind("_storeItemList", _storeItemList);
-  reader.Bind("_storeNHeartItemList", _storeNHeartItemList);
-  reader.Bind("_storeGoldItemList", _storeGoldItemList);
-  reader.Bind("_account_item_list", _account_item_list);
-  reader.Bind("_nheart_item_list", _nheart_item_list);
-  reader.Bind("_gold_item_list", _gold_item_list);
-  reader.Bind("_vip_obj", _vip_obj);
-  reader.Bind("_vip_dialog_confirm_obj", _vip_dialog_confirm_obj);
-  reader.Bind("_vip_confirm_reward_list_obj", _vip_confirm_reward_list_obj);
-  reader.Bind("_vip_dialog_result_obj", _vip_dialog_result_obj);
-  reader.Bind("_vip_result_reward_list_obj", _vip_result_reward_list_obj);
-  reader.Bind("_vip_dialog_goods_reset_obj", _vip_dialog_goods_reset_obj);
-  reader.Bind("_vip_anime_vip_lvup_obj", _vip_anime_vip_lvup_obj);
-  reader.Bind("_vip_anime_goods_reset_obj", _vip_anime_goods_reset_obj);
-  reader.Bind("_goods_reset_mask_obj", _goods_reset_mask_obj);
-  reader.Bind("_goods_reset_obj", _goods_reset_obj);
-  reader.Bind("_caution_obj", _caution_obj);
-  reader.Bind("_purchaseErrorDialog", _purchaseErrorDialog);
-  reader.Bind("_navi_chara", _navi_chara);
+  PITCH_BIND_PARTS(reader, _tabCtrl, _tabObj, _account_point, _chara_gold_point, _gold_point,
+                   _confirm_gold_dialog, _result_gold_dialog, _storeItemList, _storeNHeartItemList,
+                   _storeGoldItemList, _account_item_list, _nheart_item_list, _gold_item_list,
+                   _vip_obj, _vip_dialog_confirm_obj, _vip_confirm_reward_list_obj,
+                   _vip_dialog_result_obj, _vip_result_reward_list_obj, _vip_dialog_goods_reset_obj,
+                   _vip_anime_vip_lvup_obj, _vip_anime_goods_reset_obj, _goods_reset_mask_obj,
+                   _goods_reset_obj, _caution_obj, _purchaseErrorDialog, _navi_chara);
   _tab_pages = reader.GetStringList("tabPages");
 }
 

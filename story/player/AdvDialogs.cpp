@@ -65,12 +65,7 @@ void ConfirmAdvChoiceResult::Init(RESULT result, DelegateFunc callback) {
 
 void ConfirmAdvChoiceResult::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_good", _obj_good);
-  reader.Bind("_obj_bad", _obj_bad);
-  reader.Bind("_good_button", _good_button);
-  reader.Bind("_bad_button", _bad_button);
-  reader.Bind("_good_text", _good_text);
-  reader.Bind("_bad_text", _bad_text);
+  PITCH_BIND_PARTS(reader, _obj_good, _obj_bad, _good_button, _bad_button, _good_text, _bad_text);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmAdvChoiceResult)
@@ -115,14 +110,8 @@ void ConfirmAdvReSelect::Open(int32_t select_index, const std::string& adv_id,
 
 void ConfirmAdvReSelect::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_ok", _obj_ok);
-  reader.Bind("_obj_ng", _obj_ng);
-  reader.Bind("_text_nova_heart_before", _text_nova_heart_before);
-  reader.Bind("_text_nova_heart_after", _text_nova_heart_after);
-  reader.Bind("_text_cost", _text_cost);
-  reader.Bind("_text_button_cost", _text_button_cost);
-  reader.Bind("_button_ok", _button_ok);
-  reader.Bind("_button_ng", _button_ng);
+  PITCH_BIND_PARTS(reader, _obj_ok, _obj_ng, _text_nova_heart_before, _text_nova_heart_after,
+                   _text_cost, _text_button_cost, _button_ok, _button_ng);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmAdvReSelect)
@@ -189,10 +178,7 @@ void ConfirmAdvReward::SetTextBottom(const std::optional<std::string>& bottom) {
 
 void ConfirmAdvReward::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_scroll_list_camera", _scroll_list_camera);
-  reader.Bind("_text_head", _text_head);
-  reader.Bind("_text_bottom", _text_bottom);
-  reader.Bind("_content", _content);
+  PITCH_BIND_PARTS(reader, _scroll_list_camera, _text_head, _text_bottom, _content);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmAdvReward)

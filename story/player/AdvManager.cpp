@@ -638,14 +638,8 @@ int32_t AdvManager::GetFuchi() const {
 }
 
 void AdvManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_stage", _stage);
-  reader.Bind("_obj_confirm", _obj_confirm);
-  reader.Bind("_button_skip", _button_skip);
-  reader.Bind("_script", _script);
-  reader.Bind("_message", _message);
-  reader.Bind("_bg", _bg);
-  reader.Bind("_fade", _fade);
-  reader.Bind("_confirm_choice_result", _confirm_choice_result);
+  PITCH_BIND_PARTS(reader, _stage, _obj_confirm, _button_skip, _script, _message, _bg, _fade,
+                   _confirm_choice_result);
 }
 
 PITCH_REGISTER_COMPONENT(AdvManager)

@@ -200,13 +200,8 @@ std::string AdvMessage::ShownText() const {
 
 void AdvMessage::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_message", _text_message);
-  reader.BindList("_obj_balloon", _obj_balloon);
-  reader.Bind("_obj_wait", _obj_wait);
-  reader.Bind("_btn_close_player", _btn_close_player);
-  reader.Bind("_btn_close_owner", _btn_close_owner);
-  reader.Bind("_btn_open", _btn_open);
+  PITCH_BIND_PARTS(reader, _text_name, _text_message, _obj_balloon, _obj_wait, _btn_close_player,
+                   _btn_close_owner, _btn_open);
 }
 
 PITCH_REGISTER_COMPONENT(AdvMessage)

@@ -45,10 +45,8 @@ void AdvSkillWakeup::Stop() {
 }
 
 void AdvSkillWakeup::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
-  reader.Bind("_text_appearance_name", _text_appearance_name);
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_anim_callback", _anim_callback);
+  PITCH_BIND_PARTS(reader, _skill_rarity_emblem, _text_appearance_name, _text_skill_name,
+                   _anim_callback);
 }
 
 PITCH_REGISTER_COMPONENT(AdvSkillWakeup)
@@ -69,8 +67,7 @@ void AdvLumenBoardRelease::Stop() {
 }
 
 void AdvLumenBoardRelease::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_anim_callback", _anim_callback);
+  PITCH_BIND_PARTS(reader, _text_name, _anim_callback);
 }
 
 PITCH_REGISTER_COMPONENT(AdvLumenBoardRelease)
@@ -126,10 +123,7 @@ void AdvItemGet::Stop() {
 }
 
 void AdvItemGet::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_anim_callback", _anim_callback);
-  reader.Bind("_button", _button);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_name, _anim_callback, _button);
 }
 
 PITCH_REGISTER_COMPONENT(AdvItemGet)

@@ -177,8 +177,7 @@ engine::SceneObject* AdvChara::GetSceneObject() const {
 }
 
 void AdvChara::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_chara", _chara);
-  reader.Bind("_item", _item);
+  PITCH_BIND_PARTS(reader, _chara, _item);
 }
 
 PITCH_REGISTER_COMPONENT(AdvChara)

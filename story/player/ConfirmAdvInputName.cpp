@@ -149,11 +149,7 @@ void ConfirmAdvInputName::OnGUI() {
 
 void ConfirmAdvInputName::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_button", _button);
-  reader.Bind("_confirm_fail", _confirm_fail);
-  reader.Bind("_text_navi_message", _text_navi_message);
-  reader.Bind("_ownObj", _ownObj);
-  reader.Bind("_teamObj", _teamObj);
+  PITCH_BIND_PARTS(reader, _button, _confirm_fail, _text_navi_message, _ownObj, _teamObj);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmAdvInputName)

@@ -71,11 +71,7 @@ void ConfirmAdvSelectUnit::SetAlready(bool already) {
 }
 
 void ConfirmAdvSelectUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text", _text);
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_button", _button);
-  reader.Bind("_obj_not_yet", _obj_not_yet);
-  reader.Bind("_obj_already", _obj_already);
+  PITCH_BIND_PARTS(reader, _text, _obj_icon, _button, _obj_not_yet, _obj_already);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmAdvSelectUnit)

@@ -307,23 +307,10 @@ void CharaDetailWindow::RefreshCondition() {
 }
 
 void CharaDetailWindow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_charaStatusSet", _charaStatusSet);
-  reader.Bind("_charaRarity", _charaRarity);
-  reader.Bind("_charaNameSet", _charaNameSet);
-  reader.Bind("_charaParam", _charaParam);
-  reader.Bind("_charaSkillSet", _charaSkillSet);
-  reader.Bind("_naviChara", _naviChara);
-  reader.Bind("_conditionSet", _conditionSet);
-  reader.Bind("_objBarCondition", _objBarCondition);
-  reader.Bind("_bar_condition", _bar_condition);
-  reader.Bind("_conditionTime", _conditionTime);
-  reader.Bind("_text_stamina", _text_stamina);
-  reader.Bind("_bar_stamina", _bar_stamina);
-  reader.Bind("_text_favor", _text_favor);
-  reader.Bind("_injuryDetailObj", _injuryDetailObj);
-  reader.Bind("_text_injury_time", _text_injury_time);
-  reader.BindList("_charaSkillList", _charaSkillList);
-  reader.BindList("_obj_condition_max", _obj_condition_max);
+  PITCH_BIND_PARTS(reader, _charaStatusSet, _charaRarity, _charaNameSet, _charaParam,
+                   _charaSkillSet, _naviChara, _conditionSet, _objBarCondition, _bar_condition,
+                   _conditionTime, _text_stamina, _bar_stamina, _text_favor, _injuryDetailObj,
+                   _text_injury_time, _charaSkillList, _obj_condition_max);
 }
 
 PITCH_REGISTER_COMPONENT(CharaDetailWindow)

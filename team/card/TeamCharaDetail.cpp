@@ -115,20 +115,9 @@ void TeamCharaDetail::SetPositionNameImage(POSITION_NAME a_position) {
 }
 
 void TeamCharaDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_icon", _icon);
-  reader.Bind("_preset_name", _preset_name);
-  reader.Bind("_obj_favor_base", _obj_favor_base);
-  reader.Bind("_obj_favor_extra", _obj_favor_extra);
-  reader.Bind("_text_favor", _text_favor);
-  reader.Bind("_bar_favor", _bar_favor);
-  reader.Bind("_position_panel", _position_panel);
-  reader.Bind("_text_stamina", _text_stamina);
-  reader.Bind("_bar_stamina", _bar_stamina);
-  reader.Bind("_text_param_total", _text_param_total);
-  reader.Bind("_presetParam", _presetParam);
-  reader.Bind("_btnDetail", _btnDetail);
-  reader.Bind("_favorObj", _favorObj);
-  reader.Bind("_specialPointUpObj", _specialPointUpObj);
+  PITCH_BIND_PARTS(reader, _icon, _preset_name, _obj_favor_base, _obj_favor_extra, _text_favor,
+                   _bar_favor, _position_panel, _text_stamina, _bar_stamina, _text_param_total,
+                   _presetParam, _btnDetail, _favorObj, _specialPointUpObj);
 }
 
 PITCH_REGISTER_COMPONENT(TeamCharaDetail)

@@ -100,15 +100,8 @@ void TeamBehaviour::SetModeAutoDeck() {
 }
 
 void TeamBehaviour::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_btnTeamEdit", _btnTeamEdit);
-  reader.Bind("_btnFormation", _btnFormation);
-  reader.Bind("_btnReturnTeamEdit", _btnReturnTeamEdit);
-  reader.Bind("_btnCoptyDeck", _btnCoptyDeck);
-  reader.Bind("_btnBenchOpen", _btnBenchOpen);
-  reader.Bind("_BenchMemberObj", _BenchMemberObj);
-  reader.Bind("_btnBenchClose", _btnBenchClose);
-  reader.Bind("_btnPosChange", _btnPosChange);
-  reader.Bind("_btnPosChangeEnd", _btnPosChangeEnd);
+  PITCH_BIND_PARTS(reader, _btnTeamEdit, _btnFormation, _btnReturnTeamEdit, _btnCoptyDeck,
+                   _btnBenchOpen, _BenchMemberObj, _btnBenchClose, _btnPosChange, _btnPosChangeEnd);
 }
 
 PITCH_REGISTER_COMPONENT(TeamBehaviour)

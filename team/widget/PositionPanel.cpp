@@ -164,10 +164,7 @@ void PositionPanelProper::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void PositionPanel::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_back", _obj_back);
-  reader.BindList("_proper", _proper);
-  reader.BindList("_obj_position", _obj_position);
-  reader.BindList("_proper_rate", _proper_rate);
+  PITCH_BIND_PARTS(reader, _obj_back, _proper, _obj_position, _proper_rate);
 }
 
 PITCH_REGISTER_COMPONENT(PositionPanelProper)

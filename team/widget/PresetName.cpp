@@ -124,12 +124,8 @@ void PresetCondition::SetCondition(StdChara::CharaDataEx& a_chara_data) {
 }
 
 void PresetName::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_furigana", _text_furigana);
-  reader.Bind("_text_lv", _text_lv);
-  reader.Bind("_text_exp_next", _text_exp_next);
-  reader.Bind("_obj_set_lv_max", _obj_set_lv_max);
-  reader.Bind("_obj_set_lv", _obj_set_lv);
+  PITCH_BIND_PARTS(reader, _text_name, _text_furigana, _text_lv, _text_exp_next, _obj_set_lv_max,
+                   _obj_set_lv);
 }
 
 PITCH_REGISTER_COMPONENT(PresetName)

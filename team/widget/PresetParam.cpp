@@ -196,26 +196,11 @@ void PresetParam::SetColor(PARAM_TYPE a_param_type, int32_t a_param, std::string
 }
 
 void PresetParam::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_position_panel", _position_panel);
-  reader.Bind("_obj_favor_base", _obj_favor_base);
-  reader.Bind("_obj_favor_extra", _obj_favor_extra);
-  reader.Bind("_text_favor", _text_favor);
-  reader.Bind("_bar_favor", _bar_favor);
-  reader.Bind("_text_stamina", _text_stamina);
-  reader.Bind("_bar_stamina", _bar_stamina);
-  reader.Bind("_obj_detail", _obj_detail);
-  reader.BindList("_text_param_total", _text_param_total);
-  reader.BindList("_obj_max_total", _obj_max_total);
-  reader.BindList("_text_param_pos_maching", _text_param_pos_maching);
-  reader.BindList("_obj_icon_detail", _obj_icon_detail);
-  reader.BindList("_text_param_base", _text_param_base);
-  reader.BindList("_text_param_training", _text_param_training);
-  reader.BindList("_text_param_max", _text_param_max);
-  reader.BindList("_text_param_basic", _text_param_basic);
-  reader.BindList("_text_param_skill", _text_param_skill);
-  reader.BindList("_text_param_appearance", _text_param_appearance);
-  reader.BindList("_text_param_manage", _text_param_manage);
-  reader.BindList("_text_param_ex_status", _text_param_ex_status);
+  PITCH_BIND_PARTS(reader, _position_panel, _obj_favor_base, _obj_favor_extra, _text_favor,
+                   _bar_favor, _text_stamina, _bar_stamina, _obj_detail, _text_param_total,
+                   _obj_max_total, _text_param_pos_maching, _obj_icon_detail, _text_param_base,
+                   _text_param_training, _text_param_max, _text_param_basic, _text_param_skill,
+                   _text_param_appearance, _text_param_manage, _text_param_ex_status);
 }
 
 PITCH_REGISTER_COMPONENT(PresetParam)

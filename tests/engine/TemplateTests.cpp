@@ -36,13 +36,12 @@ class Probe : public engine::Component {
 };
 PITCH_REGISTER_COMPONENT(Probe)
 
-// Names parts by path; Awake records whether they were bound by then.
+// Names parts by path, each under its field's name; Awake records whether they were bound by
+// then.
 class Binder : public engine::Component {
  public:
   void ReadProperties(const engine::PropertyReader& r) override {
-    r.Bind("one", one);
-    r.BindList("many", many);
-    r.Bind("self", self);
+    PITCH_BIND_PARTS(r, one, many, self);
   }
   void Awake() override { bound_at_awake = one.get() != nullptr; }
   engine::ObjRef<Probe> one;

@@ -34,8 +34,7 @@ LMBoardNodeWindowSide* LMBoardNodeWindow::Side(bool left) const {
 }
 
 void LMBoardNodeWindow::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_left", _left);
-  reader.Bind("_right", _right);
+  PITCH_BIND_PARTS(reader, _left, _right);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardNodeWindow)

@@ -47,10 +47,7 @@ void LMBoardNodeWindowSideReleased::SetData(CharaGraph::NodeInfo* nodeInfo) {
 }
 
 void LMBoardNodeWindowSideReleased::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_freeObj", _freeObj);
-  reader.Bind("_scenarioObj", _scenarioObj);
-  reader.Bind("_scenarioNewIcon", _scenarioNewIcon);
-  reader.Bind("_scenarioBtn", _scenarioBtn);
+  PITCH_BIND_PARTS(reader, _freeObj, _scenarioObj, _scenarioNewIcon, _scenarioBtn);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardNodeWindowSideLocked)

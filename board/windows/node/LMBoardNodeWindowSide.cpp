@@ -150,13 +150,7 @@ void LMBoardNodeWindowSide::SetReward(const ObjectManager::ObjectData& item,
 void LMBoardNodeWindowSide::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_spriteObj", _spriteObj);
   reader.Bind("_charaIconSpriteObj", _charaIconSpriteRenderer);
-  reader.Bind("_category", _category);
-  reader.Bind("_explain", _explain);
-  reader.Bind("_closeBtn", _closeBtn);
-  reader.Bind("_release", _release);
-  reader.Bind("_lock", _lock);
-  reader.Bind("_unlock", _unlock);
-  reader.Bind("_unreleaseObj", _unreleaseObj);
+  PITCH_BIND_PARTS(reader, _category, _explain, _closeBtn, _release, _lock, _unlock, _unreleaseObj);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardNodeWindowSide)

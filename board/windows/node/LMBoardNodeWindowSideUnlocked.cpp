@@ -89,14 +89,8 @@ void LMBoardNodeWindowSideUnlocked::OnCallbackTouch2(float /*val*/, bool isEnd) 
 }
 
 void LMBoardNodeWindowSideUnlocked::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_leftLUXPt", _leftLUXPt);
-  reader.Bind("_nowLUXPt", _nowLUXPt);
-  reader.Bind("_bar", _bar);
-  reader.Bind("_longTouch", _longTouch);
-  reader.Bind("_freeObj", _freeObj);
-  reader.Bind("_chargeObj", _chargeObj);
-  reader.Bind("_noLumenPt", _noLumenPt);
-  reader.Bind("_timeOutObj", _timeOutObj);
+  PITCH_BIND_PARTS(reader, _leftLUXPt, _nowLUXPt, _bar, _longTouch, _freeObj, _chargeObj,
+                   _noLumenPt, _timeOutObj);
 }
 
 PITCH_REGISTER_COMPONENT(LMBoardNodeWindowSideUnlocked)

@@ -47,10 +47,7 @@ void ConfirmCharaHelp::Awake() {
 
 void ConfirmCharaHelp::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_costume", _obj_costume);
-  reader.Bind("_obj_skill", _obj_skill);
-  reader.Bind("_button_to_skill", _button_to_skill);
-  reader.Bind("_button_to_costume", _button_to_costume);
+  PITCH_BIND_PARTS(reader, _obj_costume, _obj_skill, _button_to_skill, _button_to_costume);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaHelp)

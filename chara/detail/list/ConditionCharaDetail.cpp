@@ -229,35 +229,13 @@ void ConditionCharaDetail::Release() {
 
 void ConditionCharaDetail::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_rarity", _rarity);
-  reader.Bind("_name", _name);
-  reader.Bind("_param", _param);
-  reader.Bind("_preset_condition", _preset_condition);
-  reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
-  reader.Bind("_text_appearance_name", _text_appearance_name);
-  reader.Bind("_text_appearance_skill_name", _text_appearance_skill_name);
-  reader.Bind("_text_condition_time", _text_condition_time);
-  reader.Bind("_text_injury_time", _text_injury_time);
-  reader.Bind("_text_need_cost_ok", _text_need_cost_ok);
-  reader.Bind("_text_need_cost_ng", _text_need_cost_ng);
-  reader.Bind("_obj_default", _obj_default);
-  reader.Bind("_obj_injury", _obj_injury);
-  reader.Bind("_obj_token_ok", _obj_token_ok);
-  reader.Bind("_obj_token_ng", _obj_token_ng);
-  reader.Bind("_button_chara", _button_chara);
-  reader.Bind("_button_chara_costume", _button_chara_costume);
-  reader.Bind("_button_chara_skill", _button_chara_skill);
-  reader.Bind("_button_ex_status", _button_ex_status);
-  reader.Bind("_button_chara_present", _button_chara_present);
-  reader.Bind("_button_chara_scenario", _button_chara_scenario);
-  reader.Bind("_button_chara_training", _button_chara_training);
-  reader.Bind("_button_players_book", _button_players_book);
-  reader.Bind("_button_condition", _button_condition);
-  reader.Bind("_button_injury", _button_injury);
-  reader.Bind("_button_chara_sphere", _button_chara_sphere);
-  reader.Bind("_favorite", _favorite);
-  reader.Bind("_house", _house);
+  PITCH_BIND_PARTS(
+      reader, _navi_chara, _rarity, _name, _param, _preset_condition, _skill_rarity_emblem,
+      _text_appearance_name, _text_appearance_skill_name, _text_condition_time, _text_injury_time,
+      _text_need_cost_ok, _text_need_cost_ng, _obj_default, _obj_injury, _obj_token_ok,
+      _obj_token_ng, _button_chara, _button_chara_costume, _button_chara_skill, _button_ex_status,
+      _button_chara_present, _button_chara_scenario, _button_chara_training, _button_players_book,
+      _button_condition, _button_injury, _button_chara_sphere, _favorite, _house);
 }
 
 PITCH_REGISTER_COMPONENT(ConditionCharaDetail)

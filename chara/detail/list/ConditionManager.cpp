@@ -425,16 +425,8 @@ void ConditionManager::DestoryScene() {
 }
 
 void ConditionManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("scene_obj", scene_obj);
-  reader.Bind("result_effect_obj", result_effect_obj);
-  reader.Bind("_objCharaList", _objCharaList);
-  reader.Bind("_scrollControllList", _scrollControllList);
-  reader.Bind("_bg", _bg);
-  reader.Bind("_charaDetailObj", _charaDetailObj);
-  reader.Bind("_button_sort", _button_sort);
-  reader.Bind("_text_sort", _text_sort);
-  reader.Bind("_text_num", _text_num);
-  reader.Bind("_detail", _detail);
+  PITCH_BIND_PARTS(reader, scene_obj, result_effect_obj, _objCharaList, _scrollControllList, _bg,
+                   _charaDetailObj, _button_sort, _text_sort, _text_num, _detail);
 }
 
 PITCH_REGISTER_COMPONENT(ConditionManager)

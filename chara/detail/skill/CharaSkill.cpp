@@ -147,8 +147,7 @@ void CharaSkill::Close() {
 }
 
 void CharaSkill::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_skill_status", _skill_status);
-  reader.Bind("_button_help", _button_help);
+  PITCH_BIND_PARTS(reader, _skill_status, _button_help);
 }
 
 PITCH_REGISTER_COMPONENT(CharaSkill)

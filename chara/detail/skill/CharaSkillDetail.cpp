@@ -70,14 +70,8 @@ void CharaSkillDetail::On() {
 
 void CharaSkillDetail::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_passive", _obj_passive);
-  reader.Bind("_obj_active", _obj_active);
-  reader.Bind("_rarity_emblem", _rarity_emblem);
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_text_skill_text", _text_skill_text);
-  reader.BindList("_text_passive_param", _text_passive_param);
-  reader.Bind("_param", _param);
-  reader.Bind("_text_skill_cost", _text_skill_cost);
+  PITCH_BIND_PARTS(reader, _obj_passive, _obj_active, _rarity_emblem, _text_skill_name,
+                   _text_skill_text, _text_passive_param, _param, _text_skill_cost);
 }
 
 PITCH_REGISTER_COMPONENT(CharaSkillDetail)

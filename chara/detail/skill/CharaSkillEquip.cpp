@@ -239,17 +239,9 @@ void CharaSkillEquip::UpdateGold() {
 }
 
 void CharaSkillEquip::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_status_info", _status_info);
-  reader.Bind("_list", _list);
-  reader.Bind("_list_empty", _list_empty);
-  reader.Bind("_objEquipMode", _objEquipMode);
-  reader.Bind("_objSaleMode", _objSaleMode);
-  reader.Bind("_text_sort", _text_sort);
-  reader.Bind("_text_no_item", _text_no_item);
-  reader.Bind("_text_gold", _text_gold);
-  reader.Bind("_button_sort", _button_sort);
-  reader.Bind("_btnToSaleMode", _btnToSaleMode);
-  reader.Bind("_btnToEquipMode", _btnToEquipMode);
+  PITCH_BIND_PARTS(reader, _status_info, _list, _list_empty, _objEquipMode, _objSaleMode,
+                   _text_sort, _text_no_item, _text_gold, _button_sort, _btnToSaleMode,
+                   _btnToEquipMode);
 }
 
 PITCH_REGISTER_COMPONENT(CharaSkillEquip)

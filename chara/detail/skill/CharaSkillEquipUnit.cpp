@@ -89,16 +89,8 @@ void CharaSkillEquipUnit::SetParam() {
 }
 
 void CharaSkillEquipUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_text_skill_text", _text_skill_text);
-  reader.Bind("_text_skill_cost", _text_skill_cost);
-  reader.BindList("_text_skill_param", _text_skill_param);
-  reader.BindList("_button", _button);
-  reader.Bind("_button_buy", _button_buy);
-  reader.Bind("_obj_equip", _obj_equip);
-  reader.Bind("_obj_buy", _obj_buy);
-  reader.Bind("_obj_param_back", _obj_param_back);
-  reader.Bind("_spriteIcon", _spriteIcon);
+  PITCH_BIND_PARTS(reader, _text_skill_name, _text_skill_text, _text_skill_cost, _text_skill_param,
+                   _button, _button_buy, _obj_equip, _obj_buy, _obj_param_back, _spriteIcon);
 }
 
 PITCH_REGISTER_COMPONENT(CharaSkillEquipUnit)

@@ -80,14 +80,8 @@ void CharaSkillFrameUnit::SetSkillPanelParam(const StdChara::CharaSkillData* rec
 }
 
 void CharaSkillFrameUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_equip", _obj_equip);
-  reader.Bind("_obj_empty", _obj_empty);
-  reader.Bind("_obj_lock", _obj_lock);
-  reader.Bind("_obj_seal", _obj_seal);
-  reader.Bind("_rarity_emblem", _rarity_emblem);
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_text_skill_cost", _text_skill_cost);
-  reader.Bind("_button_equip", _button_equip);
+  PITCH_BIND_PARTS(reader, _obj_equip, _obj_empty, _obj_lock, _obj_seal, _rarity_emblem,
+                   _text_skill_name, _text_skill_cost, _button_equip);
 }
 
 void CharaSkillFrameUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,

@@ -58,10 +58,7 @@ void CharaSkillStatus::UpdateData() {
 }
 
 void CharaSkillStatus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_active_skill_frame", _active_skill_frame);
-  reader.Bind("_sub_skill_frame", _sub_skill_frame);
-  reader.BindList("_skill_frame", _skill_frame);
-  reader.Bind("_nova_skill_frame", _nova_skill_frame);
+  PITCH_BIND_PARTS(reader, _active_skill_frame, _sub_skill_frame, _skill_frame, _nova_skill_frame);
 }
 
 PITCH_REGISTER_COMPONENT(CharaSkillStatus)

@@ -140,14 +140,8 @@ engine::Routine ConfirmCharaSkillBuy::ExeBuyCoroutine() {
 
 void ConfirmCharaSkillBuy::ReadProperties(const engine::PropertyReader& reader) {
   SaleConfirm::ReadProperties(reader);
-  reader.Bind("_obj_select_num", _obj_select_num);
-  reader.Bind("_obj_select_skill", _obj_select_skill);
-  reader.Bind("_obj_buy_confirm", _obj_buy_confirm);
-  reader.BindList("_obj_buy_skill", _obj_buy_skill);
-  reader.Bind("_button_select_num", _button_select_num);
-  reader.Bind("_plus_minus", _plus_minus);
-  reader.Bind("_text_buy_total_price", _text_buy_total_price);
-  reader.Bind("_spriteSkillIcon", _spriteSkillIcon);
+  PITCH_BIND_PARTS(reader, _obj_select_num, _obj_select_skill, _obj_buy_confirm, _obj_buy_skill,
+                   _button_select_num, _plus_minus, _text_buy_total_price, _spriteSkillIcon);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaSkillBuy)

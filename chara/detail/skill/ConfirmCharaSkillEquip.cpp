@@ -96,17 +96,10 @@ engine::Routine ConfirmCharaSkillEquip::ExeSkillEquipCoroutine(int32_t chara_id,
 
 void ConfirmCharaSkillEquip::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_none_before", _obj_none_before);
-  reader.Bind("_obj_set_before", _obj_set_before);
-  reader.Bind("_obj_skill_update", _obj_skill_update);
-  reader.Bind("_obj_limit_over_after", _obj_limit_over_after);
-  reader.Bind("_skill_rarity_emblem_before", _skill_rarity_emblem_before);
-  reader.Bind("_skill_rarity_emblem_after", _skill_rarity_emblem_after);
-  reader.Bind("_text_skill_name_before", _text_skill_name_before);
-  reader.Bind("_text_skill_cost_before", _text_skill_cost_before);
-  reader.Bind("_text_skill_name_after", _text_skill_name_after);
-  reader.Bind("_text_skill_cost_after", _text_skill_cost_after);
-  reader.Bind("_button_equip_after", _button_equip_after);
+  PITCH_BIND_PARTS(reader, _obj_none_before, _obj_set_before, _obj_skill_update,
+                   _obj_limit_over_after, _skill_rarity_emblem_before, _skill_rarity_emblem_after,
+                   _text_skill_name_before, _text_skill_cost_before, _text_skill_name_after,
+                   _text_skill_cost_after, _button_equip_after);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaSkillEquip)

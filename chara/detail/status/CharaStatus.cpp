@@ -350,22 +350,10 @@ bool CharaStatus::IsEndSceneOK(const HttpLoader& loader) const {
 }
 
 void CharaStatus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_status", _obj_status);
-  reader.Bind("_obj_zoom", _obj_zoom);
-  reader.Bind("_obj_set_button", _obj_set_button);
-  reader.Bind("_obj_rental", _obj_rental);
-  reader.Bind("_status_info", _status_info);
-  reader.Bind("_button_status_favorite", _button_status_favorite);
-  reader.Bind("_button_status_rotate", _button_status_rotate);
-  reader.Bind("_button_status_talk", _button_status_talk);
-  reader.Bind("_button_rental", _button_rental);
-  reader.Bind("_button_zoom_rotate", _button_zoom_rotate);
-  reader.Bind("_button_zoom_appearance", _button_zoom_appearance);
-  reader.Bind("_button_zoom_talk", _button_zoom_talk);
-  reader.Bind("_navi_chara_status", _navi_chara_status);
-  reader.Bind("_navi_chara_zoom", _navi_chara_zoom);
-  reader.Bind("_pinch", _pinch);
-  reader.Bind("_positionPanel", _positionPanel);
+  PITCH_BIND_PARTS(reader, _obj_status, _obj_zoom, _obj_set_button, _obj_rental, _status_info,
+                   _button_status_favorite, _button_status_rotate, _button_status_talk,
+                   _button_rental, _button_zoom_rotate, _button_zoom_appearance, _button_zoom_talk,
+                   _navi_chara_status, _navi_chara_zoom, _pinch, _positionPanel);
 }
 
 PITCH_REGISTER_COMPONENT(CharaStatus)

@@ -253,45 +253,16 @@ CharaStatusInfoSkillUnit* CharaStatusInfo::GetSkillUnit_fromManId(int32_t man_id
 }
 
 void CharaStatusInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.BindList("_obj_info", _obj_info);
-  reader.BindList("_obj_info_num", _obj_info_num);
-  reader.BindList("_skill_slot", _skill_slot);
-  reader.Bind("_button", _button);
-  reader.Bind("_button_condition", _button_condition);
-  reader.Bind("_button_injury", _button_injury);
-  reader.Bind("_rarity_emblem", _rarity_emblem);
-  reader.Bind("_name", _name);
-  reader.Bind("_param", _param);
-  reader.Bind("_obj_rarity_max", _obj_rarity_max);
-  reader.Bind("_obj_rarity_yet", _obj_rarity_yet);
-  reader.Bind("_condition", _condition);
-  reader.Bind("_text_rarity_next", _text_rarity_next);
-  reader.Bind("_skill_apperance", _skill_apperance);
-  reader.Bind("_skill_sub", _skill_sub);
-  reader.Bind("_skill_nova", _skill_nova);
-  reader.Bind("_text_get_fan_this_month", _text_get_fan_this_month);
-  reader.Bind("_text_get_fan_last_month", _text_get_fan_last_month);
-  reader.Bind("_text_get_fan_total", _text_get_fan_total);
-  reader.Bind("_text_chara_rank", _text_chara_rank);
-  reader.Bind("_text_contribute_rank", _text_contribute_rank);
-  reader.Bind("_text_record_game", _text_record_game);
-  reader.Bind("_text_record_get_point", _text_record_get_point);
-  reader.Bind("_text_record_get_point_ave", _text_record_get_point_ave);
-  reader.Bind("_text_record_shoot", _text_record_shoot);
-  reader.Bind("_text_record_goal_ave", _text_record_goal_ave);
-  reader.Bind("_text_profile_name", _text_profile_name);
-  reader.Bind("_text_profile_nickname", _text_profile_nickname);
-  reader.Bind("_text_profile_age", _text_profile_age);
-  reader.Bind("_text_profile_height", _text_profile_height);
-  reader.Bind("_text_profile_weight", _text_profile_weight);
-  reader.Bind("_text_profile_size", _text_profile_size);
-  reader.Bind("_text_profile_birthday", _text_profile_birthday);
-  reader.Bind("_text_profile_blood", _text_profile_blood);
-  reader.Bind("_text_profile_birthplace", _text_profile_birthplace);
-  reader.Bind("_text_profile_hobby", _text_profile_hobby);
-  reader.Bind("_text_profile_voice_actor", _text_profile_voice_actor);
-  reader.Bind("_text_chara_text", _text_chara_text);
-  reader.Bind("_league_chara", _league_chara);
+  PITCH_BIND_PARTS(
+      reader, _obj_info, _obj_info_num, _skill_slot, _button, _button_condition, _button_injury,
+      _rarity_emblem, _name, _param, _obj_rarity_max, _obj_rarity_yet, _condition,
+      _text_rarity_next, _skill_apperance, _skill_sub, _skill_nova, _text_get_fan_this_month,
+      _text_get_fan_last_month, _text_get_fan_total, _text_chara_rank, _text_contribute_rank,
+      _text_record_game, _text_record_get_point, _text_record_get_point_ave, _text_record_shoot,
+      _text_record_goal_ave, _text_profile_name, _text_profile_nickname, _text_profile_age,
+      _text_profile_height, _text_profile_weight, _text_profile_size, _text_profile_birthday,
+      _text_profile_blood, _text_profile_birthplace, _text_profile_hobby, _text_profile_voice_actor,
+      _text_chara_text, _league_chara);
 }
 
 PITCH_REGISTER_COMPONENT(CharaStatusInfo)

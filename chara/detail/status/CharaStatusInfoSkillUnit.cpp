@@ -55,12 +55,8 @@ void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData
 }
 
 void CharaStatusInfoSkillUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_lock", _obj_lock);
-  reader.Bind("_obj_release", _obj_release);
-  reader.Bind("_obj_seal", _obj_seal);
-  reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_cost", _text_cost);
+  PITCH_BIND_PARTS(reader, _obj_lock, _obj_release, _obj_seal, _skill_rarity_emblem, _text_name,
+                   _text_cost);
 }
 
 void CharaStatusInfoSkillUnit::FindRowParts() {

@@ -13,8 +13,7 @@ void StatusBeforeAfter::SetVal(int32_t before, int32_t after) {
 }
 
 void StatusBeforeAfter::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_before", _before);
-  reader.Bind("_after", _after);
+  PITCH_BIND_PARTS(reader, _before, _after);
 }
 
 PITCH_REGISTER_COMPONENT(StatusBeforeAfter)

@@ -370,19 +370,9 @@ void CharaTraining::OpenConfirmTrainingResult(const GameLib::TrainingData::Train
 }
 
 void CharaTraining::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list", _list);
-  reader.Bind("_list_empty_obj", _list_empty_obj);
-  reader.Bind("_text_menu_num", _text_menu_num);
-  reader.Bind("_text_menu_max", _text_menu_max);
-  reader.BindList("_tab_training", _tab_training);
-  reader.BindList("_tab_buy", _tab_buy);
-  reader.Bind("_training_btn_obj", _training_btn_obj);
-  reader.Bind("_training_btn_obj_campaign", _training_btn_obj_campaign);
-  reader.Bind("_button_sale", _button_sale);
-  reader.Bind("_text_total_sale", _text_total_sale);
-  reader.Bind("_number_g", _number_g);
-  reader.Bind("_button_sort", _button_sort);
-  reader.Bind("_text_sort", _text_sort);
+  PITCH_BIND_PARTS(reader, _list, _list_empty_obj, _text_menu_num, _text_menu_max, _tab_training,
+                   _tab_buy, _training_btn_obj, _training_btn_obj_campaign, _button_sale,
+                   _text_total_sale, _number_g, _button_sort, _text_sort);
 }
 
 PITCH_REGISTER_COMPONENT(CharaTraining)

@@ -121,21 +121,10 @@ bool CharaTrainingMenuUnit::IsTraining() const {
 }
 
 void CharaTrainingMenuUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_menu_name", _text_menu_name);
-  reader.Bind("_text_menu_text", _text_menu_text);
-  reader.Bind("_text_buy_price", _text_buy_price);
-  reader.BindList("_obj_param", _obj_param);
-  reader.BindList("_obj_param_zero", _obj_param_zero);
-  reader.BindList("_text_param_up", _text_param_up);
-  reader.Bind("_obj_training", _obj_training);
-  reader.Bind("_button_training_off", _button_training_off);
-  reader.Bind("_button_training_on", _button_training_on);
-  reader.Bind("_obj_training_max", _obj_training_max);
-  reader.Bind("_obj_training_none", _obj_training_none);
-  reader.Bind("_obj_buy", _obj_buy);
-  reader.Bind("_button_buy_off", _button_buy_off);
-  reader.Bind("_button_buy_on", _button_buy_on);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_menu_name, _text_menu_text, _text_buy_price, _obj_param,
+                   _obj_param_zero, _text_param_up, _obj_training, _button_training_off,
+                   _button_training_on, _obj_training_max, _obj_training_none, _obj_buy,
+                   _button_buy_off, _button_buy_on);
 }
 
 PITCH_REGISTER_COMPONENT(CharaTrainingMenuUnit)

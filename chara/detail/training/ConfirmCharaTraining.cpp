@@ -268,25 +268,12 @@ engine::Routine ConfirmCharaTraining::TrainingRoutine(
 
 void ConfirmCharaTraining::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_btn_submit_obj", _btn_submit_obj);
-  reader.Bind("_btn_submit_obj_campaign", _btn_submit_obj_campaign);
-  reader.Bind("_button_token", _button_token);
-  reader.Bind("_obj_button_token_ng", _obj_button_token_ng);
-  reader.Bind("_obj_confirm_token", _obj_confirm_token);
-  reader.Bind("_button_confirm_token", _button_confirm_token);
-  reader.Bind("_button_confirm_close", _button_confirm_close);
-  reader.Bind("_token", _token);
-  reader.Bind("_text_cost_token", _text_cost_token);
-  reader.Bind("_text_cost_token_ng", _text_cost_token_ng);
-  reader.Bind("_text_confirm_cost_token", _text_confirm_cost_token);
-  reader.Bind("_text_confirm_cost_before", _text_confirm_cost_before);
-  reader.Bind("_text_confirm_cost_after", _text_confirm_cost_after);
-  reader.BindList("_text_param_before", _text_param_before);
-  reader.BindList("_text_param_after", _text_param_after);
-  reader.BindList("_text_param_after_none", _text_param_after_none);
-  reader.BindList("_text_param_max", _text_param_max);
-  reader.BindList("_obj_pram_max", _obj_pram_max);
-  reader.Bind("_obj_icon", _obj_icon);
+  PITCH_BIND_PARTS(reader, _btn_submit_obj, _btn_submit_obj_campaign, _button_token,
+                   _obj_button_token_ng, _obj_confirm_token, _button_confirm_token,
+                   _button_confirm_close, _token, _text_cost_token, _text_cost_token_ng,
+                   _text_confirm_cost_token, _text_confirm_cost_before, _text_confirm_cost_after,
+                   _text_param_before, _text_param_after, _text_param_after_none, _text_param_max,
+                   _obj_pram_max, _obj_icon);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaTraining)

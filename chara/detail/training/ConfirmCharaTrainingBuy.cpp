@@ -39,9 +39,7 @@ void CharaTrainingMenuSaleUnit::Init(const GameLib::TrainingData::TrainingMenuCo
 }
 
 void CharaTrainingMenuSaleUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_menu_name", _text_menu_name);
-  reader.Bind("_text_buy_price", _text_buy_price);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_menu_name, _text_buy_price);
 }
 
 void ConfirmCharaTrainingBuy::Init(CharaTraining* tab) {
@@ -106,8 +104,7 @@ engine::Routine ConfirmCharaTrainingBuy::ExeBuyCoroutine() {
 
 void ConfirmCharaTrainingBuy::ReadProperties(const engine::PropertyReader& reader) {
   SaleConfirm::ReadProperties(reader);
-  reader.Bind("_list", _list);
-  reader.Bind("_text_total_price", _text_total_price);
+  PITCH_BIND_PARTS(reader, _list, _text_total_price);
 }
 
 PITCH_REGISTER_COMPONENT(CharaTrainingMenuSaleUnit)

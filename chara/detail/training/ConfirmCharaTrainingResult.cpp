@@ -324,15 +324,9 @@ void ConfirmCharaTrainingResult::Skip() {
 
 void ConfirmCharaTrainingResult::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_bg", _obj_bg);
-  reader.Bind("_obj_ssp_parent", _obj_ssp_parent);
-  reader.Bind("_obj_staff_support", _obj_staff_support);
-  reader.Bind("_navi_chara_staff", _navi_chara_staff);
-  reader.Bind("_obj_staff_rarity", _obj_staff_rarity);
-  reader.Bind("_animation_result_alone", _animation_result_alone);
-  reader.Bind("_obj_sora_support", _obj_sora_support);
-  reader.Bind("_text_staff_name", _text_staff_name);
-  reader.Bind("_button_skip", _button_skip);
+  PITCH_BIND_PARTS(reader, _obj_bg, _obj_ssp_parent, _obj_staff_support, _navi_chara_staff,
+                   _obj_staff_rarity, _animation_result_alone, _obj_sora_support, _text_staff_name,
+                   _button_skip);
   reader.Bind("_obj_result_alone", _alone.root);
   reader.Bind("_obj_result_alone_type", _alone.type_parent);
   reader.Bind("_navi_chara_result_alone", _alone.chara);

@@ -48,8 +48,7 @@ void SaleConfirm::Stop() {
 
 void SaleConfirm::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_effect", _obj_effect);
-  reader.Bind("_button_buy", _button_buy);
+  PITCH_BIND_PARTS(reader, _obj_effect, _button_buy);
 }
 
 }  // namespace Chara

@@ -169,21 +169,10 @@ void EquipDialog::ShowConditions(const std::vector<EquipCheck::Condition>& condi
 }
 
 void EquipDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textSkillName", _textSkillName);
-  reader.Bind("_textUseFavor", _textUseFavor);
-  reader.Bind("_textNeedFavor", _textNeedFavor);
-  reader.Bind("_textNowFavor", _textNowFavor);
-  reader.Bind("_objToAfterArrow", _objToAfterArrow);
-  reader.Bind("_textAfterFavor", _textAfterFavor);
-  reader.Bind("_objCondition", _objCondition);
-  reader.Bind("_textConditionName", _textConditionName);
-  reader.Bind("_textNeedConditionVal", _textNeedConditionVal);
-  reader.Bind("_textNowConditionVal", _textNowConditionVal);
-  reader.Bind("_textNotSatisfyCondition", _textNotSatisfyCondition);
-  reader.Bind("_btnPresentFavor", _btnPresentFavor);
-  reader.Bind("_btnEquip", _btnEquip);
-  reader.Bind("_objCantEquip", _objCantEquip);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textSkillName, _textUseFavor, _textNeedFavor, _textNowFavor,
+                   _objToAfterArrow, _textAfterFavor, _objCondition, _textConditionName,
+                   _textNeedConditionVal, _textNowConditionVal, _textNotSatisfyCondition,
+                   _btnPresentFavor, _btnEquip, _objCantEquip, _btnClose);
 }
 
 // --- EquipConfirmDialog ---
@@ -217,16 +206,9 @@ void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::Chara
 }
 
 void EquipConfirmDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textFavor", _textFavor);
-  reader.Bind("_textFavorAfter", _textFavorAfter);
-  reader.Bind("_textSkillNameBefore", _textSkillNameBefore);
-  reader.Bind("_textSkillDetailBefore", _textSkillDetailBefore);
-  reader.Bind("_textSkillNameAfter", _textSkillNameAfter);
-  reader.Bind("_textSkillDetailAfter", _textSkillDetailAfter);
-  reader.Bind("_imageSkillIconBefore", _imageSkillIconBefore);
-  reader.Bind("_imageSkillIconAfter", _imageSkillIconAfter);
-  reader.Bind("_btnOk", _btnOk);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textFavor, _textFavorAfter, _textSkillNameBefore,
+                   _textSkillDetailBefore, _textSkillNameAfter, _textSkillDetailAfter,
+                   _imageSkillIconBefore, _imageSkillIconAfter, _btnOk, _btnClose);
 }
 
 // --- EquipResultDialog ---
@@ -249,11 +231,8 @@ void EquipResultDialog::Setup(const AbilityData& ability,
 
 void EquipResultDialog::ReadProperties(const engine::PropertyReader& reader) {
   PortraitResultDialog::ReadProperties(reader);
-  reader.Bind("_textSkillName", _textSkillName);
-  reader.Bind("_textSkillDetail", _textSkillDetail);
-  reader.Bind("_imageSkillIcon", _imageSkillIcon);
-  reader.Bind("_btnConfirm", _btnConfirm);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textSkillName, _textSkillDetail, _imageSkillIcon, _btnConfirm,
+                   _btnClose);
 }
 
 PITCH_REGISTER_COMPONENT(EquipDialog)

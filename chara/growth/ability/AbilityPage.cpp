@@ -88,13 +88,8 @@ void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataE
 }
 
 void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_imageSkillIcon", _imageSkillIcon);
-  reader.Bind("_textName", _textName);
-  reader.Bind("_textNeed", _textNeed);
-  reader.Bind("_textCondition", _textCondition);
-  reader.Bind("_btnEquip", _btnEquip);
-  reader.Bind("_btnCantEquip", _btnCantEquip);
-  reader.Bind("_objLock", _objLock);
+  PITCH_BIND_PARTS(reader, _imageSkillIcon, _textName, _textNeed, _textCondition, _btnEquip,
+                   _btnCantEquip, _objLock);
 }
 
 // --- TopPage ---
@@ -380,20 +375,12 @@ void TopPage::Confirm(std::shared_ptr<const AbilityData> ability) {
 }
 
 void TopPage::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textCostume", _textCostume);
-  reader.Bind("_textFavor", _textFavor);
-  reader.Bind("_equipped", _equipped);
+  PITCH_BIND_PARTS(reader, _textCostume, _textFavor, _equipped);
   reader.Bind("_tabActiveSkill", _objTabActiveSkill);
   reader.Bind("_tabParamUpSkill", _objTabParamUpSkill);
-  reader.Bind("_scrollControlList", _scrollControlList);
-  reader.Bind("_objDontHaveCostume", _objDontHaveCostume);
-  reader.Bind("_btnHelp", _btnHelp);
-  reader.Bind("_btnSortFilter", _btnSortFilter);
-  reader.Bind("_btnIncludeNotHaveCostume", _btnIncludeNotHaveCostume);
-  reader.Bind("_objIncludeNotHaveCostumeCheck", _objIncludeNotHaveCostumeCheck);
-  reader.Bind("_equipDialog", _equipDialog);
-  reader.Bind("_confirm", _confirm);
-  reader.Bind("_resultDialog", _resultDialog);
+  PITCH_BIND_PARTS(reader, _scrollControlList, _objDontHaveCostume, _btnHelp, _btnSortFilter,
+                   _btnIncludeNotHaveCostume, _objIncludeNotHaveCostumeCheck, _equipDialog,
+                   _confirm, _resultDialog);
 }
 
 PITCH_REGISTER_COMPONENT(AbilityRecord)

@@ -232,11 +232,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
 }
 
 void CharaAppearance::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list", _list);
-  reader.Bind("_appearance_detail", _appearance_detail);
-  reader.Bind("_text_favor", _text_favor);
-  reader.Bind("_button_reset", _button_reset);
-  reader.Bind("_button_help", _button_help);
+  PITCH_BIND_PARTS(reader, _list, _appearance_detail, _text_favor, _button_reset, _button_help);
 }
 
 PITCH_REGISTER_COMPONENT(CharaAppearance)

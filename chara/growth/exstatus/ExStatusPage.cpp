@@ -56,12 +56,7 @@ void StatusRecord::Setup(ParamType type, const StdChara::CharaDataEx& card,
 }
 
 void StatusRecord::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textName", _textName);
-  reader.Bind("_textLevel", _textLevel);
-  reader.Bind("_textLevelMax", _textLevelMax);
-  reader.Bind("_textParam", _textParam);
-  reader.Bind("_btnLevelUp", _btnLevelUp);
-  reader.Bind("_objMax", _objMax);
+  PITCH_BIND_PARTS(reader, _textName, _textLevel, _textLevelMax, _textParam, _btnLevelUp, _objMax);
 }
 
 // --- StatusUpDialog ---
@@ -110,18 +105,9 @@ void StatusUpDialog::SetupAfterLevel(int32_t after) {
 }
 
 void StatusUpDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_paramIcon", _paramIcon);
-  reader.Bind("_textName", _textName);
-  reader.Bind("_textLevel", _textLevel);
-  reader.Bind("_textLevelAfter", _textLevelAfter);
-  reader.Bind("_textParam", _textParam);
-  reader.Bind("_textParamAfter", _textParamAfter);
-  reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_textExPointAfter", _textExPointAfter);
-  reader.Bind("_btnLevelPlus", _btnLevelPlus);
-  reader.Bind("_btnLevelMinus", _btnLevelMinus);
-  reader.Bind("_btnLevelUp", _btnLevelUp);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _paramIcon, _textName, _textLevel, _textLevelAfter, _textParam,
+                   _textParamAfter, _textExPoint, _textExPointAfter, _btnLevelPlus, _btnLevelMinus,
+                   _btnLevelUp, _btnClose);
 }
 
 // --- ResetDialog ---
@@ -149,13 +135,8 @@ void ResetDialog::Setup(const ExStatusPointDataI& points, int32_t total, int64_t
 }
 
 void ResetDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_textExPointAfter", _textExPointAfter);
-  reader.Bind("_textNH", _textNH);
-  reader.Bind("_textNHAfter", _textNHAfter);
-  reader.Bind("_textUseNH", _textUseNH);
-  reader.Bind("_btnReset", _btnReset);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textExPoint, _textExPointAfter, _textNH, _textNHAfter, _textUseNH,
+                   _btnReset, _btnClose);
 }
 
 // --- TopPage ---
@@ -313,17 +294,9 @@ void TopPage::AnimDropBanner(const OpenResponseData& open) {
 }
 
 void TopPage::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_textNextGameNum", _textNextGameNum);
-  reader.Bind("_textGameNum", _textGameNum);
-  reader.Bind("_btnReset", _btnReset);
-  reader.Bind("_objCantReset", _objCantReset);
-  reader.Bind("_btnHelp", _btnHelp);
-  reader.Bind("_rows", _rows);
-  reader.Bind("_statusUpDialog", _statusUpDialog);
-  reader.Bind("_resetDialog", _resetDialog);
-  reader.Bind("_statusUpResultDialog", _statusUpResultDialog);
-  reader.Bind("_resetResultDialog", _resetResultDialog);
+  PITCH_BIND_PARTS(reader, _textExPoint, _textNextGameNum, _textGameNum, _btnReset, _objCantReset,
+                   _btnHelp, _rows, _statusUpDialog, _resetDialog, _statusUpResultDialog,
+                   _resetResultDialog);
 }
 
 PITCH_REGISTER_COMPONENT(StatusRecord)

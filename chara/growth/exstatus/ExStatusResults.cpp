@@ -37,12 +37,8 @@ void StatusUpResultDialog::Setup(CharaExStatusUtil::ParamType type,
 
 void StatusUpResultDialog::ReadProperties(const engine::PropertyReader& reader) {
   PortraitResultDialog::ReadProperties(reader);
-  reader.Bind("_textParamTypeName", _textParamTypeName);
-  reader.Bind("_imageIcon", _imageIcon);
-  reader.Bind("_textLevel", _textLevel);
-  reader.Bind("_textParam", _textParam);
-  reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textParamTypeName, _imageIcon, _textLevel, _textParam, _textExPoint,
+                   _btnClose);
 }
 
 void ResetResultDialog::Init() {
@@ -62,9 +58,7 @@ void ResetResultDialog::OnOpen() {
 }
 
 void ResetResultDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_textNH", _textNH);
-  reader.Bind("_btnClose", _btnClose);
+  PITCH_BIND_PARTS(reader, _textExPoint, _textNH, _btnClose);
 }
 
 void ExPointUpDropBanner::Init() {
@@ -100,9 +94,7 @@ engine::Routine ExPointUpDropBanner::AnimCoroutine() {
 }
 
 void ExPointUpDropBanner::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textTotalExPoint", _textTotalExPoint);
-  reader.Bind("_btnConfirm", _btnConfirm);
-  reader.Bind("_animDrop", _animDrop);
+  PITCH_BIND_PARTS(reader, _textTotalExPoint, _btnConfirm, _animDrop);
 }
 
 PITCH_REGISTER_COMPONENT(StatusUpResultDialog)

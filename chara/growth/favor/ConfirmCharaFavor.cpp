@@ -288,30 +288,13 @@ void ConfirmCharaFavor::OnScenarioEnd() {
 
 void ConfirmCharaFavor::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_base", _obj_base);
-  reader.Bind("_obj_favor_to_favor", _obj_favor_to_favor);
-  reader.Bind("_text_favor_appearance", _text_favor_appearance);
-  reader.Bind("_button_favor_convert", _button_favor_convert);
-  reader.Bind("_obj_favor_convert", _obj_favor_convert);
-  reader.Bind("_button_favor_to_item_select", _button_favor_to_item_select);
-  reader.Bind("_favor_plus_minus", _favor_plus_minus);
-  reader.Bind("_obj_select_item", _obj_select_item);
-  reader.Bind("_button_select_to_favor", _button_select_to_favor);
-  reader.Bind("_obj_item_list", _obj_item_list);
-  reader.Bind("_obj_use_item", _obj_use_item);
-  reader.Bind("_obj_use_icon", _obj_use_icon);
-  reader.Bind("_text_use_appearance", _text_use_appearance);
-  reader.Bind("_text_use_item_name", _text_use_item_name);
-  reader.Bind("_button_use_to_item_select", _button_use_to_item_select);
-  reader.Bind("_button_use_to_favor", _button_use_to_favor);
-  reader.Bind("_charaCostumePointPlusMinus", _charaCostumePointPlusMinus);
-  reader.Bind("_obj_result", _obj_result);
-  reader.Bind("_text_result_appearance", _text_result_appearance);
-  reader.Bind("_text_result_favor", _text_result_favor);
-  reader.Bind("_obj_scenario", _obj_scenario);
-  reader.Bind("_text_scenario", _text_scenario);
-  reader.Bind("_callback_result", _callback_result);
-  reader.Bind("_callback_scenario", _callback_scenario);
+  PITCH_BIND_PARTS(reader, _obj_base, _obj_favor_to_favor, _text_favor_appearance,
+                   _button_favor_convert, _obj_favor_convert, _button_favor_to_item_select,
+                   _favor_plus_minus, _obj_select_item, _button_select_to_favor, _obj_item_list,
+                   _obj_use_item, _obj_use_icon, _text_use_appearance, _text_use_item_name,
+                   _button_use_to_item_select, _button_use_to_favor, _charaCostumePointPlusMinus,
+                   _obj_result, _text_result_appearance, _text_result_favor, _obj_scenario,
+                   _text_scenario, _callback_result, _callback_scenario);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaFavor)

@@ -69,11 +69,8 @@ void CharaFavorPlusMinus::UpdateText() {
 }
 
 void CharaFavorPlusMinus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plus_minus", _plus_minus);
-  reader.Bind("_text_favor_from_base", _text_favor_from_base);
-  reader.Bind("_text_favor_from", _text_favor_from);
-  reader.Bind("_text_favor_to_base", _text_favor_to_base);
-  reader.Bind("_text_favor_to", _text_favor_to);
+  PITCH_BIND_PARTS(reader, _plus_minus, _text_favor_from_base, _text_favor_from,
+                   _text_favor_to_base, _text_favor_to);
 }
 
 void CharaCostumePointPlusMinus::Init(std::function<void()> use) {
@@ -116,12 +113,8 @@ void CharaCostumePointPlusMinus::UpdateByChangeVal() {
 }
 
 void CharaCostumePointPlusMinus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plusMinus", _plusMinus);
-  reader.Bind("_textItemNum", _textItemNum);
-  reader.Bind("_textCostumePoint", _textCostumePoint);
-  reader.Bind("_textCostumePointAfter", _textCostumePointAfter);
-  reader.Bind("_btnConvert", _btnConvert);
-  reader.Bind("_objDisableConvert", _objDisableConvert);
+  PITCH_BIND_PARTS(reader, _plusMinus, _textItemNum, _textCostumePoint, _textCostumePointAfter,
+                   _btnConvert, _objDisableConvert);
 }
 
 void CharaFavorItemUnit::Init(int32_t item_id, ConfirmCharaFavor* parent) {
@@ -155,10 +148,7 @@ void CharaFavorItemUnit::UpdateData() {
 }
 
 void CharaFavorItemUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_button", _button);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_convert", _text_convert);
+  PITCH_BIND_PARTS(reader, _obj_icon, _button, _text_name, _text_convert);
 }
 
 PITCH_REGISTER_COMPONENT(CharaFavorPlusMinus)

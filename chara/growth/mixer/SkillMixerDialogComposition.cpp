@@ -104,18 +104,10 @@ void SkillMixerDialogComposition::Setup(const ExeMixData& mix, int64_t price, in
 
 void SkillMixerDialogComposition::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.BindList("_use_skill_icon", _use_skill_icon);
-  reader.BindList("_use_skill_name_text", _use_skill_name_text);
-  reader.Bind("_get_skill_name_text", _get_skill_name_text);
-  reader.Bind("_success_rate_text", _success_rate_text);
-  reader.Bind("_use_heart_or_free_text", _use_heart_or_free_text);
-  reader.Bind("_heart_num_text", _heart_num_text);
-  reader.Bind("_after_use_heart_num_text", _after_use_heart_num_text);
-  reader.Bind("_mix_btn", _mix_btn);
-  reader.Bind("_mix_btn_pay", _mix_btn_pay);
-  reader.Bind("_no_heart_text", _no_heart_text);
-  reader.Bind("_shop_btn", _shop_btn);
-  reader.Bind("_cover", _cover);
+  PITCH_BIND_PARTS(reader, _use_skill_icon, _use_skill_name_text, _get_skill_name_text,
+                   _success_rate_text, _use_heart_or_free_text, _heart_num_text,
+                   _after_use_heart_num_text, _mix_btn, _mix_btn_pay, _no_heart_text, _shop_btn,
+                   _cover);
 }
 
 PITCH_REGISTER_COMPONENT(SkillMixerDialogComposition)

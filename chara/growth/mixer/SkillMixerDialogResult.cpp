@@ -103,17 +103,9 @@ bool SkillMixerDialogResult::IsEndAnim(int32_t state) const {
 
 void SkillMixerDialogResult::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.BindList("_success_state_obj", _success_state_obj);
-  reader.BindList("_greater_success", _greater_success);
-  reader.Bind("_normal_success", _normal_success);
-  reader.Bind("_failed_success", _failed_success);
-  reader.Bind("_skill_name_text", _skill_name_text);
-  reader.Bind("_item_name_text", _item_name_text);
-  reader.Bind("_item_icon", _item_icon);
-  reader.Bind("_skill_name_single_text", _skill_name_single_text);
-  reader.Bind("_item_name_single_text", _item_name_single_text);
-  reader.Bind("_item_single_icon", _item_single_icon);
-  reader.Bind("_ok_btn", _ok_btn);
+  PITCH_BIND_PARTS(reader, _success_state_obj, _greater_success, _normal_success, _failed_success,
+                   _skill_name_text, _item_name_text, _item_icon, _skill_name_single_text,
+                   _item_name_single_text, _item_single_icon, _ok_btn);
 }
 
 PITCH_REGISTER_COMPONENT(SkillMixerDialogResult)

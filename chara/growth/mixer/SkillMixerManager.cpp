@@ -428,18 +428,9 @@ void SkillMixerManager::AfterSSP() {
 }
 
 void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_no_skill_list", _no_skill_list);
-  reader.Bind("_draw_obj", _draw_obj);
-  reader.Bind("_screen_btn", _screen_btn);
-  reader.Bind("_mix_btn", _mix_btn);
-  reader.Bind("_mix_btn_pay", _mix_btn_pay);
-  reader.Bind("_sort_btn", _sort_btn);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_composition_dialog", _composition_dialog);
-  reader.Bind("_resutl_dialog", _resutl_dialog);
-  reader.Bind("_skillMixerDialogUseNHMix", _skillMixerDialogUseNHMix);
-  reader.Bind("_bg", _bg);
+  PITCH_BIND_PARTS(reader, _scroll_list, _no_skill_list, _draw_obj, _screen_btn, _mix_btn,
+                   _mix_btn_pay, _sort_btn, _navi_chara, _composition_dialog, _resutl_dialog,
+                   _skillMixerDialogUseNHMix, _bg);
 }
 
 PITCH_REGISTER_COMPONENT(SkillMixerManager)

@@ -70,10 +70,7 @@ int32_t SkillCompositionUnit::GetNum() const {
 }
 
 void SkillCompositionUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_text_skill_text", _text_skill_text);
-  reader.BindList("_text_skill_param", _text_skill_param);
-  reader.Bind("_plus_minus_btn", _plus_minus_btn);
+  PITCH_BIND_PARTS(reader, _text_skill_name, _text_skill_text, _text_skill_param, _plus_minus_btn);
 }
 
 // --- SkillMixerDialogUseNHMix ---
@@ -119,10 +116,7 @@ void SkillMixerDialogUseNHMix::OffForBackButton() {
 }
 
 void SkillMixerDialogUseNHMix::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text", _text);
-  reader.Bind("_mixBtn", _mixBtn);
-  reader.Bind("_notMixBtn", _notMixBtn);
-  reader.Bind("_closeBtn", _closeBtn);
+  PITCH_BIND_PARTS(reader, _text, _mixBtn, _notMixBtn, _closeBtn);
 }
 
 }  // namespace SkillMixer

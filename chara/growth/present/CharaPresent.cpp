@@ -95,11 +95,7 @@ bool CharaItemUnit::IsUse(const ItemManager::ItemData& item,
 }
 
 void CharaItemUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_item_text", _text_item_text);
-  reader.Bind("_button_use", _button_use);
-  reader.Bind("_button_none", _button_none);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_name, _text_item_text, _button_use, _button_none);
 }
 
 void CharaPresent::Init(UpdateRoutine update_routine, engine::SceneObject* dialog_parent) {
@@ -246,8 +242,7 @@ void CharaPresent::Close() {
 }
 
 void CharaPresent::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list", _list);
-  reader.Bind("_list_empty_obj", _list_empty_obj);
+  PITCH_BIND_PARTS(reader, _list, _list_empty_obj);
 }
 
 PITCH_REGISTER_COMPONENT(CharaItemUnit)

@@ -271,50 +271,18 @@ void ConfirmCharaPresent::ShowSNovaRankUp(const StdChara::CharaDataEx& card) {
 
 void ConfirmCharaPresent::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_item_icon", _obj_item_icon);
-  reader.Bind("_text_item_name", _text_item_name);
-  reader.Bind("_plus_minus", _plus_minus);
-  reader.Bind("_obj_present_multi", _obj_present_multi);
-  reader.Bind("_button_present_multi", _button_present_multi);
-  reader.Bind("_obj_present_single", _obj_present_single);
-  reader.Bind("_button_present_single", _button_present_single);
-  reader.Bind("_obj_rank_up", _obj_rank_up);
-  reader.Bind("_obj_rank_up_icon", _obj_rank_up_icon);
-  reader.Bind("_rank_up_name", _rank_up_name);
-  reader.Bind("_rank_up_rarity_before", _rank_up_rarity_before);
-  reader.Bind("_rank_up_rarity_after", _rank_up_rarity_after);
-  reader.Bind("_text_rank_up_next_before", _text_rank_up_next_before);
-  reader.Bind("_text_rank_up_next_after", _text_rank_up_next_after);
-  reader.Bind("_obj_exp_up", _obj_exp_up);
-  reader.Bind("_obj_exp_up_icon", _obj_exp_up_icon);
-  reader.Bind("_exp_up_name_before", _exp_up_name_before);
-  reader.Bind("_exp_up_name_after", _exp_up_name_after);
-  reader.Bind("_exp_up_bar_before", _exp_up_bar_before);
-  reader.Bind("_exp_up_bar_after", _exp_up_bar_after);
-  reader.Bind("_obj_favor_up", _obj_favor_up);
-  reader.Bind("_obj_favor_up_icon", _obj_favor_up_icon);
-  reader.Bind("_favor_up_name", _favor_up_name);
-  reader.Bind("_text_favor_up_name", _text_favor_up_name);
-  reader.Bind("_text_favor_up", _text_favor_up);
-  reader.Bind("_obj_favor_up_base", _obj_favor_up_base);
-  reader.Bind("_obj_favor_up_extra", _obj_favor_up_extra);
-  reader.Bind("_favor_up_bar_before", _favor_up_bar_before);
-  reader.Bind("_favor_up_bar_after", _favor_up_bar_after);
-  reader.Bind("_text_favor_up_before", _text_favor_up_before);
-  reader.Bind("_text_favor_up_after", _text_favor_up_after);
-  reader.Bind("_text_favor_up_max", _text_favor_up_max);
-  reader.Bind("_text_favor_over", _text_favor_over);
-  reader.Bind("_obj_type_change", _obj_type_change);
-  reader.Bind("_obj_type_change_icon", _obj_type_change_icon);
-  reader.Bind("_type_change_name", _type_change_name);
-  reader.Bind("_type_change_before", _type_change_before);
-  reader.Bind("_type_change_after", _type_change_after);
-  reader.Bind("_obj_sn_rank_up", _obj_sn_rank_up);
-  reader.Bind("_sn_rarity_before", _sn_rarity_before);
-  reader.Bind("_sn_rarity_after", _sn_rarity_after);
-  reader.Bind("_text_sn_cost", _text_sn_cost);
-  reader.Bind("_text_sn_gold_before", _text_sn_gold_before);
-  reader.Bind("_text_sn_gold_after", _text_sn_gold_after);
+  PITCH_BIND_PARTS(reader, _obj_item_icon, _text_item_name, _plus_minus, _obj_present_multi,
+                   _button_present_multi, _obj_present_single, _button_present_single, _obj_rank_up,
+                   _obj_rank_up_icon, _rank_up_name, _rank_up_rarity_before, _rank_up_rarity_after,
+                   _text_rank_up_next_before, _text_rank_up_next_after, _obj_exp_up,
+                   _obj_exp_up_icon, _exp_up_name_before, _exp_up_name_after, _exp_up_bar_before,
+                   _exp_up_bar_after, _obj_favor_up, _obj_favor_up_icon, _favor_up_name,
+                   _text_favor_up_name, _text_favor_up, _obj_favor_up_base, _obj_favor_up_extra,
+                   _favor_up_bar_before, _favor_up_bar_after, _text_favor_up_before,
+                   _text_favor_up_after, _text_favor_up_max, _text_favor_over, _obj_type_change,
+                   _obj_type_change_icon, _type_change_name, _type_change_before,
+                   _type_change_after, _obj_sn_rank_up, _sn_rarity_before, _sn_rarity_after,
+                   _text_sn_cost, _text_sn_gold_before, _text_sn_gold_after);
 }
 
 PITCH_REGISTER_COMPONENT(CharaPresentPlusMuinus)

@@ -264,34 +264,13 @@ void ConfirmCharaResult::ShowStatusUp(const StdChara::CharaDataEx& after,
 
 void ConfirmCharaResult::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_obj_rank_up", _obj_rank_up);
-  reader.Bind("_obj_rank", _obj_rank);
-  reader.Bind("_rank_rarity", _rank_rarity);
-  reader.Bind("_text_rank_exp_next", _text_rank_exp_next);
-  reader.Bind("_obj_rank_up_base", _obj_rank_up_base);
-  reader.Bind("_rank_up_rarity", _rank_up_rarity);
-  reader.Bind("_text_rank_up_exp_next", _text_rank_up_exp_next);
-  reader.BindList("_text_rank_up_param_max_before", _text_rank_up_param_max_before);
-  reader.BindList("_text_rank_up_param_max_after", _text_rank_up_param_max_after);
-  reader.Bind("_obj_exp_up", _obj_exp_up);
-  reader.Bind("_exp_up_name", _exp_up_name);
-  reader.Bind("_exp_up_lv_up", _exp_up_lv_up);
-  reader.BindList("_text_exp_up_param", _text_exp_up_param);
-  reader.Bind("_obj_favor_up", _obj_favor_up);
-  reader.Bind("_text_favor_up_name", _text_favor_up_name);
-  reader.Bind("_text_favor_up", _text_favor_up);
-  reader.Bind("_obj_favor_up_base", _obj_favor_up_base);
-  reader.Bind("_obj_favor_up_extra", _obj_favor_up_extra);
-  reader.Bind("_favor_up_bar", _favor_up_bar);
-  reader.Bind("_obj_favor_up_scenario", _obj_favor_up_scenario);
-  reader.Bind("_text_favor_over", _text_favor_over);
-  reader.Bind("_obj_type_change", _obj_type_change);
-  reader.Bind("_obj_sn_rank_up", _obj_sn_rank_up);
-  reader.Bind("_sn_rarity", _sn_rarity);
-  reader.BindList("_text_sn_param_max_before", _text_sn_param_max_before);
-  reader.BindList("_text_sn_param_max_after", _text_sn_param_max_after);
-  reader.Bind("_obj_status_up", _obj_status_up);
+  PITCH_BIND_PARTS(
+      reader, _navi_chara, _obj_rank_up, _obj_rank, _rank_rarity, _text_rank_exp_next,
+      _obj_rank_up_base, _rank_up_rarity, _text_rank_up_exp_next, _text_rank_up_param_max_before,
+      _text_rank_up_param_max_after, _obj_exp_up, _exp_up_name, _exp_up_lv_up, _text_exp_up_param,
+      _obj_favor_up, _text_favor_up_name, _text_favor_up, _obj_favor_up_base, _obj_favor_up_extra,
+      _favor_up_bar, _obj_favor_up_scenario, _text_favor_over, _obj_type_change, _obj_sn_rank_up,
+      _sn_rarity, _text_sn_param_max_before, _text_sn_param_max_after, _obj_status_up);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaResult)

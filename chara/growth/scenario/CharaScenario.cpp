@@ -231,9 +231,7 @@ std::vector<CharaScenarioUnit*> CharaScenario::Rows() const {
 }
 
 void CharaScenario::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list", _list);
-  reader.Bind("_list_camera", _list_camera);
-  reader.Bind("_bar", _bar);
+  PITCH_BIND_PARTS(reader, _list, _list_camera, _bar);
 }
 
 PITCH_REGISTER_COMPONENT(CharaScenario)

@@ -94,14 +94,8 @@ void CharaScenarioUnitParts::Play() {
 }
 
 void CharaScenarioUnitParts::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_middle", _obj_middle);
-  reader.Bind("_obj_tail", _obj_tail);
-  reader.Bind("_text_scenario_name", _text_scenario_name);
-  reader.Bind("_text_need_favor", _text_need_favor);
-  reader.Bind("_button_play", _button_play);
-  reader.Bind("_obj_new", _obj_new);
-  reader.Bind("_obj_lock", _obj_lock);
-  reader.Bind("_obj_skill_up", _obj_skill_up);
+  PITCH_BIND_PARTS(reader, _obj_middle, _obj_tail, _text_scenario_name, _text_need_favor,
+                   _button_play, _obj_new, _obj_lock, _obj_skill_up);
 }
 
 // --- one row ---------------------------------------------------------------------------------
@@ -191,10 +185,7 @@ std::vector<CharaScenarioUnitParts*> CharaScenarioUnit::Lines() const {
 }
 
 void CharaScenarioUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_appearance_name", _text_appearance_name);
-  reader.Bind("_text_favor", _text_favor);
-  reader.Bind("_bar_favor", _bar_favor);
-  reader.Bind("_obj_parts_parent", _obj_parts_parent);
+  PITCH_BIND_PARTS(reader, _text_appearance_name, _text_favor, _bar_favor, _obj_parts_parent);
 }
 
 PITCH_REGISTER_COMPONENT(CharaScenarioUnitParts)

@@ -66,8 +66,7 @@ void MemberChangeBenchUnit::Update() {
 }
 
 void MemberChangeBenchUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_bench", _obj_bench);
-  reader.Bind("_obj_field", _obj_field);
+  PITCH_BIND_PARTS(reader, _obj_bench, _obj_field);
 }
 
 void MemberChangeBenchUnit::OnPointerEnter(const engine::PointerEvent& /*event*/) {

@@ -49,13 +49,8 @@ void MemberChangeUnit::Setup(MemberChangeDrag* drag, bool bench_flg) {
 }
 
 void MemberChangeUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_sprite_chara", _sprite_chara);
-  reader.Bind("_bar_stamina", _bar_stamina);
-  reader.BindList("_obj_position", _obj_position);
-  reader.BindList("_obj_state", _obj_state);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_stamina", _text_stamina);
-  reader.Bind("_obj_rental", _obj_rental);
+  PITCH_BIND_PARTS(reader, _sprite_chara, _bar_stamina, _obj_position, _obj_state, _text_name,
+                   _text_stamina, _obj_rental);
 }
 
 void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {

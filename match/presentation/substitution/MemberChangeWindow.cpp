@@ -43,10 +43,7 @@ void MemberChangeWindow::Awake() {
 
 void MemberChangeWindow::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_button_reset", _button_reset);
-  reader.Bind("_text_left", _text_left);
-  reader.Bind("_obj_list_parent", _obj_list_parent);
-  reader.BindList("_bench", _bench);
+  PITCH_BIND_PARTS(reader, _button_reset, _text_left, _obj_list_parent, _bench);
 }
 
 void MemberChangeWindow::Init(const MemberChangeLeague* league,

@@ -35,8 +35,7 @@ void ScoutAokawaOmakeUnit::SetIcon(int32_t type, int32_t id, int32_t count) {
 }
 
 void ScoutAokawaOmakeUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_text_name", _text_name);
+  PITCH_BIND_PARTS(reader, _obj_icon, _text_name);
 }
 
 PITCH_REGISTER_COMPONENT(ScoutAokawaOmakeUnit)

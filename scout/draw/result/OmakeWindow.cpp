@@ -76,10 +76,7 @@ engine::Routine OmakeCharaEffect::UpdateAnime() {
 }
 
 void OmakeCharaEffect::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_anim", _anim);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_costume", _text_costume);
+  PITCH_BIND_PARTS(reader, _anim, _icon, _text_name, _text_costume);
 }
 
 std::string OmakePrefab::CharaText(const std::string& name, const OmakeEntry& entry,
@@ -124,8 +121,7 @@ void OmakePrefab::SetData(const OmakeEntry& entry) {
 }
 
 void OmakePrefab::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_icon", _icon);
-  reader.Bind("_text", _text);
+  PITCH_BIND_PARTS(reader, _icon, _text);
 }
 
 void OmakeWindow::SetData(const std::vector<OmakeEntry>& list) {
@@ -152,8 +148,7 @@ int OmakeWindow::RowCount() const {
 
 void OmakeWindow::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_list_parent", _obj_list_parent);
-  reader.Bind("_scroll_control_list", _scroll_control_list);
+  PITCH_BIND_PARTS(reader, _obj_list_parent, _scroll_control_list);
 }
 
 PITCH_REGISTER_COMPONENT(OmakeCharaEffect)

@@ -100,12 +100,8 @@ void RarityIcon::FindLetters() {
 }
 
 void RarityIcon::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_rarityIconR", _rarityIconR);
-  reader.Bind("_rarityIconE", _rarityIconE);
-  reader.Bind("_rarityIconG", _rarityIconG);
-  reader.Bind("_rarityIconF", _rarityIconF);
-  reader.Bind("_rarityIconLr", _rarityIconLr);
-  reader.Bind("_rarityIconNr", _rarityIconNr);
+  PITCH_BIND_PARTS(reader, _rarityIconR, _rarityIconE, _rarityIconG, _rarityIconF, _rarityIconLr,
+                   _rarityIconNr);
 }
 
 PITCH_REGISTER_COMPONENT(RarityIcon)

@@ -15,9 +15,7 @@ void IconRoleText::SetData(const StdChara::CharaDataEx& card) {
 }
 
 void IconRoleText::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_stuff", _stuff);
-  reader.Bind("_player", _player);
-  reader.Bind("_manager", _manager);
+  PITCH_BIND_PARTS(reader, _stuff, _player, _manager);
 }
 
 PITCH_REGISTER_COMPONENT(IconRoleText)
@@ -35,8 +33,7 @@ void ScoutPositionIcon::SetSpriteLayer(std::string_view layer_name, int32_t orde
 }
 
 void ScoutPositionIcon::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_on", _obj_on);
-  reader.Bind("_obj_off", _obj_off);
+  PITCH_BIND_PARTS(reader, _obj_on, _obj_off);
 }
 
 PITCH_REGISTER_COMPONENT(ScoutPositionIcon)

@@ -91,9 +91,7 @@ void NewSkillDisp::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void NewClothAndSkill::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_skillDisp", _skillDisp);
-  reader.Bind("_clothSkillDisp", _clothSkillDisp);
-  reader.Bind("_clothDisp", _clothDisp);
+  PITCH_BIND_PARTS(reader, _skillDisp, _clothSkillDisp, _clothDisp);
 }
 
 ScoutResultNormalDetail::ScoutResultNormalDetail() = default;
@@ -289,9 +287,7 @@ void ScoutResultNormalDetail::OnCloseZoom() {
 }
 
 void ScoutResultNormalDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.BindList("_clothAndSkillDispAry", _clothAndSkillDispAry);
-  reader.Bind("_new_cloth_skill_obj", _new_cloth_skill_obj);
-  reader.Bind("_obj_paper", _obj_paper);
+  PITCH_BIND_PARTS(reader, _clothAndSkillDispAry, _new_cloth_skill_obj, _obj_paper);
   NaviChara::TransformSetup& place = _naviCharaTransformSetup;
   place._charaLocalPosition = reader.GetVec3("charaLocalPosition", place._charaLocalPosition);
   place._charaLoaclScale = reader.GetVec2("charaLocalScale", place._charaLoaclScale);

@@ -232,17 +232,8 @@ bool ScoutResultIcon::updateAnimation() {
 }
 
 void ScoutResultIcon::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_charaName", _charaName);
-  reader.Bind("_eventDisp", _eventDisp);
-  reader.Bind("_newDisp", _newDisp);
-  reader.Bind("_lukkyDisp", _lukkyDisp);
-  reader.Bind("_newCloth", _newCloth);
-  reader.Bind("_newSkill", _newSkill);
-  reader.Bind("_RarityIcon", _RarityIcon);
-  reader.Bind("_rarityUp", _rarityUp);
-  reader.Bind("_barSprite", _barSprite);
-  reader.Bind("_skillItemDrop", _skillItemDrop);
-  reader.Bind("_numeric_object", _numeric_object);
+  PITCH_BIND_PARTS(reader, _charaName, _eventDisp, _newDisp, _lukkyDisp, _newCloth, _newSkill,
+                   _RarityIcon, _rarityUp, _barSprite, _skillItemDrop, _numeric_object);
 }
 
 PITCH_REGISTER_COMPONENT(ScoutResultIcon)

@@ -145,10 +145,7 @@ engine::Routine ScoutResultNormalList::DisplayNext() {
 }
 
 void ScoutResultNormalList::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_omakeBtn", _omakeBtn);
-  reader.Bind("_closeBtn", _closeBtn);
-  reader.Bind("_touchGuard", _touchGuard);
-  reader.Bind("_listEmelents", _listEmelents);
+  PITCH_BIND_PARTS(reader, _omakeBtn, _closeBtn, _touchGuard, _listEmelents);
 }
 
 PITCH_REGISTER_COMPONENT(ScoutResultNormalList)

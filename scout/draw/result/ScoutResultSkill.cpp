@@ -63,10 +63,7 @@ void SkillDisp::Update() {
 }
 
 void SkillDisp::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_skillName", _skillName);
-  reader.Bind("_btnSkillDetail", _btnSkillDetail);
-  reader.Bind("_iconBase", _iconBase);
-  reader.Bind("_fukidasi", _fukidasi);
+  PITCH_BIND_PARTS(reader, _skillName, _btnSkillDetail, _iconBase, _fukidasi);
 }
 
 void ScoutResultCharaSkill::Init(const SkillData& skill) {
@@ -95,11 +92,8 @@ void ScoutResultCharaSkill::Action() {
 
 void ScoutResultCharaSkill::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_text_skill_name", _text_skill_name);
-  reader.Bind("_text_skill_category", _text_skill_category);
-  reader.Bind("_obj_skill_text", _obj_skill_text);
-  reader.Bind("_text_skill_text", _text_skill_text);
+  PITCH_BIND_PARTS(reader, _icon, _text_skill_name, _text_skill_category, _obj_skill_text,
+                   _text_skill_text);
 }
 
 PITCH_REGISTER_COMPONENT(SkillDisp)

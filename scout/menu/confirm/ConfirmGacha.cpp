@@ -185,22 +185,10 @@ void ConfirmGacha::OpenAokawa(const GameLib::ScoutPlayData& play) {
 
 void ConfirmGacha::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_obj_possible", _obj_possible);
-  reader.Bind("_obj_impossible", _obj_impossible);
-  reader.Bind("_obj_timelimit", _obj_timelimit);
-  reader.Bind("_text_head", _text_head);
-  reader.Bind("_text_before", _text_before);
-  reader.Bind("_text_after", _text_after);
-  reader.Bind("_text_error", _text_error);
-  reader.Bind("_button_buy", _button_buy);
-  reader.Bind("_button_shop", _button_shop);
-  reader.Bind("_itemIcon", _itemIcon);
-  reader.Bind("_normalConfirmObj", _normalConfirmObj);
-  reader.Bind("_eventConfirmObj", _eventConfirmObj);
-  reader.Bind("_button_event_exe", _button_event_exe);
-  reader.Bind("_text_event", _text_event);
-  reader.Bind("_text_event_before", _text_event_before);
-  reader.Bind("_text_event_after", _text_event_after);
+  PITCH_BIND_PARTS(reader, _obj_possible, _obj_impossible, _obj_timelimit, _text_head, _text_before,
+                   _text_after, _text_error, _button_buy, _button_shop, _itemIcon,
+                   _normalConfirmObj, _eventConfirmObj, _button_event_exe, _text_event,
+                   _text_event_before, _text_event_after);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmGacha)

@@ -75,10 +75,7 @@ void GachaThumbnail::SetSelectState(SELECT state) {
 
 void GachaThumbnail::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_sprite_none", _sprite_none);
-  reader.Bind("_sprite_selected", _sprite_selected);
-  reader.Bind("_obj_none", _obj_none);
-  reader.Bind("_obj_new", _obj_new);
+  PITCH_BIND_PARTS(reader, _sprite_none, _sprite_selected, _obj_none, _obj_new);
 }
 
 PITCH_REGISTER_COMPONENT(GachaThumbnail)

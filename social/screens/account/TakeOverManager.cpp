@@ -203,21 +203,9 @@ void TakeOverManager::Close() {
 }
 
 void TakeOverManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_takeover_id_text", _takeover_id_text);
-  reader.Bind("_confirm_error", _confirm_error);
-  reader.Bind("_confirm_error_text", _confirm_error_text);
-  reader.Bind("_confirm_error_close", _confirm_error_close);
-  reader.Bind("_send_button", _send_button);
-  reader.Bind("_re_pass_set_button", _re_pass_set_button);
-  reader.Bind("_re_pass_set_text", _re_pass_set_text);
-  reader.Bind("_re_pass_set", _re_pass_set);
-  reader.Bind("_re_pass1", _re_pass1);
-  reader.Bind("_re_pass2", _re_pass2);
-  reader.Bind("_re_pass3", _re_pass3);
-  reader.Bind("_re_pass4", _re_pass4);
-  reader.Bind("_obj", _obj);
-  reader.Bind("_close", _close);
-  reader.Bind("_field", _field);
+  PITCH_BIND_PARTS(reader, _takeover_id_text, _confirm_error, _confirm_error_text,
+                   _confirm_error_close, _send_button, _re_pass_set_button, _re_pass_set_text,
+                   _re_pass_set, _re_pass1, _re_pass2, _re_pass3, _re_pass4, _obj, _close, _field);
 }
 
 PITCH_REGISTER_COMPONENT(TakeOverManager)

@@ -79,8 +79,7 @@ void DialogCommunityRecWindow::Init() {
 
 void DialogCommunityRecWindow::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_recBtn", _recBtn);
-  reader.Bind("_checkMark", _checkMark);
+  PITCH_BIND_PARTS(reader, _recBtn, _checkMark);
 }
 
 // --- the league window ---------------------------------------------------------------------------
@@ -130,14 +129,8 @@ void DialogCommunityLeagueRecWindow::SetRecordFlg(Type type) {
 
 void DialogCommunityLeagueRecWindow::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_recBtn", _recBtn);
-  reader.Bind("_checkMarkRec", _checkMarkRec);
-  reader.Bind("_recBtnHalfTime", _recBtnHalfTime);
-  reader.Bind("_checkMarkRecHalfTime", _checkMarkRecHalfTime);
-  reader.Bind("_recConditionBtn", _recConditionBtn);
-  reader.Bind("_checkMarkRecCondition", _checkMarkRecCondition);
-  reader.Bind("_recResultBtn", _recResultBtn);
-  reader.Bind("_checkMarkRecResult", _checkMarkRecResult);
+  PITCH_BIND_PARTS(reader, _recBtn, _checkMarkRec, _recBtnHalfTime, _checkMarkRecHalfTime,
+                   _recConditionBtn, _checkMarkRecCondition, _recResultBtn, _checkMarkRecResult);
 }
 
 }  // namespace Community

@@ -384,27 +384,12 @@ void FriendManager::DestoryScene() {
 
 void FriendManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_bana_obj", _bana_obj);
-  reader.Bind("_tab_list_obj", _tab_list_obj);
-  reader.Bind("_fellow_obj", _fellow_obj);
-  reader.Bind("_approve_obj", _approve_obj);
-  reader.Bind("_apply_obj", _apply_obj);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_search_obj", _search_obj);
-  reader.Bind("_dialog_applicate_obj", _dialog_applicate_obj);
-  reader.Bind("_dialog_applicate_max_obj", _dialog_applicate_max_obj);
-  reader.Bind("_dialog_refuse_obj", _dialog_refuse_obj);
-  reader.Bind("_dialog_permit_obj", _dialog_permit_obj);
-  reader.Bind("_dialog_release_obj", _dialog_release_obj);
-  reader.Bind("_dialog_withdraw_obj", _dialog_withdraw_obj);
-  reader.Bind("_dialog_search_obj", _dialog_search_obj);
-  reader.Bind("_dialog_over_obj", _dialog_over_obj);
-  reader.Bind("_rental_base_obj", _rental_base_obj);
-  reader.Bind("_rental_not_got_item_obj", _rental_not_got_item_obj);
-  reader.Bind("_rental_got_item_obj", _rental_got_item_obj);
-  reader.Bind("_rental_next_icon_obj", _rental_next_icon_obj);
-  reader.Bind("_text_point", _text_point);
-  reader.Bind("_btnFriendInvite", _btnFriendInvite);
+  PITCH_BIND_PARTS(reader, _bana_obj, _tab_list_obj, _fellow_obj, _approve_obj, _apply_obj,
+                   _navi_chara, _search_obj, _dialog_applicate_obj, _dialog_applicate_max_obj,
+                   _dialog_refuse_obj, _dialog_permit_obj, _dialog_release_obj,
+                   _dialog_withdraw_obj, _dialog_search_obj, _dialog_over_obj, _rental_base_obj,
+                   _rental_not_got_item_obj, _rental_got_item_obj, _rental_next_icon_obj,
+                   _text_point, _btnFriendInvite);
 }
 
 void RegisterFriendScene() {

@@ -83,10 +83,7 @@ std::string HelpButtonCore<Base>::GetHelpUrl(std::string_view now_scene) {
 template <class Base>
 void HelpButtonCore<Base>::ReadProperties(const engine::PropertyReader& reader) {
   Base::ReadProperties(reader);
-  reader.Bind("_web_view", _web_view);
-  reader.Bind("_close_btn", _close_btn);
-  reader.Bind("_obj_confirm", _obj_confirm);
-  reader.Bind("_confirm", _confirm);
+  PITCH_BIND_PARTS(reader, _web_view, _close_btn, _obj_confirm, _confirm);
   _url = reader.GetString("_url", _url);
   _id = reader.GetInt("_id", _id);
   _dec_other_se_play_flg = reader.GetBool("_dec_other_se_play_flg", _dec_other_se_play_flg);

@@ -108,11 +108,7 @@ void HelpDetailManager::PlaceRow(const HelpDetailRow& row, float lines) {
 
 void HelpDetailManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_obj_list_parent", _obj_list_parent);
-  reader.Bind("_category_name", _category_name);
-  reader.Bind("_camera", _camera);
+  PITCH_BIND_PARTS(reader, _scroll, _scroll_list, _obj_list_parent, _category_name, _camera);
 }
 
 // --- rows ----------------------------------------------------------------------------------------
@@ -132,9 +128,7 @@ void HelpDetail::Start() {
 }
 
 void HelpDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_detail_title", _detail_title);
-  reader.Bind("_detail_text", _detail_text);
-  reader.Bind("_detail_img", _detail_img);
+  PITCH_BIND_PARTS(reader, _detail_title, _detail_text, _detail_img);
 }
 
 void HelpDetailList::OnPointerDown(const engine::PointerEvent& /*event*/) {

@@ -85,10 +85,7 @@ void HelpManager::onGetPHPResponse(const Dict* response) {
 
 void HelpManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_scroll_list", _scroll_list);
-  reader.Bind("_obj_list_parent", _obj_list_parent);
-  reader.Bind("_help_confirm", _help_confirm);
+  PITCH_BIND_PARTS(reader, _scroll, _scroll_list, _obj_list_parent, _help_confirm);
 }
 
 void RegisterHelpScene() {

@@ -46,8 +46,7 @@ void OtherMenuManager::OpenContact() {
 
 void OtherMenuManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_contact", _contact);
+  PITCH_BIND_PARTS(reader, _scroll, _contact);
 }
 
 void RegisterOtherMenuScene() {

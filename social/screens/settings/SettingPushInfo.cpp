@@ -54,8 +54,7 @@ void SettingPushInfo::Close() {
 }
 
 void SettingPushInfo::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_btn_ok", _btn_ok);
-  reader.Bind("_btn_refuse", _btn_refuse);
+  PITCH_BIND_PARTS(reader, _btn_ok, _btn_refuse);
 }
 
 PITCH_REGISTER_COMPONENT(SettingPushInfo)

@@ -83,16 +83,9 @@ void TreatmentHealDialog::SetExp(int32_t exp, int32_t lv, int32_t max_lv) {
 
 void TreatmentHealDialog::ReadProperties(const engine::PropertyReader& reader) {
   TreatmentDialog::ReadProperties(reader);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_button", _button);
-  reader.Bind("_rarity_emblem", _rarity_emblem);
-  reader.Bind("_chara_name_text", _chara_name_text);
-  reader.Bind("_chara_furigana_text", _chara_furigana_text);
-  reader.Bind("_chara_lv_text", _chara_lv_text);
-  reader.Bind("_chara_exp_text", _chara_exp_text);
-  reader.Bind("_treatment_button_obj", _treatment_button_obj);
-  reader.Bind("_exp_obj", _exp_obj);
-  reader.Bind("_lv_max_text_obj", _lv_max_text_obj);
+  PITCH_BIND_PARTS(reader, _icon, _button, _rarity_emblem, _chara_name_text, _chara_furigana_text,
+                   _chara_lv_text, _chara_exp_text, _treatment_button_obj, _exp_obj,
+                   _lv_max_text_obj);
 }
 
 // --- own player --------------------------------------------------------------------------------
@@ -142,11 +135,8 @@ void TreatmentDialogSelf::SetButtonState(int32_t hearts_held) {
 
 void TreatmentDialogSelf::ReadProperties(const engine::PropertyReader& reader) {
   TreatmentHealDialog::ReadProperties(reader);
-  reader.Bind("_button_buy_token", _button_buy_token);
-  reader.Bind("_use_token_text", _use_token_text);
-  reader.Bind("_before_token_text", _before_token_text);
-  reader.Bind("_after_token_text", _after_token_text);
-  reader.Bind("_shop_button_obj", _shop_button_obj);
+  PITCH_BIND_PARTS(reader, _button_buy_token, _use_token_text, _before_token_text,
+                   _after_token_text, _shop_button_obj);
 }
 
 // --- friend's player ---------------------------------------------------------------------------
@@ -203,13 +193,8 @@ void TreatmentDialogFriend::SetRarityEmblem() {
 
 void TreatmentDialogFriend::ReadProperties(const engine::PropertyReader& reader) {
   TreatmentHealDialog::ReadProperties(reader);
-  reader.Bind("_button_recovery_act", _button_recovery_act);
-  reader.Bind("_owner_name_text", _owner_name_text);
-  reader.Bind("_use_act_text", _use_act_text);
-  reader.Bind("_before_act_text", _before_act_text);
-  reader.Bind("_after_act_text", _after_act_text);
-  reader.Bind("_use_act_obj", _use_act_obj);
-  reader.Bind("_recovery_act_obj", _recovery_act_obj);
+  PITCH_BIND_PARTS(reader, _button_recovery_act, _owner_name_text, _use_act_text, _before_act_text,
+                   _after_act_text, _use_act_obj, _recovery_act_obj);
 }
 
 // --- friend request ----------------------------------------------------------------------------
@@ -235,12 +220,8 @@ void TreatmentDialogApplicate::SetDialogDetail(TreatmentManager* manager,
 
 void TreatmentDialogApplicate::ReadProperties(const engine::PropertyReader& reader) {
   TreatmentDialog::ReadProperties(reader);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_button", _button);
-  reader.Bind("_owner_lv_text", _owner_lv_text);
-  reader.Bind("_owner_name_text", _owner_name_text);
-  reader.Bind("_deepest_division_name_text", _deepest_division_name_text);
-  reader.Bind("_last_login_text", _last_login_text);
+  PITCH_BIND_PARTS(reader, _icon, _button, _owner_lv_text, _owner_name_text,
+                   _deepest_division_name_text, _last_login_text);
 }
 
 void TreatmentDialogApplicateResult::SetDialogDetail(const std::string& message) {

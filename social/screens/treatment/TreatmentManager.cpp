@@ -476,27 +476,12 @@ void TreatmentManager::DestoryScene() {
 
 void TreatmentManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
-  reader.Bind("_navi_chara", _navi_chara);
-  reader.Bind("_scroll", _scroll);
-  reader.Bind("_yarukiInfo", _yarukiInfo);
-  reader.Bind("_number_disp_heart", _number_disp_heart);
-  reader.Bind("_list_self", _list_self);
-  reader.Bind("_list_friend", _list_friend);
-  reader.Bind("_list_log", _list_log);
-  reader.Bind("_tab_control", _tab_control);
-  reader.Bind("_tab_check_treatment_self", _tab_check_treatment_self);
-  reader.Bind("_tab_check_treatment_friend", _tab_check_treatment_friend);
-  reader.Bind("_tab_check_treatment_log", _tab_check_treatment_log);
-  reader.Bind("_list_self_cell_obj", _list_self_cell_obj);
-  reader.Bind("_list_friend_cell_obj", _list_friend_cell_obj);
-  reader.Bind("_list_log_cell_obj", _list_log_cell_obj);
-  reader.Bind("_dialog_self_obj", _dialog_self_obj);
-  reader.Bind("_dialog_friend_obj", _dialog_friend_obj);
-  reader.Bind("_dialog_complete_obj", _dialog_complete_obj);
-  reader.Bind("_dialog_applicate_obj", _dialog_applicate_obj);
-  reader.Bind("_dialog_applicate_result_obj", _dialog_applicate_result_obj);
-  reader.Bind("_user_result_obj", _user_result_obj);
-  reader.Bind("_firend_result_obj", _firend_result_obj);
+  PITCH_BIND_PARTS(reader, _navi_chara, _scroll, _yarukiInfo, _number_disp_heart, _list_self,
+                   _list_friend, _list_log, _tab_control, _tab_check_treatment_self,
+                   _tab_check_treatment_friend, _tab_check_treatment_log, _list_self_cell_obj,
+                   _list_friend_cell_obj, _list_log_cell_obj, _dialog_self_obj, _dialog_friend_obj,
+                   _dialog_complete_obj, _dialog_applicate_obj, _dialog_applicate_result_obj,
+                   _user_result_obj, _firend_result_obj);
 }
 
 void RegisterTreatmentScene() {

@@ -259,12 +259,7 @@ void TreatmentLogUnit::SetState(int32_t state) {
 }
 
 void TreatmentLogUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_obj_icon", _obj_icon);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_time", _text_time);
-  reader.Bind("_text_state", _text_state);
-  reader.Bind("_button_friend", _button_friend);
+  PITCH_BIND_PARTS(reader, _obj_icon, _icon, _text_name, _text_time, _text_state, _button_friend);
 }
 
 }  // namespace Treatment

@@ -239,13 +239,8 @@ void TeamCharaUnit::OnPointerUp(const engine::PointerEvent& event) {
 
 void TeamCharaUnit::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_icon", _icon);
-  reader.Bind("_icon_cursor", _icon_cursor);
-  reader.Bind("_icon_rate", _icon_rate);
-  reader.Bind("_swap_circle", _swap_circle);
-  reader.Bind("_specialPointUpObj", _specialPointUpObj);
-  reader.Bind("_caption", _caption);
-  reader.BindList("_icon_position", _icon_position);
+  PITCH_BIND_PARTS(reader, _icon, _icon_cursor, _icon_rate, _swap_circle, _specialPointUpObj,
+                   _caption, _icon_position);
 }
 
 PITCH_REGISTER_COMPONENT(TeamCharaUnit)

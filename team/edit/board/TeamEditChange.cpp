@@ -77,8 +77,7 @@ void TeamEditChange::SetFormationNum(int32_t deck_id) {
 }
 
 void TeamEditChange::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_changeBtnPrev", _changeBtnPrev);
-  reader.Bind("_changeBtnNext", _changeBtnNext);
+  PITCH_BIND_PARTS(reader, _changeBtnPrev, _changeBtnNext);
 }
 
 PITCH_REGISTER_COMPONENT(TeamEditChange)

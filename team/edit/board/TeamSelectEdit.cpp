@@ -133,8 +133,7 @@ void TeamSelectEdit::ClearCursor() {
 }
 
 void TeamSelectEdit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_formationPosRoot", _formationPosRoot);
-  reader.Bind("_benchCharaObj", _benchCharaObj);
+  PITCH_BIND_PARTS(reader, _formationPosRoot, _benchCharaObj);
 }
 
 PITCH_REGISTER_COMPONENT(TeamSelectEdit)

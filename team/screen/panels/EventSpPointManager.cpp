@@ -86,15 +86,9 @@ void EventSpPointManager::CloseOnMaskTouch() {
 
 void EventSpPointManager::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
-  reader.Bind("_specialPointNumObj", _specialPointNumObj);
-  reader.Bind("_specialPointWindow", _specialPointWindow);
-  reader.Bind("_windowMask", _windowMask);
-  reader.Bind("_webViewConfirmObj", _webViewConfirmObj);
-  reader.Bind("_textTotalPoint", _textTotalPoint);
-  reader.Bind("_textPoint_FW", _textPoint_FW);
-  reader.Bind("_textPoint_MF", _textPoint_MF);
-  reader.Bind("_textPoint_DF", _textPoint_DF);
-  reader.Bind("_textPoint_GK", _textPoint_GK);
+  PITCH_BIND_PARTS(reader, _specialPointNumObj, _specialPointWindow, _windowMask,
+                   _webViewConfirmObj, _textTotalPoint, _textPoint_FW, _textPoint_MF, _textPoint_DF,
+                   _textPoint_GK);
 }
 
 PITCH_REGISTER_COMPONENT(EventSpPointManager)

@@ -41,9 +41,7 @@ void AutoEditListDetail::SetAutoEditDetail(const Dict& row) {
 }
 
 void AutoEditListDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_editText", _editText);
-  reader.Bind("_btnEdit", _btnEdit);
-  reader.BindList("_editList", _editList);
+  PITCH_BIND_PARTS(reader, _editText, _btnEdit, _editList);
 }
 
 PITCH_REGISTER_COMPONENT(AutoEditListDetail)

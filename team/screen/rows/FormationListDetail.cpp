@@ -91,12 +91,8 @@ void FormationListDetail::OnSelect() {
 }
 
 void FormationListDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_formationText", _formationText);
-  reader.Bind("_btnSelect", _btnSelect);
-  reader.Bind("_btnSelected", _btnSelected);
-  reader.Bind("_cannotSelectMask", _cannotSelectMask);
-  reader.Bind("_releaseText", _releaseText);
-  reader.BindList("_formationList", _formationList);
+  PITCH_BIND_PARTS(reader, _formationText, _btnSelect, _btnSelected, _cannotSelectMask,
+                   _releaseText, _formationList);
 }
 
 PITCH_REGISTER_COMPONENT(FormationListDetail)

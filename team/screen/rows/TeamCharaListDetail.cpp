@@ -141,20 +141,9 @@ void TeamCharaListDetail::onRemoveOtherMember() {
 }
 
 void TeamCharaListDetail::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_icon", _icon);
-  reader.Bind("_preset_name", _preset_name);
-  reader.Bind("_btn_change", _btn_change);
-  reader.Bind("_btnDetail", _btnDetail);
-  reader.Bind("_positionMaching", _positionMaching);
-  reader.Bind("_canNotSelectMask", _canNotSelectMask);
-  reader.Bind("_caseStaff", _caseStaff);
-  reader.Bind("_caseExpedition", _caseExpedition);
-  reader.Bind("_presetParam", _presetParam);
-  reader.Bind("_specialPointUpObj", _specialPointUpObj);
-  reader.BindList("_caseStaffList", _caseStaffList);
-  reader.BindList("_text_param_pos_match", _text_param_pos_match);
-  reader.BindList("_obj_param", _obj_param);
-  reader.BindList("_proper_rate", _proper_rate);
+  PITCH_BIND_PARTS(reader, _icon, _preset_name, _btn_change, _btnDetail, _positionMaching,
+                   _canNotSelectMask, _caseStaff, _caseExpedition, _presetParam, _specialPointUpObj,
+                   _caseStaffList, _text_param_pos_match, _obj_param, _proper_rate);
 }
 
 PITCH_REGISTER_COMPONENT(TeamCharaListDetail)

@@ -34,17 +34,10 @@ void SetCommaText(TextUnit* unit, int32_t value) {
 }  // namespace
 
 void DragonLeague2PrevResultEffect::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_result_effect_obj", _result_effect_obj);
-  reader.Bind("_result_effect_callback", _result_effect_callback);
-  reader.BindList("_dragon_league_stage_obj_list", _dragon_league_stage_obj_list);
-  reader.BindList("_dragon_league_updown_obj_list", _dragon_league_updown_obj_list);
-  reader.Bind("_text_unit_rank", _text_unit_rank);
-  reader.Bind("_text_unit_point", _text_unit_point);
-  reader.Bind("_text_unit_up_border", _text_unit_up_border);
-  reader.Bind("_text_unit_down_border", _text_unit_down_border);
-  reader.Bind("_reward_parent_obj", _reward_parent_obj);
-  reader.BindList("_reward_icon_obj_list", _reward_icon_obj_list);
-  reader.Bind("_button_ok", _button_ok);
+  PITCH_BIND_PARTS(reader, _result_effect_obj, _result_effect_callback,
+                   _dragon_league_stage_obj_list, _dragon_league_updown_obj_list, _text_unit_rank,
+                   _text_unit_point, _text_unit_up_border, _text_unit_down_border,
+                   _reward_parent_obj, _reward_icon_obj_list, _button_ok);
 }
 
 std::string DragonLeague2PrevResultEffect::SeName(int32_t se_no) {
