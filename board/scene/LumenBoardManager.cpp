@@ -59,15 +59,6 @@ namespace {
 
 using DataType = GameLib::UserDataManager::DataType;
 
-void Indicator(bool on) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (on) {
-    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
-  } else {
-    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
-  }
-}
-
 // Asks the asset server for a text unless the data loader holds it already.
 void LoadText(const std::string& path, std::shared_ptr<std::optional<std::string>> out) {
   const std::string url = Common::GetDataServerURL(path, "");
@@ -220,7 +211,7 @@ void LumenBoardManager::onGetPHPResponse(int32_t chara_id, int32_t board_number,
 
 engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int32_t board_number) {
   SetBackKey(false);
-  Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   auto* holder = LMBMasterDataHolder::GetInstance();
   holder->ReadLumenBoardMasterData();
   _masterData = holder->GetMasterData(chara_id, board_number);
@@ -349,7 +340,7 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   }
   ShowNavigator();
   _isLoadEnd = true;
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   SetBackKey(true);
 }
 
@@ -397,7 +388,7 @@ std::string LumenBoardManager::GetConditionUnlockExplain(int32_t condition_id) c
 
 void LumenBoardManager::FailLoad(const std::string& why) {
   engine::LogError("LumenBoardManager: " + why);
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   _isLoadEnd = true;
   StartRoutine(ShowErrorPopCoroutine(ERROR_LOAD));
 }

@@ -486,6 +486,9 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   void StartIndicatorPanel(float a_alpha);
   void EndIndicatorPanel();
   bool IsLoadingIndicator() const;
+  // The indicator over its usual mask while `on`, gone when not: the screens' common wait
+  // between a request and its answer. Nothing without a game manager.
+  static void ShowIndicator(bool on);
   void SetEnableIndicatorPanal(bool enable) { _isEnableIndicator = enable; }
   void StartLoadingPanel();
   void EndLoadingPanel();

@@ -69,6 +69,16 @@ void GameMgr::EndIndicatorPanel() {
   _ui->ReleaseObj_fromKey(PANEL_KEY_INDCATOR);
 }
 
+void GameMgr::ShowIndicator(bool on) {
+  GameMgr* mgr = IfCreated();
+  if (!mgr) return;
+  if (on) {
+    mgr->StartIndicatorPanel(INDICATOR_MASK_ALPHA);
+  } else {
+    mgr->EndIndicatorPanel();
+  }
+}
+
 bool GameMgr::IsLoadingIndicator() const {
   return _ui->IsExistObj(PANEL_KEY_INDCATOR);
 }

@@ -135,20 +135,11 @@ int32_t RankingEvent::ShownId() const {
   return _event_ids[_now_event_ids_no];
 }
 
-void RankingEvent::Indicator(bool on) const {
-  auto game = GameLib::GameMgr::GetInstance();
-  if (on) {
-    game->StartIndicatorPanel(0.5f);
-  } else {
-    game->EndIndicatorPanel();
-  }
-}
-
 void RankingEvent::StartLoad(LoadKind kind, int64_t offset, int32_t is_own) {
   _is_success = false;
   if (kind != LoadKind::Window) _window.top = offset;
   if (kind == LoadKind::Change || kind == LoadKind::Initial) _is_own = is_own;
-  if (ShowsIndicator(kind)) Indicator(true);
+  if (ShowsIndicator(kind)) GameLib::GameMgr::ShowIndicator(true);
   const Dict fields = RequestFields(kind, offset, is_own);
   if (kind == LoadKind::Initial) _get_init_event_id = -1;
   auto loader = std::make_shared<HttpLoader>();
@@ -163,7 +154,7 @@ engine::Routine RankingEvent::LoadRoutine(LoadKind kind, std::shared_ptr<HttpLoa
   const Dict* response = loader->GetResponceData(_loadKey);
   if (loader->IsError() || !response) {
     // The request layer has shown its panel; the screen stays loading and keeps its rows.
-    Indicator(false);
+    GameLib::GameMgr::ShowIndicator(false);
     co_return;
   }
   _ranking_data = *response;
@@ -189,7 +180,7 @@ engine::Routine RankingEvent::LoadRoutine(LoadKind kind, std::shared_ptr<HttpLoa
     ShowWindowRows();
   }
   _is_success = true;
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 void RankingEvent::StartIcons(bool with_own) {

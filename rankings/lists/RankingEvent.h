@@ -155,7 +155,6 @@ class RankingEvent : public engine::Component {
   void CreateRanking();
   void SetupJumpButtons();
   void ShowWindowRows();
-  void Indicator(bool on) const;
 
   RankingWindow _window;
   Dict _ranking_data;

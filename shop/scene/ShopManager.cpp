@@ -442,15 +442,6 @@ void ShopManager::SetBackKey(bool enable) {
   }
 }
 
-void ShopManager::Indicator(bool on) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (on) {
-    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
-  } else {
-    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
-  }
-}
-
 void ShopManager::BackButtonFuncSub() {
   if (_shopIsHalfTime) {
     FadeManager::GetInstance()->GoBack(0.2f);

@@ -169,7 +169,6 @@ class ShopManager : public CommonManager {
   // Opens the result pop-up through its window (grow animation, back-key entry).
   void ShowResultDialog();
   void SetBackKey(bool enable);
-  void Indicator(bool on);
   void ExeStorePurchase(const StoreItemInfo& sale);
   StoreItemList::Context ListContext();
   Dict BuyFields(bool gold);

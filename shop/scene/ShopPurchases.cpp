@@ -145,7 +145,7 @@ Dict ShopManager::BuyFields(bool gold) {
 
 void ShopManager::EndBuyRoutine() {
   SetBackKey(true);
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   _buy_routine_running = false;
 }
 
@@ -162,7 +162,7 @@ engine::Routine ShopManager::BuyRoutine(bool gold) {
   _buy_routine_running = true;
   BackButtonInterfaceClass::InvokeBackButtonFunc({this, "CloseConfirmDialog", [] {}});
   CloseConfirmDialog();
-  Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   SetBackKey(false);
   const StoreItemInfo sale = *_buyStoreItem;
   const Dict form = BuyFields(gold);

@@ -5,19 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 
-namespace {
-
-void Indicator(bool on) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (on) {
-    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
-  } else {
-    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
-  }
-}
-
-}  // namespace
-
 ScoutLog::~ScoutLog() {
   // After the game manager has gone there are no back-key targets left to leave.
   if (_backButtonInterfaceClass && GameLib::GameMgr::IsCreated()) {
@@ -31,11 +18,11 @@ BackButtonAction ScoutLog::BackAction() {
 
 engine::Routine ScoutLog::OpenCoroutine(engine::SceneObject* parent) {
   if (_scoutLogLoader.IsNeedLoad()) {
-    Indicator(true);
+    GameLib::GameMgr::ShowIndicator(true);
     co_await _scoutLogLoader.LoadResponseCoroutine();
     const Dict* response = _scoutLogLoader.GetResponseData();
     if (!response) {
-      Indicator(false);
+      GameLib::GameMgr::ShowIndicator(false);
       co_return;
     }
     _scoutLogDataManager.SetupResponseData(*response);
@@ -44,14 +31,14 @@ engine::Routine ScoutLog::OpenCoroutine(engine::SceneObject* parent) {
       engine::SceneObject* window = engine::Instantiate(kTemplate, parent);
       if (!window) {
         engine::LogError("ScoutLog: no window template \"" + std::string(kTemplate) + "\"");
-        Indicator(false);
+        GameLib::GameMgr::ShowIndicator(false);
         co_return;
       }
       _scoutLogViewer = std::make_unique<ScoutLogViewer>();
       _scoutLogViewer->Init(
           window, [this] { Close(); }, &_scoutLogDataManager);
     }
-    Indicator(false);
+    GameLib::GameMgr::ShowIndicator(false);
   }
   if (!_scoutLogViewer) co_return;
   if (engine::SceneObject* window = _scoutLogViewer->GetSceneObject()) window->SetActive(true);

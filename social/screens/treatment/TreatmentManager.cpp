@@ -327,15 +327,6 @@ void TreatmentManager::SetBackKey(bool on) {
     back->SetEnableBackButton(on);
 }
 
-void TreatmentManager::Indicator(bool on) {
-  const auto game = GameLib::GameMgr::GetInstance();
-  if (on) {
-    game->StartIndicatorPanel(0.5f);
-  } else {
-    game->EndIndicatorPanel();
-  }
-}
-
 void TreatmentManager::StartExeTreatment(int32_t user_id, int32_t card_id) {
   if (_busy) return;
   _busy = true;
@@ -344,7 +335,7 @@ void TreatmentManager::StartExeTreatment(int32_t user_id, int32_t card_id) {
 
 engine::Routine TreatmentManager::ExeTreatment(int32_t user_id, int32_t card_id) {
   SetBackKey(false);
-  Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   auto loader = std::make_shared<HttpLoader>();
   TreatmentRequests::StartTreat(*loader, user_id, card_id);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
@@ -358,7 +349,7 @@ engine::Routine TreatmentManager::ExeTreatment(int32_t user_id, int32_t card_id)
       co_await ResultTreatmentFriend(std::move(answer));
     }
   }
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   SetBackKey(true);
   _busy = false;
 }
@@ -399,7 +390,7 @@ engine::Routine TreatmentManager::ResultTreatmentFriend(Dict response) {
 
 bool TreatmentManager::CloseTreatDialog(TreatmentDialog* dialog, bool healed) {
   if (dialog) dialog->Hide();
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   if (!healed) OpenDialogTreatmentComplete();
   return healed;
 }
@@ -427,7 +418,7 @@ void TreatmentManager::StartExeFriendApplicate(int32_t target_user_id) {
 
 engine::Routine TreatmentManager::ExeFriendApplicate(int32_t target_user_id) {
   SetBackKey(false);
-  Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   auto loader = std::make_shared<HttpLoader>();
   TreatmentRequests::StartFriendApplicate(*loader, target_user_id);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
@@ -450,7 +441,7 @@ engine::Routine TreatmentManager::ExeFriendApplicate(int32_t target_user_id) {
                      status.error());
   }
   SetBackKey(true);
-  Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   _busy = false;
 }
 

@@ -129,7 +129,6 @@ class TreatmentManager : public CommonManager {
   void SetFooterViewData();
   void StartFriendIcons();
   void SetBackKey(bool on);
-  void Indicator(bool on);
 
   std::shared_ptr<TreatmentInjurySelfList> _treatment_injury_self_list;
   std::shared_ptr<TreatmentInjuryFriendList> _treatment_injury_friend_list;
