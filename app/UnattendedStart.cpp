@@ -5,7 +5,7 @@
 #include "app/HomeScene.h"
 #include "core/game/GameMgr.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"

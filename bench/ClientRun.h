@@ -23,7 +23,7 @@
 #include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

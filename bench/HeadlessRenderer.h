@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/device/Renderer.h"
 
 namespace bench {
 

@@ -9,8 +9,8 @@
 
 #include "bench/HeadlessRenderer.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"

@@ -8,9 +8,9 @@
 
 #include "bench/HeadlessRenderer.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Renderer.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"

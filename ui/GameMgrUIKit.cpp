@@ -3,7 +3,7 @@
 #include "ui/GameMgrUIKit.h"
 
 #include "core/game/GameMgr.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "net/panel/ErrorPanelCtrl.h"

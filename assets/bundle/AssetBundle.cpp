@@ -6,9 +6,9 @@
 #include <map>
 #include <span>
 
-#include "engine/draw/PictureHeader.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/PictureHeader.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "assets/cache/DataCache.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

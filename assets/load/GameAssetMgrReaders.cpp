@@ -8,8 +8,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/PathFormat.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 
 namespace GameLib {

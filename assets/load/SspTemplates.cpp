@@ -7,8 +7,8 @@
 
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 

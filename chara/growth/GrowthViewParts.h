@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chara/detail/ViewParts.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

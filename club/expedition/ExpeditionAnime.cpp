@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/status/SdCharaFigure.h"
 #include "club/ClubHooks.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "core/game/GameMgr.h"
@@ -14,13 +13,14 @@
 #include "data/expedition/ExditionUserData.h"
 #include "display/anim/SSPUnit.h"
 #include "display/sound/AudioManager.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "navi/status/SdCharaFigure.h"
 
 namespace Expedition {
 

@@ -1,6 +1,6 @@
 #include "debug/tools/DebugPinchInterface.h"
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/control/ButtonAction.h"

@@ -6,16 +6,16 @@
 
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "navi/league/LeagueCharaSd.h"
 #include "core/game/GameMgr.h"
 #include "debug/viewer/DebugCharaDownload.h"
 #include "debug/viewer/DebugCharaManager.h"
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "navi/league/LeagueCharaSd.h"
 
 namespace {
 

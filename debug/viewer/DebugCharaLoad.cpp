@@ -6,7 +6,6 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
 #include "data/UserData.h"
@@ -15,11 +14,12 @@
 #include "debug/viewer/DebugCharaManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "navi/navi/NaviChara.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "display/anim/SoundTagScanner.h"
 #include "display/anim/SspShaderData.h"
 #include "display/sound/AudioManager.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/icon/ObjectIcon.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

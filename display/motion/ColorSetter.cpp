@@ -2,9 +2,9 @@
 #include "display/motion/ColorSetter.h"
 
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 
 void ColorSetter::Init(bool update, bool force) {
   if (!enabled()) return;

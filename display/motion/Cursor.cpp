@@ -2,10 +2,10 @@
 #include "display/motion/Cursor.h"
 
 #include "display/motion/TransUnit2D.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/time/Easing.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/time/Easing.h"
 
 PITCH_REGISTER_COMPONENT(Cursor)
 

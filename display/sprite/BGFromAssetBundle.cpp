@@ -3,11 +3,11 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "display/ChildPath.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
 #include "net/device/CrashReport.h"
 
 void BGFromAssetBundle::Start() {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
 
 namespace SpriteUtil {
 

@@ -8,7 +8,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "core/game/GameMgr.h"
 #include "display/sprite/DelaySprite.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"

@@ -3,8 +3,8 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

@@ -1,12 +1,12 @@
 // The strip's per-frame slide of its sprite window, wrapping after one window width.
 #include "display/sprite/RepeatSpriteRenderer.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
 
 namespace SpriteUtil {
 

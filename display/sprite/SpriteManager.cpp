@@ -9,9 +9,9 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/draw/device/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/text/Font.h"
-#include "engine/draw/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"

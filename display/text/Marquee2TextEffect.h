@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/TextUnitBase.h"

@@ -5,8 +5,8 @@
 
 #include "display/text/KstUIText.h"
 #include "engine/Engine.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/text/Font.h"
-#include "engine/draw/Renderer.h"
 
 UITextMgr::UITextMgr() {
   engine::Engine* engine = engine::Engine::Current();

@@ -3,11 +3,11 @@
 
 #include "assets/load/Resource.h"
 #include "display/sprite/SpriteManager.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
-#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 void ImageNumber::SetNumber(int64_t number) {

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "data/Def.h"
-#include "display/sprite/BarSpriteRenderer.h"
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 
 namespace {

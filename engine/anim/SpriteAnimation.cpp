@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

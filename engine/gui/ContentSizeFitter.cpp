@@ -1,7 +1,7 @@
 // Fitting a rectangle to its layout group's preferred size.
 #include "engine/gui/ContentSizeFitter.h"
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

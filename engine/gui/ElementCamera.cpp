@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/device/Renderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ElementCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

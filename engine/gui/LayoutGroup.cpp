@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ContentSizeFitter.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/scene/ComponentRegistry.h"

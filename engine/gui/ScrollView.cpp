@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/ClipMask.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/ClipMask.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ElementCamera.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/input/BoxCollider2D.h"

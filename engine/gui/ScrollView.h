@@ -2,7 +2,7 @@
 // drags, inertia, the scroll wheel and code, with elastic or clamped ends.
 #pragma once
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"

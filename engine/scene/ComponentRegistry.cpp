@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/ParticleSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/io/Log.h"
-#include "engine/draw/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 

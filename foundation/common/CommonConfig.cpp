@@ -3,8 +3,8 @@
 
 #include "foundation/common/CommonConfig.h"
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpUrl.h"

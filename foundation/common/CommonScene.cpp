@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Canvas.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/text/Strings.h"
 #include "engine/text/TextLabel.h"
-#include "engine/draw/UIImage.h"
 #include "foundation/common/TextUnitBase.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/Drawable.h"
 #include "engine/Engine.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"

@@ -1,7 +1,7 @@
 #include "home/widgets/WebView.h"
 
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

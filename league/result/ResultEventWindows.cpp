@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "assets/load/Resource.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"
@@ -19,8 +18,8 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -29,6 +28,7 @@
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultText.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Result {

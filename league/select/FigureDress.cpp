@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/uniform/CharaUniform3.h"
 

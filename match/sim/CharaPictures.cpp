@@ -1,6 +1,6 @@
 // A player's cut-in, face and on-head pictures as textures.
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "match/sim/Chara.h"
 
 namespace LeagueGame2 {

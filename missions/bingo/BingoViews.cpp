@@ -5,7 +5,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -20,7 +20,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "navi/league/LeagueCharaSd.h"
 
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

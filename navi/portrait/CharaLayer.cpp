@@ -1,10 +1,10 @@
 #include "navi/portrait/CharaLayer.h"
 
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/RectTransform.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace CharaBaseParts {

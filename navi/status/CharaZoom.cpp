@@ -9,7 +9,7 @@
 #include "data/chara/StdChara.h"
 #include "data/line/SerifData.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -15,7 +15,7 @@
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/text/TextUnit.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

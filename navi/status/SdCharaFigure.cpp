@@ -7,7 +7,7 @@
 #include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -4,7 +4,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "display/icon/ObjectIcon.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

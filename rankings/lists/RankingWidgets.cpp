@@ -1,7 +1,7 @@
 #include "rankings/lists/RankingWidgets.h"
 
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "rankings/lists/RankLabel.h"

@@ -4,7 +4,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -15,7 +15,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

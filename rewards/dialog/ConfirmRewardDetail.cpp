@@ -11,7 +11,7 @@
 #include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

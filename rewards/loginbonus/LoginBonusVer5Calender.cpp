@@ -8,7 +8,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"

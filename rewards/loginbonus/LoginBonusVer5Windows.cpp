@@ -1,6 +1,5 @@
 #include "rewards/loginbonus/LoginBonusVer5Windows.h"
 
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"
@@ -9,10 +8,11 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/control/ButtonAction.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/game/GameMgr.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -13,7 +13,7 @@
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"

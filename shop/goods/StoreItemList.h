@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "shop/goods/SaleRows.h"

@@ -10,7 +10,7 @@
 #include "data/chara/CharaKeys.h"
 #include "data/object/ObjectData.h"
 #include "display/sound/AudioManager.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"

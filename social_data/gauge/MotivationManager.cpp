@@ -9,7 +9,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

@@ -4,7 +4,7 @@
 
 #include "display/ChildPath.h"
 #include "display/sprite/DelaySprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -2,7 +2,7 @@
 
 #include "display/motion/TransUnit2D.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

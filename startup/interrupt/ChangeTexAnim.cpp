@@ -1,6 +1,6 @@
 #include "startup/interrupt/ChangeTexAnim.h"
 
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

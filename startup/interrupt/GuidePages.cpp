@@ -1,8 +1,8 @@
 #include "startup/interrupt/GuidePages.h"
 
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/RectTransform.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/scene/SceneObject.h"
 
 namespace SceneInterrupt::Interrupt::AfterTutorial::Page {

@@ -1,7 +1,7 @@
 #include "startup/splash/NaviFace.h"
 
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

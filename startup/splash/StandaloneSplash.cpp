@@ -1,7 +1,7 @@
 #include "startup/splash/StandaloneSplash.h"
 
 #include "engine/Engine.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

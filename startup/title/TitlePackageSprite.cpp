@@ -1,6 +1,6 @@
 #include "startup/title/TitlePackageSprite.h"
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 

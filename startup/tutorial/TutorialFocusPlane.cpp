@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/io/Log.h"

@@ -1,6 +1,6 @@
 #include "startup/tutorial/TutorialMain.h"
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

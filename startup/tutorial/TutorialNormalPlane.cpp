@@ -1,6 +1,6 @@
 #include "startup/tutorial/TutorialNormalPlane.h"
 
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,7 +1,7 @@
 #include "story/player/AdvItem.h"
 
 #include "display/motion/TransUnit2D.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/debug/DeveloperBuild.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/scene/FadeManager.h"

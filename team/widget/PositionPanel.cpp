@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"

@@ -5,7 +5,7 @@
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

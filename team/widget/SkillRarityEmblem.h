@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"

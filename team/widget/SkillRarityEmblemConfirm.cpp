@@ -9,7 +9,7 @@
 #include "data/skill/SkillDataPassive.h"
 #include "display/ColorManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

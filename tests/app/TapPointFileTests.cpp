@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/TapPointFile.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"

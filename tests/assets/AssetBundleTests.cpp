@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "tests/support/Harness.h"

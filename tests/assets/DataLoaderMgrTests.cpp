@@ -11,7 +11,7 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/DataLoaderMgr.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Resources.h"

@@ -17,7 +17,7 @@
 #include "data/item/UserItemHolder.h"
 #include "data/master/MasterTables.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/io/Files.h"

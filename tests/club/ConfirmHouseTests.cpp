@@ -7,7 +7,7 @@
 #include "club/manage/ConfirmHouse.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
 

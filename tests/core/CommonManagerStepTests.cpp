@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/core/CoreTestSupport.h"

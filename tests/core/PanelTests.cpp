@@ -5,7 +5,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "tests/core/CoreTestSupport.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
 #include "debug/check/CheckActionManager.h"
 #include "debug/check/DebugCharaCheckManager.h"
 #include "display/motion/TransUnit2D.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "tests/debug/DebugFixture.h"
 #include "ui/control/ButtonAction.h"
 

@@ -7,7 +7,7 @@
 #include "debug/tools/TestIcon.h"
 #include "display/DisplayComponents.h"
 #include "display/motion/Cursor.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "display/sprite/BarSpriteRenderer.h"
 #include "display/ColorManager.h"
-#include "display/motion/ColorSetter.h"
 #include "display/DisplayServices.h"
-#include "display/widget/RarityEmblem.h"
+#include "display/motion/ColorSetter.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
+#include "display/widget/RarityEmblem.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 

@@ -7,8 +7,8 @@
 #include "display/motion/ScaleFixed.h"
 #include "display/motion/ShakeCamera.h"
 #include "display/motion/TransUnit2D.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/UserData.h"
+#include "display/text/TextUnit.h"
 #include "display/widget/ImageNumber.h"
 #include "display/widget/NumberDisp.h"
 #include "display/widget/NumericObj.h"
-#include "display/text/TextUnit.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Value.h"
 #include "tests/support/Harness.h"

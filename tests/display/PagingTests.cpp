@@ -10,7 +10,7 @@
 #include "display/motion/TransUnit2D.h"
 #include "display/paging/Paging.h"
 #include "display/paging/PagingIcons.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"

@@ -10,7 +10,7 @@
 #include "display/anim/SSPUnit.h"
 #include "display/anim/SoundTagScanner.h"
 #include "display/anim/SspTestManager.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "display/sprite/BarSpriteRenderer.h"
 #include "display/DisplayComponents.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/sprite/RepeatSpriteRenderer.h"
 #include "display/sprite/SpriteManager.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"

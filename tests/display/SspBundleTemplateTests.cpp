@@ -10,7 +10,7 @@
 #include "display/DisplayComponents.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/anim/SpriteAnimation.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/singleton/Singleton.h"

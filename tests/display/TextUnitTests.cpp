@@ -3,16 +3,16 @@
 #include <string>
 
 #include "display/DisplayComponents.h"
+#include "display/motion/TransUnit2D.h"
 #include "display/text/KstUIText.h"
 #include "display/text/TextUnit.h"
-#include "display/motion/TransUnit2D.h"
 #include "display/text/UITextMgr.h"
 #include "display/text/UITextTargetMe.h"
-#include "engine/text/Font.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 #include "ui/text/Message.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/draw/SoftwareQuads.h"
+#include "engine/draw/device/SoftwareQuads.h"
 
 namespace {
 

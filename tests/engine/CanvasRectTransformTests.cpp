@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/draw/Canvas.h"
-#include "engine/draw/Material.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Material.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Templates.h"
-#include "engine/draw/UIImage.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/engine/ResourceRoot.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/draw/ClipMask.h"
+#include "engine/draw/components/ClipMask.h"
 #include "tests/engine/DrawFixture.h"
 
 namespace {

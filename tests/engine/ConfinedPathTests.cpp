@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/SpriteLibrary.h"
+#include "engine/draw/pictures/SpriteLibrary.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Templates.h"
 #include "tests/support/Harness.h"

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/device/Renderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "tests/support/Screenshot.h"
 
 // A headless engine drawing into an offscreen screen, with one camera of 100 px per unit

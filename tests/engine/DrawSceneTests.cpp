@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "tests/engine/DrawFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/device/SoftwareQuads.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/Drawable.h"
-#include "engine/draw/SoftwareQuads.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/support/Harness.h"

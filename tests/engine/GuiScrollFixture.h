@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/draw/Canvas.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ContentSizeFitter.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/gui/LayoutGroup.h"

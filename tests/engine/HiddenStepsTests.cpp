@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/HiddenSteps.h"
-#include "engine/draw/SoftwareQuads.h"
-#include "engine/draw/WindowFrame.h"
+#include "engine/draw/device/HiddenSteps.h"
+#include "engine/draw/device/SoftwareQuads.h"
+#include "engine/draw/device/WindowFrame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/LineRenderer.h"
+#include "engine/draw/components/LineRenderer.h"
 
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/DrawFixture.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/draw/Material.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Material.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "tests/engine/ResourceRoot.h"

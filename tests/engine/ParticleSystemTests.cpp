@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/Material.h"
-#include "engine/draw/ParticleSystem.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/ParticleSystem.h"
+#include "engine/draw/pictures/Material.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"

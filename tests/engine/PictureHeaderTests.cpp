@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/PictureHeader.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/PictureHeader.h"
+#include "engine/draw/pictures/Texture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PngBytes.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/draw/PixelSpans.h"
+#include "engine/draw/device/PixelSpans.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/BlendMode.h"
-#include "engine/draw/PixelBlend.h"
-#include "engine/draw/PixelSpans.h"
-#include "engine/draw/SoftwareQuads.h"
+#include "engine/draw/device/BlendMode.h"
+#include "engine/draw/device/PixelBlend.h"
+#include "engine/draw/device/PixelSpans.h"
+#include "engine/draw/device/SoftwareQuads.h"
 
 namespace {
 

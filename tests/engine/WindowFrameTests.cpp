@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/draw/WindowFrame.h"
+#include "engine/draw/device/WindowFrame.h"
 
 namespace {
 

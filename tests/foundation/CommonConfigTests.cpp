@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
 #include "foundation/common/Common.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/draw/Canvas.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/text/TextLabel.h"
-#include "engine/draw/Texture.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/TextUnitBase.h"
 #include "tests/support/Harness.h"

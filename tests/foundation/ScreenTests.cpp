@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "tests/support/Harness.h"

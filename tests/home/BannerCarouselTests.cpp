@@ -10,7 +10,7 @@
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneManager.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/motion/TransUnit2D.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "home/menu/banners/BannerManager.h"
 #include "tests/home/HomeFixture.h"

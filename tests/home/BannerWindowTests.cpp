@@ -9,7 +9,7 @@
 
 #include "core/scene/SceneManager.h"
 #include "data/UserData.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"

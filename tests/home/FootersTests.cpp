@@ -8,7 +8,7 @@
 
 #include "display/text/Marquee2.h"
 #include "display/text/Marquee2TextEffect.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

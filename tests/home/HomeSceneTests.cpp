@@ -21,7 +21,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/story/StoryStart.h"
 #include "display/DisplayKitHooks.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"

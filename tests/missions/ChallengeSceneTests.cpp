@@ -9,8 +9,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"

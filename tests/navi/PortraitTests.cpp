@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "navi/portrait/CharaBase.h"
 #include "display/motion/TransUnit2D.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "navi/portrait/CharaBase.h"
 #include "tests/navi/NaviTestSupport.h"
 
 namespace {

@@ -7,6 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GameMgr.h"
+#include "core/stores/CharaProfData.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaGrowth.h"
+#include "data/chara/CharaSkillData.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
 #include "navi/status/CharaStatusWindow.h"
 #include "navi/status/GameRecordPage.h"
 #include "navi/status/MainStatusPage.h"
@@ -14,19 +24,9 @@
 #include "navi/status/SdCharaFigure.h"
 #include "navi/status/SkillPage.h"
 #include "navi/status/StatusSkillRowHooks.h"
-#include "core/game/GameMgr.h"
-#include "core/stores/CharaProfData.h"
-#include "data/chara/AppearanceUserData.h"
-#include "data/chara/CharaDataEx.h"
-#include "data/chara/CharaGrowth.h"
-#include "data/chara/CharaSkillData.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/text/TextLabel.h"
 #include "team/TeamCardHooks.h"
-#include "tests/navi/NaviTestSupport.h"
 #include "tests/data/chara/CharaMasterRows.h"
+#include "tests/navi/NaviTestSupport.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {

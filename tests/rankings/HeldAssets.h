@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 
 namespace rankingtest {
 

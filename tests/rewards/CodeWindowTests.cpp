@@ -10,8 +10,8 @@
 
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "net/panel/ErrorPanelButton.h"

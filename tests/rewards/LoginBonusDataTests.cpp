@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "rewards/loginbonus/LoginBonusData.h"
 #include "rewards/loginbonus/LoginBonusVer5Calender.h"
 

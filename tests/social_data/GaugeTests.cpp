@@ -6,7 +6,7 @@
 
 #include "data/UserData.h"
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"

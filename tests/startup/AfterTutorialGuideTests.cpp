@@ -7,9 +7,9 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"

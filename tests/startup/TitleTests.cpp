@@ -10,7 +10,7 @@
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/object/ObjectData.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "startup/splash/NaviFace.h"

@@ -1,7 +1,7 @@
 // The camera depth an object shows at, for tests of what is drawn over what.
 #pragma once
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace testsupport {

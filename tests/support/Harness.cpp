@@ -5,16 +5,16 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/input/TapPoint.h"
-#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/input/TapPoint.h"
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace testsupport {
 

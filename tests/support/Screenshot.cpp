@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/device/Renderer.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "team/widget/PositionPanel.h"

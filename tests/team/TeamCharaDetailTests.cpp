@@ -1,7 +1,7 @@
 // The player detail panel of a lineup: position names, favour block, stamina at half time.
 #include <gtest/gtest.h>
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "team/TeamCardHooks.h"
 #include "team/card/TeamCharaDetail.h"
 #include "tests/team/CardWidgetFixture.h"

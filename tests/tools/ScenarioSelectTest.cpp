@@ -13,7 +13,7 @@
 #include "app/HomeScene.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/story/AdvCategoryData.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

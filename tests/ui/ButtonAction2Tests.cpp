@@ -1,7 +1,7 @@
 // Screen-space button: start-scale bounce, long press, scroll-view hit check, move cancel.
 #include <gtest/gtest.h>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "tests/ui/TouchTestSupport.h"
 #include "ui/control/ButtonAction2.h"
 

@@ -1,7 +1,7 @@
 // Touch button: pointer sequences, invalid look, timers, callback lists, sounds.
 #include <gtest/gtest.h>
 
-#include "engine/draw/Material.h"
+#include "engine/draw/pictures/Material.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "tests/ui/TouchTestSupport.h"

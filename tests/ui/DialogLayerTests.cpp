@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/draw/Renderer.h"
-#include "engine/draw/SpriteLibrary.h"
+#include "engine/draw/device/Renderer.h"
+#include "engine/draw/pictures/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/draw/Renderer.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/gui/Gui.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/TouchTestSupport.h"

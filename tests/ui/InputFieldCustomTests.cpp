@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "tests/engine/GuiScrollFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/TouchTestSupport.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Templates.h"
 #include "tests/ui/TouchTestSupport.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/draw/Renderer.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Screenshot.h"

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Canvas.h"
-#include "engine/draw/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/UIImage.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/fit/BoxCollider2DFitStretch.h"
 #include "ui/fit/CameraFitStretch.h"
 #include "ui/fit/CameraUtility.h"
-#include "ui/text/FontManager.h"
 #include "ui/fit/PaddingObject.h"
 #include "ui/fit/RectTransformFitStretch.h"
+#include "ui/text/FontManager.h"
 
 namespace {
 

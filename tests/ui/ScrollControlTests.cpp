@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/Renderer.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteLibrary.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/device/Renderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/SpriteLibrary.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

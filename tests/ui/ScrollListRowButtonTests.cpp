@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "tests/ui/ScrollListSupport.h"
 #include "ui/list/ScrollListRowButton.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/ui/UITestSupport.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "tests/ui/UITestSupport.h"
+#include "ui/StoreContent.h"
 #include "ui/scene/OnOffBehaviour.h"
 #include "ui/scene/OnlyOneObjManager.h"
-#include "ui/StoreContent.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -1,9 +1,9 @@
 // The screen-space button's image look, scroll-view hit check and long press.
 #include "ui/control/ButtonAction2.h"
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/RectTransform.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonActionCore.inl"
 

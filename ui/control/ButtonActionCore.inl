@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/draw/Material.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 // Loads the buttons' shared materials once per process.
 #include "ui/control/ButtonMaterials.h"
 
-#include "engine/draw/Material.h"
+#include "engine/draw/pictures/Material.h"
 
 namespace ButtonMaterials {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

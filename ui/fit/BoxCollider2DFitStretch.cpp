@@ -2,11 +2,11 @@
 // it to a box collider's size or an object's scale.
 #include "ui/fit/BoxCollider2DFitStretch.h"
 
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/draw/Camera.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScreen.h"
 

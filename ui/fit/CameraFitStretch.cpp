@@ -2,9 +2,9 @@
 // fitted main camera.
 #include "ui/fit/CameraFitStretch.h"
 
-#include "engine/draw/Camera.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScreen.h"
 #include "ui/fit/CameraUtility.h"

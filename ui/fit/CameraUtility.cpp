@@ -2,11 +2,11 @@
 // the touch layer off non-touch cameras.
 #include "ui/fit/CameraUtility.h"
 
-#include "engine/draw/Camera.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/scene/Layers.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(CameraUtility)

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Canvas.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
-#include "engine/io/Log.h"
-#include "engine/draw/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/draw/UIImage.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/common/CommonScreen.h"
 #include "ui/fit/CameraUtility.h"

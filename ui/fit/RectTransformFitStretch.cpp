@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/draw/Camera.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/io/Log.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScreen.h"
 

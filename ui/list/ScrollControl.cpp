@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/Camera.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

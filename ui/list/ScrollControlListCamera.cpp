@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

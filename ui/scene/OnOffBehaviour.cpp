@@ -1,9 +1,9 @@
 // The on/off marker: finding its two images and enabling the drawable of the one that matches.
 #include "ui/scene/OnOffBehaviour.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(OnOffBehaviour)

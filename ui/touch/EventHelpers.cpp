@@ -1,8 +1,8 @@
 // The event-forwarding helpers.
 #include "ui/touch/EventHelpers.h"
 
-#include "engine/draw/Material.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 

@@ -2,7 +2,7 @@
 #include "ui/window/ConfirmBase.h"
 
 #include "core/game/GameMgr.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Easing.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "display/icon/ObjectIcon.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -15,7 +15,7 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

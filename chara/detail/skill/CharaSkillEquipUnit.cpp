@@ -10,7 +10,7 @@
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillDataPassive.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

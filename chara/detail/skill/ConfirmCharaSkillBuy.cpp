@@ -9,7 +9,7 @@
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/skill/SkillData.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

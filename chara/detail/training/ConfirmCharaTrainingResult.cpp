@@ -13,7 +13,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/anim/SpriteAnimation.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

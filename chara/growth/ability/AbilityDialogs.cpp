@@ -11,7 +11,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"

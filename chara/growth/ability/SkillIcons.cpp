@@ -4,7 +4,7 @@
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Chara::Appearance::Ability {

@@ -7,7 +7,7 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/mixer/SkillMixerParts.h"
 #include "data/item/UserItemHolder.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -8,7 +8,7 @@
 #include "data/item/ItemData.h"
 #include "data/skill/SkillData.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -6,7 +6,7 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "data/item/ItemData.h"
 #include "data/skill/SkillDataPassive.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -12,7 +12,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "foundation/time/DateTime.h"
 #include "home/menu/banners/BigBannerDataM.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Strings.h"

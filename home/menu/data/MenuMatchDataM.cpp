@@ -3,7 +3,7 @@
 #include <array>
 
 #include "assets/load/DataLoaderMgr.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "home/menu/data/MenuMasterFile.h"

@@ -4,7 +4,7 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

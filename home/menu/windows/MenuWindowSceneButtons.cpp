@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "home/menu/windows/MenuWindowBase.h"
 #include "ui/control/ButtonAction2.h"

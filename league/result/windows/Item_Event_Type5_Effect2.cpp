@@ -10,7 +10,7 @@
 #include "data/item/ItemData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -13,7 +13,7 @@
 #include "data/league/exhibition/UniformDataM.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
 #include "display/sound/AudioManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataM.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"

@@ -11,7 +11,7 @@
 #include "data/charamaster/CharaDataM.h"
 #include "data/deck/Deck2.h"
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/FigureDress.h"

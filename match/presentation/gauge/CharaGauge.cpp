@@ -5,7 +5,7 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/widget/NumericObj.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/CommonScene.h"

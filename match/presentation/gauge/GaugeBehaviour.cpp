@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/draw/ClipMask.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/ClipMask.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 

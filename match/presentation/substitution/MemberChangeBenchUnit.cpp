@@ -1,7 +1,7 @@
 // A substitution bench slot: its state, its highlight and the drop target.
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

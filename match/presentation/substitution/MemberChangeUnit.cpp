@@ -3,8 +3,8 @@
 
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

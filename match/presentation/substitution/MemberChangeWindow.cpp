@@ -4,7 +4,7 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 // A cached uniform's pictures and the blank head sprite.
 #include "match/presentation/uniform/CharaUniform3.h"
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 
 namespace LeagueGame2 {
 

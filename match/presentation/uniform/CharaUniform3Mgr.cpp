@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace LeagueGame2 {

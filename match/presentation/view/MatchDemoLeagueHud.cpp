@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/view/MatchDemoLeague.h"
 #include "match/scene/LeaguePitch.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"

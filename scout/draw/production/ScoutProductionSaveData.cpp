@@ -5,8 +5,8 @@
 #include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/scout/ScoutResultData.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
 

@@ -1,7 +1,7 @@
 #include "scout/draw/production/ScoutSlotTextures.h"
 
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 

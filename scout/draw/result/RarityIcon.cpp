@@ -2,7 +2,7 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

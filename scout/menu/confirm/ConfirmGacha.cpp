@@ -4,7 +4,7 @@
 #include "data/scout/ScoutPlayData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -1,7 +1,7 @@
 #include "scout/menu/counter/CanvasItemNum.h"
 
 #include "display/text/TextUnit.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/common/CommonText.h"
 #include "scout/menu/ScoutPart.h"

@@ -1,6 +1,6 @@
 #include "scout/menu/counter/GachaVer5ScoutCampaignObject.h"
 
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "scout/menu/ScoutPart.h"
 
 void GachaVer5ScoutCampaignObject::Init(engine::SceneObject* obj) {

@@ -4,7 +4,7 @@
 #include "data/item/ItemData.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

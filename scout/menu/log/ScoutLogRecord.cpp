@@ -8,7 +8,7 @@
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/log/ScoutLogLoader.h"

@@ -7,7 +7,7 @@
 
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

@@ -1,8 +1,8 @@
 #include "scout/menu/older/GachaThumbnail.h"
 
 #include "data/FlagManager.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -6,7 +6,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/TimeManager.h"

@@ -1,6 +1,6 @@
 #include "social/screens/help/HelpButtonAction.h"
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"

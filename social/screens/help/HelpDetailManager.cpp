@@ -3,7 +3,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "data/chara/CharaGrowth.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/widget/ImageNumber.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace League {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -19,7 +19,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "data/story/StoryStart.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

@@ -21,7 +21,7 @@
 #include "data/master/MasterTables.h"
 #include "data/training/TrainingMenuParam.h"
 #include "display/DisplayKitHooks.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

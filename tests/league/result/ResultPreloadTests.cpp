@@ -11,8 +11,8 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
 #include "data/master/MasterTables.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/league/result/ResultFixture.h"
 

@@ -16,15 +16,15 @@
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/Drawable.h"
-#include "engine/draw/SortingLayers.h"
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/SortingLayers.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/WorkIcon.h"
 #include "team/card/CharaDetailWindow.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "tests/league/result/ResultFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
 
 namespace resulttest {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/commands/ActionSelectLayout.h"

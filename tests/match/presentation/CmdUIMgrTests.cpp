@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "match/presentation/panels/CmdUIPanel_Normal.h"
 #include "match/presentation/panels/CmdUIPanel_Pass.h"
 #include "tests/match/presentation/CmdPanelFixture.h"

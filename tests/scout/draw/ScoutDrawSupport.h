@@ -9,8 +9,8 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "foundation/common/Common.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SampleWorldFile.h"

@@ -11,8 +11,8 @@
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"

@@ -11,7 +11,7 @@
 #include "data/FlagManager.h"
 #include "data/item/ItemData.h"
 #include "display/DisplayKitHooks.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "scout/menu/confirm/ConfirmGacha.h"

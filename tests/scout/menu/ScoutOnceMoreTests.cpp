@@ -10,8 +10,8 @@
 
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"

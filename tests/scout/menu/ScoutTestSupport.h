@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Canvas.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/Canvas.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

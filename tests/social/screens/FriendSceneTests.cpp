@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -20,11 +19,11 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
-#include "social_data/SocialDataComponents.h"
-#include "social_data/friend/StdFriend.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/friend/FriendInviteHooks.h"
 #include "social/screens/friend/FriendManager.h"
+#include "social_data/SocialDataComponents.h"
+#include "social_data/friend/StdFriend.h"
 #include "tests/social/screens/SocialSceneFixture.h"
 #include "tests/support/SampleWorldFile.h"
 #include "tests/support/Screenshot.h"

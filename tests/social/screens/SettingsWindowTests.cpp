@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -16,13 +16,13 @@
 #include "foundation/common/CommonScene.h"
 #include "home/HomeComponents.h"
 #include "net/device/PushNotificationManager.h"
-#include "social_data/posting/PostingMenuDlg.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/MenuWindowSetting.h"
 #include "social/screens/settings/SettingPushInfo.h"
 #include "social/screens/settings/SettingsWindowHooks.h"
+#include "social_data/posting/PostingMenuDlg.h"
 #include "tests/social_data/SocialFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"

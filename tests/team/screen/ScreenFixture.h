@@ -11,7 +11,7 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"

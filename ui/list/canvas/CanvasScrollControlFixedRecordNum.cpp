@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/io/Log.h"

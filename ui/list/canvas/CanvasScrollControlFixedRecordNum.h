@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/math/Math.h"

@@ -2,7 +2,7 @@
 // normalised position.
 #include "ui/list/canvas/CanvasScrollControll.h"
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/ScrollView.h"

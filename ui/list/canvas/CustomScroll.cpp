@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"

@@ -2,7 +2,7 @@
 // position stays, so an element keeps its place against its (new) parent's rectangle.
 #pragma once
 
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 

@@ -9,7 +9,7 @@
 #include "data/item/ItemData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -6,7 +6,7 @@
 #include "data/UserData.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"

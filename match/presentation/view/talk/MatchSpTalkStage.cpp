@@ -6,9 +6,9 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -11,7 +11,7 @@
 #include "data/event/EventMasterDataHolder.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/RectTransform.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"

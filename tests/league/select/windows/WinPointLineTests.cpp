@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/draw/LineRenderer.h"
+#include "engine/draw/components/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "league/select/windows/League2WinPointLine.h"

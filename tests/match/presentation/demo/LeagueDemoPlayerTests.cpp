@@ -6,7 +6,7 @@
 #include "DemoFixture.h"
 #include "display/DisplayComponents.h"
 #include "display/anim/SSPUnit.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"

@@ -8,9 +8,9 @@
 
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/gauge/CharaGauge.h"

@@ -6,9 +6,9 @@
 
 #include "data/chara/CharaGrowth.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
-#include "engine/draw/UIImage.h"
+#include "engine/draw/components/UIImage.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"

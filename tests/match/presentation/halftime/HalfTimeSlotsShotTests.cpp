@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/halftime/CharaHT.h"
 #include "match/presentation/halftime/CharaObj.h"
-#include "match/presentation/MatchComponents.h"
 #include "match/sim/Chara.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"

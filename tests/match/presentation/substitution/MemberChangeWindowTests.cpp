@@ -10,7 +10,7 @@
 
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "match/presentation/MatchComponents.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
 
 namespace LeagueGame2 {

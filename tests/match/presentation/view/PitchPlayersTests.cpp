@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/sprite/BarSpriteRenderer.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "match/presentation/gauge/CharaGauge.h"
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"

@@ -9,8 +9,8 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "tests/match/presentation/view/ShownMatch.h"
 #include "tests/support/PictureServer.h"
 

@@ -13,7 +13,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/anim/SpriteAnimation.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ObjRef.h"

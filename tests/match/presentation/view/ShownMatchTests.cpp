@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/chara/CharaDataEx.h"
-#include "engine/draw/Camera.h"
+#include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/view/speed/GameSpeedSelect.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "match/scene/commentary/LeagueSpTalk.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
