@@ -1,15 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AppConfig.h"
-#include "app/BootScene.h"
-#include "app/HalfTimeScene.h"
-#include "app/HeadlessPace.h"
-#include "app/MatchRun.h"
-#include "app/MatchScene.h"
-#include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
-#include "app/TapPointFile.h"
+#include "app/run/AppConfig.h"
+#include "app/run/HeadlessPace.h"
+#include "app/run/MatchRun.h"
+#include "app/run/StartupCheck.h"
+#include "app/run/TapPointFile.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/HalfTimeScene.h"
+#include "app/scenes/MatchScene.h"
 #include "engine/Engine.h"
 #include "engine/draw/device/Renderer.h"
 #include "engine/io/Browser.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessPace.h"
-#include "app/UnattendedStart.h"
+#include "app/run/HeadlessPace.h"
+#include "app/run/UnattendedStart.h"
 #include "bench/ClientRun.h"
 #include "bench/StandIn.h"
 #include "chara/detail/list/ConditionManager.h"

@@ -19,7 +19,7 @@
 #include <map>
 #include <string>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "bench/ClientRun.h"
 #include "bench/StandIn.h"
 #include "engine/scene/Scenes.h"

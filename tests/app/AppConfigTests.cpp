@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 #include "tests/app/CommandLineParse.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "core/StartupAssetHooks.h"
 #include "tests/display/AudioTestSupport.h"
 

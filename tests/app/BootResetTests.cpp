@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/AppConfig.h"
-#include "app/BootReset.h"
-#include "app/BootScene.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
+#include "app/run/BootReset.h"
+#include "app/scenes/BootScene.h"
 #include "assets/cache/FileCache.h"
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
-#include "app/BootReset.h"
-#include "app/BootScene.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
+#include "app/run/BootReset.h"
+#include "app/scenes/BootScene.h"
 #include "assets/install/FileListNoFile.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"

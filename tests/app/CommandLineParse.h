@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 
 namespace apptest {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
-#include "app/BootScene.h"
 #include "app/DebugTools.h"
+#include "app/run/AppConfig.h"
+#include "app/scenes/BootScene.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "tests/app/CommandLineParse.h"

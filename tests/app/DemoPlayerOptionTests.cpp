@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 #include "tests/app/CommandLineParse.h"
 
 namespace {

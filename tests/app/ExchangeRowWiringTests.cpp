@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"

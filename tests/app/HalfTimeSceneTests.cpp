@@ -1,7 +1,7 @@
 // The half-time scene's registration: the name the match and the scene switch load.
 #include <gtest/gtest.h>
 
-#include "app/HalfTimeScene.h"
+#include "app/scenes/HalfTimeScene.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/Harness.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "assets/cache/DataCache.h"
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"

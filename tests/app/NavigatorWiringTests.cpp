@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
-#include "navi/line/SerifDataManager.h"
-#include "navi/navi/NaviChara.h"
+#include "app/run/AppConfig.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/UserItemHolder.h"
@@ -18,6 +16,8 @@
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "foundation/singleton/Singleton.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "shop/currency/VirtualCurrencyManager.h"
 #include "team/TeamCardHooks.h"
 #include "tests/navi/NaviTestSupport.h"

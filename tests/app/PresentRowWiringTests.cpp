@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "data/object/ObjectData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"

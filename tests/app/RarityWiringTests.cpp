@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
 #include "display/DisplayServices.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "league/result/ResultRewardListHooks.h"

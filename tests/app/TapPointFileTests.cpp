@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/TapPointFile.h"
+#include "app/run/TapPointFile.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Files.h"

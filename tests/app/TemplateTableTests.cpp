@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/DebugTools.h"
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "core/game/GameMgr.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sprite/BGFromAssetBundle.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UnattendedStart.h"
+#include "app/run/UnattendedStart.h"
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"

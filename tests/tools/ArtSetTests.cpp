@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/HomeScene.h"
-#include "app/TeamSelectScene.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/TeamSelectScene.h"
 #include "assets/bundle/AssetBundle.h"
 #include "assets/cache/FileCacheWriters.h"
 #include "assets/load/GameAssetMgr.h"

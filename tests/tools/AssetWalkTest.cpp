@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/HomeScene.h"
-#include "app/MatchRun.h"
+#include "app/run/MatchRun.h"
+#include "app/scenes/HomeScene.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "board/scene/BoardEntry.h"
 #include "core/game/GameMgr.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/list/ConditionCharaDetail.h"
 #include "chara/detail/list/ConditionCharaUnit.h"

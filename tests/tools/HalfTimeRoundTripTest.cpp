@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MatchRun.h"
+#include "app/run/MatchRun.h"
 #include "assets/load/GameAssetMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/draw/components/SpriteRenderer.h"

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/list/ConditionManager.h"
 #include "core/game/GameMgr.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Files.h"
-#include "foundation/common/Common.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "foundation/common/Common.h"
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"

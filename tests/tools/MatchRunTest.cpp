@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MatchRun.h"
+#include "app/run/MatchRun.h"
 #include "engine/scene/World.h"
 #include "engine/sound/AudioBackend.h"
 #include "match/scene/game/LeagueGame2.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "core/scene/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"

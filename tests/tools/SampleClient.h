@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppConfig.h"
-#include "app/BootReset.h"
-#include "app/BootScene.h"
-#include "app/HalfTimeScene.h"
-#include "app/HomeScene.h"
-#include "app/MatchScene.h"
 #include "app/SystemWiring.h"
+#include "app/run/AppConfig.h"
+#include "app/run/BootReset.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/HalfTimeScene.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/MatchScene.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/story/AdvCategoryData.h"
 #include "engine/draw/components/UIImage.h"

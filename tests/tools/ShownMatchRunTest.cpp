@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MatchRun.h"
+#include "app/run/MatchRun.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/components/Camera.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
-#include "app/TeamSelectScene.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/TeamSelectScene.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
@@ -22,8 +22,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/text/TextLabel.h"
 #include "engine/sound/AudioBackend.h"
+#include "engine/text/TextLabel.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"

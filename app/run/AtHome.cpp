@@ -1,10 +1,10 @@
-#include "app/AtHome.h"
+#include "app/run/AtHome.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "engine/Engine.h"
 #include "ui/scene/FadeManager.h"
 

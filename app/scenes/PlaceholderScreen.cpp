@@ -1,6 +1,6 @@
 // The start-up scenes' placeholder screen.
 
-#include "app/PlaceholderScreen.h"
+#include "app/scenes/PlaceholderScreen.h"
 
 #include "engine/io/Log.h"
 #include "engine/scene/Templates.h"

@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // Registers the match scene; each load draws a fresh platform seed, as a device's tick count
 // would give one, unless the command line fixed the seed. A shown match gets its screen.
 
-#include "app/MatchScene.h"
+#include "app/scenes/MatchScene.h"
 
 #include <cstdint>
 #include <random>

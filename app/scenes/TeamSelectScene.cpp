@@ -1,6 +1,6 @@
 // Registers the team-edit scene with its screen.
 
-#include "app/TeamSelectScene.h"
+#include "app/scenes/TeamSelectScene.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/StartupCheck.h"
+#include "app/run/StartupCheck.h"
 
 #include "net/cipher/SecretKeysReader.h"
 

@@ -3,7 +3,7 @@
 // The story player's scene, the scenario selection, and the `--story ID` run: once the home scene
 // is at rest after the login, that scenario plays and the story comes back to the home scene.
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 
 namespace app {
 

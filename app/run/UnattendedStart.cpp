@@ -1,8 +1,8 @@
-#include "app/UnattendedStart.h"
+#include "app/run/UnattendedStart.h"
 
 #include <map>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "core/game/GameMgr.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"

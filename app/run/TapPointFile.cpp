@@ -1,4 +1,4 @@
-#include "app/TapPointFile.h"
+#include "app/run/TapPointFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The boot scene's system reset: what goes, in which order, and what is built again.
 
-#include "app/BootReset.h"
+#include "app/run/BootReset.h"
 
 #include "assets/cache/DataCache.h"
 #include "assets/cache/FileCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 #include "core/scene/CommonManager.h"
 #include "engine/time/Routine.h"
 

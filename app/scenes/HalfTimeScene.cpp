@@ -1,6 +1,6 @@
 // Registers the half-time scene, which the match loads at the end of its first half.
 
-#include "app/HalfTimeScene.h"
+#include "app/scenes/HalfTimeScene.h"
 
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 

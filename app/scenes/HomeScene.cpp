@@ -1,8 +1,8 @@
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 
 #include <memory>
 
-#include "app/TeamSelectScene.h"
+#include "app/scenes/TeamSelectScene.h"
 #include "chara/growth/mixer/MixerData.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
@@ -17,10 +17,10 @@
 #include "rewards/RewardsHome.h"
 #include "rewards/code/CodeDialog.h"
 #include "rewards/present/PresentBoxOverConfirm.h"
-#include "social_data/vote/RankingVoteDataM.h"
-#include "social_data/vote/VoteData.h"
 #include "social/screens/community/CommunityBridge.h"
 #include "social/screens/help/HelpButtonAction.h"
+#include "social_data/vote/RankingVoteDataM.h"
+#include "social_data/vote/VoteData.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"

@@ -1,4 +1,4 @@
-#include "app/HeadlessPace.h"
+#include "app/run/HeadlessPace.h"
 
 #include "engine/io/Http.h"
 #include "net/request/HttpSimple.h"

@@ -1,10 +1,10 @@
 // The `--match` run: the start request from the home scene, the match log, the end.
 
-#include "app/MatchRun.h"
+#include "app/run/MatchRun.h"
 
 #include <utility>
 
-#include "app/HomeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/league/records/League2DeckData.h"

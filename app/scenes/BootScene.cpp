@@ -1,15 +1,15 @@
-#include "app/BootScene.h"
+#include "app/scenes/BootScene.h"
 
 #include <string>
 
-#include "app/AtHome.h"
-#include "app/BoardScene.h"
-#include "app/BootReset.h"
 #include "app/DebugTools.h"
-#include "app/HomeScene.h"
-#include "app/PlaceholderScreen.h"
-#include "app/StoryScene.h"
-#include "app/UnattendedStart.h"
+#include "app/run/AtHome.h"
+#include "app/run/BootReset.h"
+#include "app/run/UnattendedStart.h"
+#include "app/scenes/BoardScene.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/PlaceholderScreen.h"
+#include "app/scenes/StoryScene.h"
 #include "chara/detail/list/ConditionManager.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
 #include "chara/tutorial/TutorialCharaManager.h"

@@ -1,9 +1,9 @@
-#include "app/BoardScene.h"
+#include "app/scenes/BoardScene.h"
 
 #include <map>
 #include <string>
 
-#include "app/AtHome.h"
+#include "app/run/AtHome.h"
 #include "board/data/LMBMasterDataHolder.h"
 #include "board/data/LumenBoardUserData.h"
 #include "board/list/LumenBoardListManager.h"

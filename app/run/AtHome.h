@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 
 namespace app {
 

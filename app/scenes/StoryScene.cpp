@@ -1,8 +1,8 @@
-#include "app/StoryScene.h"
+#include "app/scenes/StoryScene.h"
 
 #include <string>
 
-#include "app/AtHome.h"
+#include "app/run/AtHome.h"
 #include "story/player/AdvManager.h"
 #include "story/player/StdAdv.h"
 #include "story/select/ScenarioSelect2Manager.h"

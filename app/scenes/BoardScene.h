@@ -3,7 +3,7 @@
 // The character board's scene, and the `--board CHARA,BOARD` run: once the home scene is at
 // rest after the login, that board opens (the caller the home menu will be).
 
-#include "app/AppConfig.h"
+#include "app/run/AppConfig.h"
 
 namespace app {
 

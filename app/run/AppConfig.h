@@ -17,16 +17,16 @@ struct AppConfig {
   std::string data_dir;
   std::string server_url;
   std::string launch_link;  // the link the client was opened with, for the device plug-in
-  // Plays one league match from the home scene to its result, then quits (app/MatchRun.h).
+  // Plays one league match from the home scene to its result, then quits (app/run/MatchRun.h).
   bool match = false;
   // With `match`: the first half leads to the half-time scene (MatchRun::Options::halftime).
   bool halftime = false;
   // The match's platform seed; none: a fresh one per match.
   std::optional<int32_t> seed;
-  // A scenario to play once the home scene is at rest (app/StoryScene.h); empty: none.
+  // A scenario to play once the home scene is at rest (app/scenes/StoryScene.h); empty: none.
   std::string story;
   // A heroine's board (heroine id, board number) to open once the home scene is at rest
-  // (app/BoardScene.h); none: none.
+  // (app/scenes/BoardScene.h); none: none.
   std::optional<std::pair<int32_t, int32_t>> board;
   // Developer builds only: every shown match plays this demo player mode instead of the match.
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
@@ -35,7 +35,7 @@ struct AppConfig {
   // "scenario_select" runs the older two-tab selection instead of the newer one.
   bool older_scenario_select = false;
   // A file through which a driver clicking in a real window asks where objects are
-  // (app/TapPointFile.h); empty: none.
+  // (app/run/TapPointFile.h); empty: none.
   std::string tap_points;
 
   // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
