@@ -30,7 +30,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
-#include "tools/artset/CutIns.h"
+#include "tools/artset/heroines/CutIns.h"
 
 namespace {
 
