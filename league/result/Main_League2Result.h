@@ -24,7 +24,7 @@
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/records/ResultSideRecords.h"
-#include "league/select/windows/WorkRewardData.h"
+#include "league/select/windows/division/WorkRewardData.h"
 
 class HttpLoader;
 class EventSpecialNode;

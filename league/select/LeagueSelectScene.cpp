@@ -1,6 +1,5 @@
 #include "league/select/LeagueSelectScene.h"
 
-#include "navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -12,9 +11,9 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/settings/LeagueGameSkipManager.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_EventTop.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionTop.h"
@@ -23,6 +22,7 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchResult.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
+#include "navi/CharaNaviComponents.h"
 #include "team/TeamComponents.h"
 
 namespace League {

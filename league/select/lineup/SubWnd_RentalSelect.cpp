@@ -21,7 +21,7 @@
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/League2RentalOne.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 #include "navi/navi/NaviChara.h"
 #include "net/request/HttpLoader.h"
 #include "team/widget/PresetName.h"

@@ -8,8 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "league/select/windows/division/League2DivisionOne.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 

@@ -8,10 +8,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/windows/DivisionPick.h"
-#include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/League2SymbolOne.h"
 #include "league/select/windows/SymbolCarousel.h"
+#include "league/select/windows/division/DivisionPick.h"
+#include "league/select/windows/division/League2DivisionOne.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {

@@ -9,7 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "league/select/windows/WorkRewardData.h"
+#include "league/select/windows/division/WorkRewardData.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 
 namespace engine {

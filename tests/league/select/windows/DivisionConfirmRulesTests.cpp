@@ -10,7 +10,7 @@
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
-#include "league/select/windows/DivisionConfirmRules.h"
+#include "league/select/windows/division/DivisionConfirmRules.h"
 
 namespace selecttest {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "foundation/singleton/Singleton.h"
-#include "league/select/windows/DivisionRowState.h"
+#include "league/select/windows/division/DivisionRowState.h"
 
 namespace selecttest {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "engine/scene/Templates.h"
-#include "league/select/windows/League2DivisionOne.h"
+#include "league/select/windows/division/League2DivisionOne.h"
 #include "tests/league/select/SelectFixture.h"
 
 namespace selecttest {

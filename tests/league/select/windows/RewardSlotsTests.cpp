@@ -10,8 +10,8 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2RewardDataM.h"
-#include "league/select/windows/SkipDialogContent.h"
-#include "league/select/windows/WorkRewardData.h"
+#include "league/select/windows/division/SkipDialogContent.h"
+#include "league/select/windows/division/WorkRewardData.h"
 
 namespace selecttest {
 namespace {

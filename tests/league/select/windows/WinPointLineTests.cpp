@@ -9,7 +9,7 @@
 #include "engine/draw/components/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/division/League2WinPointLine.h"
 
 namespace selecttest {
 namespace {

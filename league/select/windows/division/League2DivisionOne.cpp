@@ -1,4 +1,4 @@
-#include "league/select/windows/League2DivisionOne.h"
+#include "league/select/windows/division/League2DivisionOne.h"
 
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"

@@ -1,4 +1,4 @@
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 
 #include <algorithm>
 
@@ -21,9 +21,9 @@
 #include "foundation/common/CommonText.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
-#include "league/select/windows/League2GameSkipConfirm.h"
-#include "league/select/windows/League2WinPointLine.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "league/select/windows/division/League2GameSkipConfirm.h"
+#include "league/select/windows/division/League2WinPointLine.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "league/select/windows/SkipDialogContent.h"
+#include "league/select/windows/division/SkipDialogContent.h"
 
 class League2DivisionDataM;
 

@@ -17,7 +17,7 @@
 #include "league/select/FigureDress.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/RewardPictures.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 
 namespace League2Select {
 namespace {

@@ -1,4 +1,4 @@
-#include "league/select/windows/SkipDialogContent.h"
+#include "league/select/windows/division/SkipDialogContent.h"
 
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"

@@ -1,4 +1,4 @@
-#include "league/select/windows/DivisionRowState.h"
+#include "league/select/windows/division/DivisionRowState.h"
 
 #include "core/game/GameMgr.h"
 #include "data/league/division/League2DataM.h"

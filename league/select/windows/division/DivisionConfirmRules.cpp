@@ -1,4 +1,4 @@
-#include "league/select/windows/DivisionConfirmRules.h"
+#include "league/select/windows/division/DivisionConfirmRules.h"
 
 #include <algorithm>
 #include <cstdio>

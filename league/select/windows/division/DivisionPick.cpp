@@ -1,10 +1,10 @@
-#include "league/select/windows/DivisionPick.h"
+#include "league/select/windows/division/DivisionPick.h"
 
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "engine/io/Log.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 
 namespace League2Select {
 

@@ -1,4 +1,4 @@
-#include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/division/League2WinPointLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "league/select/windows/League2GameSkipConfirm.h"
+#include "league/select/windows/division/League2GameSkipConfirm.h"
 
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2RewardDataM.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "league/select/windows/DivisionRowState.h"
+#include "league/select/windows/division/DivisionRowState.h"
 
 class League2DivisionDataM;
 class NumericObj;

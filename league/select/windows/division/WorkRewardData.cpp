@@ -1,4 +1,4 @@
-#include "league/select/windows/WorkRewardData.h"
+#include "league/select/windows/division/WorkRewardData.h"
 
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2RewardDataM.h"

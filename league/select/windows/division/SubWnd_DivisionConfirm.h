@@ -12,8 +12,8 @@
 #include "engine/math/Math.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
-#include "league/select/windows/DivisionConfirmRules.h"
-#include "league/select/windows/WorkRewardData.h"
+#include "league/select/windows/division/DivisionConfirmRules.h"
+#include "league/select/windows/division/WorkRewardData.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
 
 class League2DivisionDataM;
