@@ -4,6 +4,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "ui/scene/FadeManager.h"
@@ -14,12 +15,8 @@ engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path
   return ScreenParts::Find(root, path, "missions");
 }
 
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
-  Show(Find(root, path), shown);
+  engine::SetShown(Find(root, path), shown);
 }
 
 void SetText(engine::SceneObject* obj, const std::string& text) {

@@ -16,7 +16,6 @@ class SceneObject;
 namespace Missions {
 
 engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path);
-void Show(engine::SceneObject* obj, bool shown);
 void Show(const engine::SceneObject* root, std::string_view path, bool shown);
 // The object's TextUnit, else its TextLabel; nothing (logged) without either.
 void SetText(engine::SceneObject* obj, const std::string& text);

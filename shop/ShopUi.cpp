@@ -2,6 +2,7 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/TextUnitBase.h"
 #include "ui/control/ButtonAction.h"
@@ -15,12 +16,8 @@ engine::SceneObject* Child(const engine::SceneObject* root, std::string_view whe
   return root->FindDeep(where);
 }
 
-void Show(engine::SceneObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 void Show(const engine::SceneObject* root, std::string_view where, bool on) {
-  Show(Child(root, where), on);
+  engine::SetShown(Child(root, where), on);
 }
 
 bool SetText(engine::SceneObject* obj, const std::string& text) {

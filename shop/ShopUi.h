@@ -15,7 +15,6 @@ namespace Shop::ui {
 
 // By "/" path when the text holds one, else by name at any depth. Null when absent.
 engine::SceneObject* Child(const engine::SceneObject* root, std::string_view where);
-void Show(engine::SceneObject* obj, bool on);
 void Show(const engine::SceneObject* root, std::string_view where, bool on);
 // The text of the label on (or below) the object; false when there is none.
 bool SetText(engine::SceneObject* obj, const std::string& text);

@@ -21,10 +21,6 @@ void Text(const engine::ObjRef<TextUnit>& text, std::string_view value) {
   if (TextUnit* unit = text.get()) unit->SetText(value);
 }
 
-void ShowButton(const engine::ObjRef<ButtonAction>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
-
 std::string ItemName(int32_t id) {
   const auto item = ItemManager::GetItemData(id);
   return item ? item->_item_name : std::string();
@@ -87,13 +83,13 @@ void ConfirmSpecialItemUse::SetData(int32_t itemId, int64_t cost) {
   if (cost < 0) {
     engine::SetShown(_canNotUseObj.get(), true);
     engine::SetShown(_lackGoldObj.get(), false);
-    ShowButton(_useItemBtn, false);
+    engine::SetShown(_useItemBtn, false);
     Text(_goldAfter, Common::GetValueCommaStr(gold));
   } else {
     Text(_goldAfter, Common::GetValueCommaStr(gold - cost));
     engine::SetShown(_canNotUseObj.get(), false);
     engine::SetShown(_lackGoldObj.get(), gold < cost);
-    ShowButton(_useItemBtn, gold >= cost);
+    engine::SetShown(_useItemBtn, gold >= cost);
   }
   _itemId = itemId;
 }
@@ -127,7 +123,7 @@ void ConfirmSpecialItemCnv::SetData(int32_t charaId, int32_t item1Id, int32_t it
     CommonScene::SetFindTextVal2(hearts, "_dytext_heart_before", std::to_string(held1));
     CommonScene::SetFindTextVal2(hearts, "_dytext_heart_after", "0");
   }
-  ShowButton(_useItemBtn, true);
+  engine::SetShown(_useItemBtn, true);
   _item1_id = item1Id;
   _item2_id = item2Id;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small writes the character screens make to their bound objects, each safe on an unbound
-// field. A file takes the ones it uses into its own scope with `using Parts::Show;` and so on.
+// field (showing or hiding one is `engine::SetShown`, engine/scene/Shown.h). A file takes the
+// ones it uses into its own scope with `using Parts::Text;` and so on.
 
 #include <functional>
 #include <string>
@@ -12,15 +13,6 @@
 #include "ui/control/ButtonAction.h"
 
 namespace Chara::Parts {
-
-// A component's object.
-template <class T>
-void Show(const engine::ObjRef<T>& part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
-inline void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 inline void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);

@@ -23,8 +23,6 @@ inline void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void
   if (button) button->SetActionFunction(std::move(action));
 }
 
-using Parts::Show;
-
 // Shows the picture, or hides the renderer without one.
 inline void SetIcon(const engine::ObjRef<engine::SpriteRenderer>& icon,
                     std::shared_ptr<engine::Sprite> sprite) {

@@ -37,11 +37,6 @@ constexpr const char* kLumentownFolder = "web/lumentown/chara/";
 constexpr float kDesignWidth = 1138.0f;
 constexpr float kDesignHeight = 640.0f;
 
-template <class T>
-void ShowOf(const engine::ObjRef<T>& part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 int32_t DebugCharaManager::VoiceSetOf(int32_t voice) {
@@ -128,7 +123,7 @@ void DebugCharaManager::Bind(const engine::ObjRef<ButtonAction>& button,
 
 void DebugCharaManager::Init() {
   GameLib::DisplayHooks::Get().StopSoundBgm(0.0f);
-  ShowOf(_navichara, false);
+  engine::SetShown(_navichara, false);
   ShowIcons(false);
   hideObject();
   _now_page_number = 1;
@@ -138,7 +133,7 @@ void DebugCharaManager::Init() {
   for (size_t i = 0; i < _page_obj.size(); ++i) engine::SetShown(_page_obj[i], i == 0);
   engine::SetShown(_zoom_obj, true);
   engine::SetShown(_page_move_obj, true);
-  ShowOf(_navi_chara_zoom, false);
+  engine::SetShown(_navi_chara_zoom, false);
   engine::SetShown(_cutin_obj, false);
 
   Bind(_csr_left, [this] { pageMove(_now_page_number - 1); });
@@ -169,7 +164,7 @@ void DebugCharaManager::Init() {
     GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
     Init();
   });
-  ShowOf(_btn_e_close, false);
+  engine::SetShown(_btn_e_close, false);
   engine::SetShown(_ErrorText, false);
   Bind(_chara_up, [this] { StepField(_input_chara_num, 1); });
   Bind(_chara_down, [this] { StepField(_input_chara_num, -1); });
@@ -201,15 +196,15 @@ void DebugCharaManager::UpdateBefore() {
     engine::SetShown(_page_move_obj, false);
   } else {
     engine::SetShown(_page_move_obj, true);
-    ShowOf(_csr_left, _now_page_number > 1);
-    ShowOf(_csr_right, _now_page_number < kPageCount);
+    engine::SetShown(_csr_left, _now_page_number > 1);
+    engine::SetShown(_csr_right, _now_page_number < kPageCount);
   }
   const std::string* fields[] = {&_input_chara_num, &_input_pose_num, &_input_cos_num,
                                  &_input_voice_num, &_input_sd_num};
   for (size_t i = 0; i < _placeholders.size() && i < std::size(fields); ++i)
     engine::SetShown(_placeholders[i], fields[i]->empty());
   updateSDChara();
-  ShowOf(_btn_e_close, GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+  engine::SetShown(_btn_e_close, GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 void DebugCharaManager::ShowPage(int32_t page, bool shown) {
@@ -221,18 +216,18 @@ void DebugCharaManager::pageMove(int32_t page) {
   if (page < 1 || page > kPageCount) return;
   for (int32_t p = 1; p <= kPageCount; ++p) ShowPage(p, p == page);
   engine::SetShown(_zoom_obj, page == 1);
-  ShowOf(_cutin_btn, page == 1);
+  engine::SetShown(_cutin_btn, page == 1);
   _now_page_number = page;
 }
 
 void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
   chara_stand_flg = !chara_stand_flg;
   ShowPage(1, !chara_stand_flg);
-  ShowOf(_cutin_btn, !chara_stand_flg);
-  ShowOf(_navi_chara_zoom, chara_stand_flg);
+  engine::SetShown(_cutin_btn, !chara_stand_flg);
+  engine::SetShown(_navi_chara_zoom, chara_stand_flg);
   if (chara_stand_flg) {
     engine::SetShown(_zoom_obj, true);
-    ShowOf(_navichara, false);
+    engine::SetShown(_navichara, false);
     InitZoom();
     if (_obj_back) {
       _obj_back->SetLocalEulerZ(90.0f);
@@ -240,7 +235,7 @@ void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
     }
   } else {
     engine::SetShown(_zoom_obj, false);
-    ShowOf(_navichara, from_zoom_button);
+    engine::SetShown(_navichara, from_zoom_button);
     if (_obj_back) {
       _obj_back->SetLocalEulerZ(0.0f);
       _obj_back->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -275,8 +270,8 @@ void DebugCharaManager::showCutin() {
   cutin_flg = !cutin_flg;
   ShowPage(1, !cutin_flg);
   engine::SetShown(_page_move_obj, !cutin_flg);
-  ShowOf(btn_rotation, !cutin_flg);
-  ShowOf(btn_rotation_zoom, !cutin_flg);
+  engine::SetShown(btn_rotation, !cutin_flg);
+  engine::SetShown(btn_rotation_zoom, !cutin_flg);
   engine::SetShown(_cutin_obj, cutin_flg);
   if (!cutin_flg || !_charaCutinImgDLC || !_cutin_obj) return;
   char name[32];

@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -42,10 +43,6 @@ void Progress::Awake() {
 
 void Progress::ShowNum(const engine::ObjRef<engine::SceneObject>& unit, int32_t num) {
   if (unit) DisplayServices::Get().SetDownloadNum(*unit, num);
-}
-
-void Progress::SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void Progress::Initialize(eType type) {
@@ -93,16 +90,16 @@ void Progress::CompletionStep() {
   if (_install_finish_flg || !DisplayServices::Get().IsEndAfterInstall()) return;
   _install_finish_flg = true;
   Common::Log(" download progress call FinishedInstall +++++");
-  SetShown(_bar_text, false);
-  SetShown(_comp_text, true);
-  SetShown(now_num_unit, false);
-  SetShown(max_num_unit, false);
-  SetShown(slash, false);
-  SetShown(_complete_draw_object, true);
+  engine::SetShown(_bar_text, false);
+  engine::SetShown(_comp_text, true);
+  engine::SetShown(now_num_unit, false);
+  engine::SetShown(max_num_unit, false);
+  engine::SetShown(slash, false);
+  engine::SetShown(_complete_draw_object, true);
 }
 
 void Progress::ErrorPopupStep() {
-  SetShown(_error_panel, true);
+  engine::SetShown(_error_panel, true);
   auto bind = [this](const engine::ObjRef<engine::SceneObject>& obj, std::string scene) {
     auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
     if (!button) return;

@@ -58,7 +58,6 @@ class Progress : public engine::Component {
   void CompletionStep();
   void ErrorPopupStep();
   static void ShowNum(const engine::ObjRef<engine::SceneObject>& unit, int32_t num);
-  static void SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown);
 
   // The template's paths of the objects above, in the order of kPathKeys.
   std::array<engine::ObjRef<engine::SceneObject>*, 9> PathTargets();

@@ -38,10 +38,6 @@ std::function<void()> MenuHiddenFooterBase::HideAndLoad(std::string scene) {
   };
 }
 
-void MenuHiddenFooterBase::Show(const engine::ObjRef<ButtonAction2>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
-
 void MenuHiddenFooterBase::Init(std::function<void()> open_menu) {
   FindObj();
   InitSub();
@@ -52,11 +48,11 @@ void MenuHiddenFooterBase::Init(std::function<void()> open_menu) {
       if (open_menu) open_menu();
     });
   }
-  Show(_btnBack, false);
+  engine::SetShown(_btnBack, false);
   if (_btnSceneBack) {
     _btnSceneBack->SetActionFunction(
         [] { FadeManager::GetInstance()->GoBack(FadeManager::FADE_SPEED_DEF); });
-    Show(_btnSceneBack, false);
+    engine::SetShown(_btnSceneBack, false);
   }
 }
 
@@ -83,18 +79,18 @@ void MenuHiddenFooterBase::SetReturnScene(std::optional<std::string> scene) {
 }
 
 void MenuHiddenFooterBase::InvalidBtnBack() {
-  Show(_btnBack, false);
-  Show(_btnSceneBack, false);
+  engine::SetShown(_btnBack, false);
+  engine::SetShown(_btnSceneBack, false);
 }
 
 void MenuHiddenFooterBase::EnableBtnBack() {
-  Show(_btnBack, true);
-  Show(_btnSceneBack, false);
+  engine::SetShown(_btnBack, true);
+  engine::SetShown(_btnSceneBack, false);
 }
 
 void MenuHiddenFooterBase::EnableBtnSceneBack() {
-  Show(_btnBack, false);
-  Show(_btnSceneBack, true);
+  engine::SetShown(_btnBack, false);
+  engine::SetShown(_btnSceneBack, true);
 }
 
 void MenuHiddenFooter::FindObj() {
@@ -106,18 +102,18 @@ void MenuHiddenFooter::FindObj() {
   _btnOwnerroom = ButtonAt("footerButton_ownerroom");
   _objBtnCover = gameObject()->Find("bar_black/btnCover");
   if (_btnOwnerroom) _btnOwnerroom->SetActionFunction(HideAndLoad(FadeManager::kHomeScene));
-  Show(_btnOwnerroom, true);
+  engine::SetShown(_btnOwnerroom, true);
   engine::SetShown(_objBtnCover, false);
 }
 
 void MenuHiddenFooter::EnableBtnBack() {
   MenuHiddenFooterBase::EnableBtnBack();
-  Show(_btnOwnerroom, false);
+  engine::SetShown(_btnOwnerroom, false);
 }
 
 void MenuHiddenFooter::EnableBtnSceneBack() {
   MenuHiddenFooterBase::EnableBtnSceneBack();
-  Show(_btnOwnerroom, false);
+  engine::SetShown(_btnOwnerroom, false);
 }
 
 void MenuHiddenFooter::ActiveBtnCover() {
@@ -129,7 +125,7 @@ void MenuHiddenFooter::NotActiveBtnCover() {
 }
 
 void MenuHiddenFooter::EnableOwnerroomBack() {
-  Show(_btnOwnerroom, true);
+  engine::SetShown(_btnOwnerroom, true);
   InvalidBtnBack();
 }
 
@@ -139,7 +135,7 @@ void MenuHiddenFooter_Chara::FindObj() {
     _marquee = text->GetComponent<engine::TextLabel>();
   _btnCharaList = ButtonAt("footerButton_charas");
   if (_btnCharaList) _btnCharaList->SetActionFunction(HideAndLoad("chara_list"));
-  Show(_btnCharaList, true);
+  engine::SetShown(_btnCharaList, true);
   engine::SceneObject* buttons = gameObject()->Find("bar_black/buttons");
   for (int badge = 0; badge < kBadges; ++badge) {
     _badges[badge] = NotificationBtn(buttons ? buttons->Find(kBadgeChildren[badge]) : nullptr);

@@ -42,7 +42,6 @@ class MenuHiddenFooterBase : public engine::Component {
   ButtonAction2* ButtonAt(std::string_view path) const;
   // The footer hides, then the scene loads.
   std::function<void()> HideAndLoad(std::string scene);
-  static void Show(const engine::ObjRef<ButtonAction2>& button, bool shown);
 
   engine::ObjRef<ButtonAction2> _btnMenu;
   engine::ObjRef<ButtonAction2> _btnBack;

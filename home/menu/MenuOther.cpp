@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
 #include "home/notice/InformationControll.h"
@@ -25,15 +26,6 @@ constexpr const char* kInformationRoutine = "MenuOtherInformation";
 engine::ObjRef<ButtonAction2> ButtonAt(engine::SceneObject* root, std::string_view path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj ? obj->GetComponent<ButtonAction2>() : nullptr;
-}
-
-template <class T>
-void Show(const engine::ObjRef<T>& ref, bool active) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>)
-    ref->SetActive(active);
-  else
-    ref->gameObject()->SetActive(active);
 }
 
 // The button's caption is drawn apart from its picture: it fades with it.
@@ -75,9 +67,9 @@ void MenuOther::Init(MenuVer5* menu) {
 }
 
 void MenuOther::SetActiveOwnerRoomBtn(bool active) {
-  Show(_objWindow, active);
-  Show(_objChangeChara, active);
-  if (_enableBtnChangeBG) Show(_objChangeBG, active);
+  engine::SetShown(_objWindow, active);
+  engine::SetShown(_objChangeChara, active);
+  if (_enableBtnChangeBG) engine::SetShown(_objChangeBG, active);
 }
 
 void MenuOther::OpenInfomation(std::function<void()> close) {
@@ -100,8 +92,8 @@ engine::Routine MenuOther::OpenInfomationRoutine(std::function<void()> close) {
 void MenuOther::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) {
   _enableBtnChangeBG = home && home->GetResponceData()._BGImageIdList.size() > 1;
   SetActiveOwnerRoomBtn(true);
-  Show(_btnWindowOn, false);
-  Show(_btnWindowOff, true);
+  engine::SetShown(_btnWindowOn, false);
+  engine::SetShown(_btnWindowOff, true);
   if (_btnWindowOn)
     _btnWindowOn->SetActionFunction(
         [this] { BackButtonInterfaceClass::InvokeBackButtonFunc(_showAction); });
@@ -111,26 +103,26 @@ void MenuOther::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) 
     _btnChangeChara->SetActionFunction([home_ref] {
       if (home_ref) home_ref->ChangeChara();
     });
-  Show(_objChangeBG, _enableBtnChangeBG);
+  engine::SetShown(_objChangeBG, _enableBtnChangeBG);
   if (!_enableBtnChangeBG) return;
-  Show(_btnChangeBGEfectOn, true);
-  Show(_btnChangeBGEfectOff, false);
+  engine::SetShown(_btnChangeBGEfectOn, true);
+  engine::SetShown(_btnChangeBGEfectOff, false);
   const auto flip = [this, home_ref](bool on_shown) {
     if (home_ref) home_ref->ChangeBG();
-    Show(_btnChangeBGEfectOn, on_shown);
-    Show(_btnChangeBGEfectOff, !on_shown);
+    engine::SetShown(_btnChangeBGEfectOn, on_shown);
+    engine::SetShown(_btnChangeBGEfectOff, !on_shown);
   };
   if (_btnChangeBGEfectOn) _btnChangeBGEfectOn->SetActionFunction([flip] { flip(false); });
   if (_btnChangeBGEfectOff) _btnChangeBGEfectOff->SetActionFunction([flip] { flip(true); });
 }
 
 void MenuOther::ShowWindowParts(bool shown) {
-  Show(_btnWindowOn, !shown);
-  Show(_btnWindowOff, shown);
+  engine::SetShown(_btnWindowOn, !shown);
+  engine::SetShown(_btnWindowOff, shown);
   if (_menu) _menu->SwitchWindowDraw(shown);
   _btnNews.SetActive(shown);
-  Show(_objChangeChara, shown);
-  if (_enableBtnChangeBG) Show(_objChangeBG, shown);
+  engine::SetShown(_objChangeChara, shown);
+  if (_enableBtnChangeBG) engine::SetShown(_objChangeBG, shown);
 }
 
 void MenuOther::BtnWindowOffAction() {

@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonScene.h"
 #include "missions/MissionParts.h"
 #include "missions/challenge/ChallengeRules.h"
@@ -50,7 +51,7 @@ bool SkillMixerClosed(const std::string& path) {
 
 void ShowButton(ButtonAction2* button, engine::SceneObject* label, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
-  Missions::Show(label, shown);
+  engine::SetShown(label, shown);
 }
 
 // The list under a window: found once, held by the window base.
@@ -215,8 +216,8 @@ void BingoReward::SetData(const RewardData& reward_data) {
   SetIcon(_icon_obj.get(), reward_data);
   Missions::SetText(_text_message.get(), reward_data._message);
   Missions::SetText(_text_reward.get(), reward_data.NameAndCount());
-  Missions::Show(_clear_obj.get(), reward_data.IsClear());
-  Missions::Show(_not_clear_obj.get(), !reward_data.IsClear());
+  engine::SetShown(_clear_obj.get(), reward_data.IsClear());
+  engine::SetShown(_not_clear_obj.get(), !reward_data.IsClear());
 }
 
 PITCH_REGISTER_COMPONENT(BingoReward)
@@ -265,8 +266,8 @@ void BingoRewardListDialog::Init(const std::shared_ptr<BingoData>& bingo_data) {
   SetIcon(_icon_obj.get(), reward);
   Missions::SetText(_text_reward.get(), reward.NameAndCount());
   Missions::SetText(_text_challenge.get(), COMPLETED_TEXT);
-  Missions::Show(_clear_obj.get(), reward.IsClear());
-  Missions::Show(_no_clear_obj.get(), !reward.IsClear());
+  engine::SetShown(_clear_obj.get(), reward.IsClear());
+  engine::SetShown(_no_clear_obj.get(), !reward.IsClear());
   InitScrollList(bingo_data);
 }
 
@@ -305,9 +306,9 @@ void BingoRewardReceiveDialog::Init(
   FindObj();
   if (ButtonAction* close = GetButtonClose()) close->SetPlaySe(CLOSE_SE);
   if (reward_type >= PANEL && reward_type <= COMP) {
-    Missions::Show(_panel_reward_obj.get(), reward_type == PANEL);
-    Missions::Show(_line_reward_obj.get(), reward_type == LINE);
-    Missions::Show(_comp_reward_obj.get(), reward_type == COMP);
+    engine::SetShown(_panel_reward_obj.get(), reward_type == PANEL);
+    engine::SetShown(_line_reward_obj.get(), reward_type == LINE);
+    engine::SetShown(_comp_reward_obj.get(), reward_type == COMP);
   }
   InitScrollList(reward_data_list);
 }
@@ -374,8 +375,8 @@ void BingoThumbnail::SetTouchable(bool on) {
 
 void BingoThumbnail::Select(bool is_select) {
   SetTouchable(!is_select);
-  Missions::Show(_select_img_obj.get(), is_select);
-  Missions::Show(_no_select_img_obj.get(), !is_select);
+  engine::SetShown(_select_img_obj.get(), is_select);
+  engine::SetShown(_no_select_img_obj.get(), !is_select);
   if (!is_select) return;
   for (auto& other : _other_list)
     if (other) other->Select(false);

@@ -15,6 +15,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
@@ -152,7 +153,7 @@ engine::Routine BingoManager::GetOpenResponseDataCoroutine() {
   if (auto* day = Missions::Find(root, "main/duration/dytext_day")) _text_period_day = day;
   if (auto* time = Missions::Find(root, "main/duration/dytext_time")) _text_period_time = time;
   _skip_button = FindComponent<ButtonAction>(root, kSkipButton);
-  Missions::Show(_skip_button ? _skip_button->gameObject() : nullptr, false);
+  engine::SetShown(_skip_button ? _skip_button->gameObject() : nullptr, false);
   Missions::Show(root, kSlideCover, false);
   ShowCardArea(has_card);
   if (has_card) {
@@ -258,7 +259,7 @@ void BingoManager::CreateBingoPrefab() {
   }
   Missions::SetText(_period_slide_obj_now.get(), kTitleText, CardTitle(*shown));
   if (_bingo_prefab_next) _bingo_prefab_next->gameObject()->SetActive(false);
-  Missions::Show(_period_slide_obj_next.get(), false);
+  engine::SetShown(_period_slide_obj_next.get(), false);
 }
 
 void BingoManager::CreateThumbnails() {
@@ -465,7 +466,7 @@ engine::Routine BingoManager::Slide(int32_t next_bingo_index, int32_t slide_dir,
   if (_bingo_prefab_next) _bingo_prefab_next->gameObject()->SetActive(false);
   if (period_change) {
     std::swap(_period_slide_obj_now, _period_slide_obj_next);
-    Missions::Show(_period_slide_obj_next.get(), false);
+    engine::SetShown(_period_slide_obj_next.get(), false);
     UpdateArrowActive();
   } else {
     Missions::SetText(_period_slide_obj_now.get(), kTitleText, CardTitle(*next));
@@ -514,7 +515,7 @@ engine::Routine BingoManager::RewardAnimation() {
   }
   if (MenuHiddenFooterBase* footer = ShownFooter()) footer->ActiveBtnCover();
   _isEndRewardAnimation = false;
-  Missions::Show(_skip_button ? _skip_button->gameObject() : nullptr, true);
+  engine::SetShown(_skip_button ? _skip_button->gameObject() : nullptr, true);
   co_await engine::WaitSeconds{kStartWait};
   engine::ObjRef<BingoManager> self(this);
   for (int32_t i = 0; i < _open_response_data->CardCount(); ++i) {
@@ -594,7 +595,7 @@ engine::Routine BingoManager::RewardAnimation() {
     }
   }
   SetSkipAction(nullptr);
-  Missions::Show(_skip_button ? _skip_button->gameObject() : nullptr, false);
+  engine::SetShown(_skip_button ? _skip_button->gameObject() : nullptr, false);
   _isEndRewardAnimation = true;
   if (MenuHiddenFooterBase* footer = ShownFooter()) footer->NotActiveBtnCover();
 }

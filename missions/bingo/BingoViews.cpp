@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "missions/MissionParts.h"
 #include "missions/bingo/BingoDialogs.h"
 #include "ui/control/ButtonAction.h"
@@ -89,7 +90,7 @@ void BingoUnit::Init(std::shared_ptr<BingoUnitData> bingo_unit_data, bool is_get
   if (_text_reward)
     _text_reward->SetText(reward._obj_data ? "x" + std::to_string(reward._obj_data->_num) : "");
   const int32_t state = reward._clear_state;
-  Missions::Show(_clear_obj.get(), state >= 1 && (state != 1 || is_get_reward_after));
+  engine::SetShown(_clear_obj.get(), state >= 1 && (state != 1 || is_get_reward_after));
 }
 
 void BingoUnit::SetOpenDialog(BingoDetailDialog* confirm) {
@@ -104,18 +105,18 @@ void BingoUnit::SetOpenDialog(BingoDetailDialog* confirm) {
 }
 
 engine::Routine BingoUnit::RewardAnimationCoroutine(std::string se_str) {
-  Missions::Show(_panel_clear_anim_obj.get(), true);
+  engine::SetShown(_panel_clear_anim_obj.get(), true);
   if (!se_str.empty()) AudioManager::PlaySe(se_str);
   while (!IsAnimEnded(_panel_clear_anim_obj.get())) co_await engine::NextFrame{};
-  Missions::Show(_panel_clear_anim_obj.get(), false);
+  engine::SetShown(_panel_clear_anim_obj.get(), false);
 }
 
 engine::Routine BingoUnit::RewardAnimationCoroutine_Line(std::string se_str) {
-  Missions::Show(_line_clear_anim_obj.get(), false);
-  Missions::Show(_line_clear_anim_obj.get(), true);
+  engine::SetShown(_line_clear_anim_obj.get(), false);
+  engine::SetShown(_line_clear_anim_obj.get(), true);
   if (!se_str.empty()) AudioManager::PlaySe(se_str);
   while (!IsAnimEnded(_line_clear_anim_obj.get())) co_await engine::NextFrame{};
-  Missions::Show(_line_clear_anim_obj.get(), false);
+  engine::SetShown(_line_clear_anim_obj.get(), false);
 }
 
 engine::Routine BingoUnit::RewardAnimationCoroutine_Comp(std::string se_str) {
@@ -124,7 +125,7 @@ engine::Routine BingoUnit::RewardAnimationCoroutine_Comp(std::string se_str) {
 }
 
 void BingoUnit::CallInAnimPanel() {
-  Missions::Show(_clear_obj.get(), true);
+  engine::SetShown(_clear_obj.get(), true);
 }
 
 void BingoUnit::SetCallAnimFunc(std::function<void()> func) {
@@ -133,12 +134,12 @@ void BingoUnit::SetCallAnimFunc(std::function<void()> func) {
 }
 
 void BingoUnit::SkipAnimPanel() {
-  Missions::Show(_clear_obj.get(), true);
-  if (Shown(_panel_clear_anim_obj)) Missions::Show(_panel_clear_anim_obj.get(), false);
+  engine::SetShown(_clear_obj.get(), true);
+  if (Shown(_panel_clear_anim_obj)) engine::SetShown(_panel_clear_anim_obj.get(), false);
 }
 
 void BingoUnit::SkipAnimLine() {
-  if (Shown(_line_clear_anim_obj)) Missions::Show(_line_clear_anim_obj.get(), false);
+  if (Shown(_line_clear_anim_obj)) engine::SetShown(_line_clear_anim_obj.get(), false);
 }
 
 void BingoUnit::SkipAnimComp() {
@@ -183,9 +184,9 @@ void BingoOne::InitAnimObj() {
   for (int32_t type = 0; type < LINE_COUNT; ++type)
     _line_anim_obj_dic[static_cast<size_t>(type)] =
         Missions::Find(self, LINE_PATHS[static_cast<size_t>(type)]);
-  Missions::Show(_panel_anim_obj.get(), false);
-  Missions::Show(_comp_anim_obj.get(), false);
-  for (auto& line : _line_anim_obj_dic) Missions::Show(line.get(), false);
+  engine::SetShown(_panel_anim_obj.get(), false);
+  engine::SetShown(_comp_anim_obj.get(), false);
+  for (auto& line : _line_anim_obj_dic) engine::SetShown(line.get(), false);
 }
 
 void BingoOne::InitUnitList(const std::shared_ptr<BingoData>& bingo_data,
@@ -269,7 +270,7 @@ engine::Routine BingoOne::RewardAnimationCoroutine_Stamp(int32_t unit_id) {
     if (self) self->CallInAnimPanel();
   });
   while (!IsAnimEnded(_panel_anim_obj.get())) co_await engine::NextFrame{};
-  Missions::Show(_panel_anim_obj.get(), false);
+  engine::SetShown(_panel_anim_obj.get(), false);
 }
 
 engine::Routine BingoOne::RewardAnimationCoroutine_Line(int32_t target_line_id,
@@ -294,7 +295,7 @@ engine::Routine BingoOne::RewardAnimationCoroutine_Line(int32_t target_line_id,
   PlaySe(_anim_line_se);
   engine::ObjRef<engine::SceneObject> shown(line);
   while (!IsAnimEnded(shown.get())) co_await engine::NextFrame{};
-  Missions::Show(shown.get(), false);
+  engine::SetShown(shown.get(), false);
 }
 
 engine::Routine BingoOne::RewardAnimationCoroutine_Comp() {
@@ -319,7 +320,7 @@ engine::Routine BingoOne::RewardAnimationCoroutine_Comp() {
   while (!IsAnimEnded(_comp_anim_obj.get())) co_await engine::NextFrame{};
   if (_is_skip_anim) co_return;
   co_await engine::WaitSeconds{kCompHold};
-  Missions::Show(_comp_anim_obj.get(), false);
+  engine::SetShown(_comp_anim_obj.get(), false);
 }
 
 void BingoOne::StartNextUnit(engine::Routine (BingoUnit::*routine)(std::string),
@@ -343,11 +344,11 @@ void BingoOne::CallInAnimComp() {
 }
 
 void BingoOne::RewardAnimationCompLast() {
-  Missions::Show(_comp_anim_obj.get(), true);
+  engine::SetShown(_comp_anim_obj.get(), true);
 }
 
 void BingoOne::SkipAnim_Stamp(const std::vector<std::shared_ptr<BingoUnitData>>& unit_data_list) {
-  Missions::Show(_panel_anim_obj.get(), false);
+  engine::SetShown(_panel_anim_obj.get(), false);
   _anim_unit_list.clear();
   for (const auto& unit : _bingo_unit_list) {
     if (!unit) continue;
@@ -361,22 +362,22 @@ void BingoOne::SkipAnim_Stamp(const std::vector<std::shared_ptr<BingoUnitData>>&
 }
 
 void BingoOne::SkipAnim_Line() {
-  for (auto& line : _line_anim_obj_dic) Missions::Show(line.get(), false);
+  for (auto& line : _line_anim_obj_dic) engine::SetShown(line.get(), false);
   for (auto& unit : _bingo_unit_list)
     if (unit) unit->SkipAnimLine();
 }
 
 void BingoOne::SkipAnim_Comp() {
   _is_skip_anim = true;
-  Missions::Show(_comp_anim_obj.get(), false);
+  engine::SetShown(_comp_anim_obj.get(), false);
   for (auto& unit : _bingo_unit_list)
     if (unit) unit->SkipAnimLine();
 }
 
 void BingoOne::AnimAll() {
-  Missions::Show(_panel_anim_obj.get(), true);
-  for (auto& line : _line_anim_obj_dic) Missions::Show(line.get(), true);
-  Missions::Show(_comp_anim_obj.get(), true);
+  engine::SetShown(_panel_anim_obj.get(), true);
+  for (auto& line : _line_anim_obj_dic) engine::SetShown(line.get(), true);
+  engine::SetShown(_comp_anim_obj.get(), true);
 }
 
 PITCH_REGISTER_COMPONENT(BingoOne)

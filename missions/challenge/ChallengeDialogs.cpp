@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/record/NumberText.h"
@@ -35,7 +36,7 @@ int32_t IntOf(const Value& value) {
 
 void ShowButton(ButtonAction* button, engine::SceneObject* label, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
-  Missions::Show(label, shown);
+  engine::SetShown(label, shown);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void ShowButton(ButtonAction* button, engine::SceneObject* label, bool shown) {
 // --- detail ---------------------------------------------------------------------------------
 
 void ChallengeDetail::Awake() {
-  Missions::Show(_window.get(), false);
+  engine::SetShown(_window.get(), false);
   if (_btnClose) {
     _btnClose->SetDecisionState(ButtonAction::State::NONE);
     engine::ObjRef<ChallengeDetail> self(this);
@@ -58,7 +59,7 @@ void ChallengeDetail::Close() {
     _BackButtonInterfaceClass.reset();
     entry->BackButtonFunc();
   } else {
-    Missions::Show(_window.get(), false);
+    engine::SetShown(_window.get(), false);
   }
 }
 
@@ -74,9 +75,9 @@ void ChallengeDetail::SetData(const DetailData& data) {
       BackButtonAction{this, "ChallengeDetail", [self] {
                          if (!self) return;
                          self->_BackButtonInterfaceClass.reset();
-                         Missions::Show(self->_window.get(), false);
+                         engine::SetShown(self->_window.get(), false);
                        }});
-  Missions::Show(_window.get(), true);
+  engine::SetShown(_window.get(), true);
   Missions::SetText(_challenge_id.get(), std::to_string(data.challenge_id));
   Missions::SetText(_challenge_text.get(), data.challenge_text);
   Missions::SetText(_end_date.get(), data.end_date);
@@ -142,7 +143,7 @@ void ChallengeRecieveReward::StartAnime(const RecieveRewardData& data) {
   Missions::SetText(_reward_name.get(), data._icon_type == 1
                                             ? data._icon_name
                                             : data._icon_name + "×" + data._icon_num);
-  Missions::Show(_reward.get(), true);
+  engine::SetShown(_reward.get(), true);
   AudioManager::PlaySe("se_0107", std::string("reward"), false);
 }
 
@@ -155,7 +156,7 @@ void ChallengeRecieveReward::Update() {
   // Without its animation the reward closes at once.
   engine::Animator* anime = _reward_anime.get();
   if (anime && !(anime->IsInState(END_STATE) && anime->normalizedTime() >= 1.0f)) return;
-  Missions::Show(_reward.get(), false);
+  engine::SetShown(_reward.get(), false);
   Missions::SetBackKey(true);
 }
 
@@ -268,16 +269,16 @@ void ChallengeIconNumber::SetNumbers(int32_t n) {
   if (_keta < 1) return;
   _enable_keta = 1;
   SetNum(0, n % 10);
-  Missions::Show(Place(0), true);
+  engine::SetShown(Place(0), true);
   n /= 10;
   for (int32_t k = 1; k < _keta; ++k) {
     if (n < 1) {
       SetNum(k, 0);
-      Missions::Show(Place(k), false);
+      engine::SetShown(Place(k), false);
       continue;
     }
     SetNum(k, n % 10);
-    Missions::Show(Place(k), true);
+    engine::SetShown(Place(k), true);
     ++_enable_keta;
     n /= 10;
   }

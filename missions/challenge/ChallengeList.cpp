@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/record/NumberText.h"
@@ -136,7 +137,7 @@ void ChallengeTabList::ChangeScrollList(bool open_view, bool scroll_top) {
   engine::SceneObject* self = gameObject();
   engine::SceneObject* none_open = CommonScene::GetFindGameObj(self, "IfEmptyList_notCleared");
   engine::SceneObject* none_cleared = CommonScene::GetFindGameObj(self, "IfEmptyList_cleared");
-  Missions::Show(open_view ? none_cleared : none_open, false);
+  engine::SetShown(open_view ? none_cleared : none_open, false);
   ScrollControlList* list = _scroll_list.get();
   if (list) {
     list->SetObjListNone(open_view ? none_open : none_cleared);

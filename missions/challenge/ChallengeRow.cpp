@@ -9,6 +9,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
@@ -105,15 +106,15 @@ void ChallengeRow::SetData(const ChallengeRowData& data) {
   const int64_t target = ToInt(shown._clear_value);
   Missions::SetText(_value.get(), shown._value + "/" + shown._clear_value);
   if (shown._clear_chk == 0) {
-    Missions::Show(_complete.get(), false);
-    Missions::Show(_uncomplete.get(), true);
+    engine::SetShown(_complete.get(), false);
+    engine::SetShown(_uncomplete.get(), true);
     const bool reached = value >= target;
     if (_recieve_btn) _recieve_btn->gameObject()->SetActive(reached);
     if (_detail_btn) _detail_btn->gameObject()->SetActive(!reached);
     if (_progress) _progress->SetPer(ChallengeProgress::Percentage(value, target));
   } else {
-    Missions::Show(_complete.get(), true);
-    Missions::Show(_uncomplete.get(), false);
+    engine::SetShown(_complete.get(), true);
+    engine::SetShown(_uncomplete.get(), false);
     if (_progress) _progress->SetPer(100);
   }
 
@@ -151,9 +152,9 @@ void ChallengeRow::SetData(const ChallengeRowData& data) {
   } else {
     Missions::SetText(_end_time.get(), "");
     _count_down_flg = false;
-    Missions::Show(_draw_time_obj.get(), false);
+    engine::SetShown(_draw_time_obj.get(), false);
   }
-  Missions::Show(_new_obj.get(), shown._new_flg);
+  engine::SetShown(_new_obj.get(), shown._new_flg);
 }
 
 void ChallengeRow::ShowEndTime(DateTime now) {
@@ -165,7 +166,7 @@ void ChallengeRow::ShowEndTime(DateTime now) {
   }
   _count_down_flg = false;
   if (_draw_time_obj)
-    Missions::Show(CommonScene::GetFindGameObj(_draw_time_obj.get(), "text_time_limit"), false);
+    engine::SetShown(CommonScene::GetFindGameObj(_draw_time_obj.get(), "text_time_limit"), false);
   const DateTime end = _row_data._end_time;
   Missions::SetText(_end_time.get(),
                     "Until: " + Two(end.Year()) + "/" + Two(end.Month()) + "/" + Two(end.Day()));
@@ -264,8 +265,8 @@ void ChallengeRow::SuccessRecieve(bool failed) {
 }
 
 void ChallengeRow::ChangeComplete() {
-  Missions::Show(_complete.get(), true);
-  Missions::Show(_uncomplete.get(), false);
+  engine::SetShown(_complete.get(), true);
+  engine::SetShown(_uncomplete.get(), false);
   if (_progress) _progress->SetPer(100);
   Missions::SetText(_value.get(), _row_data._clear_value + "/" + _row_data._clear_value);
   Missions::SetText(_end_time.get(), "");

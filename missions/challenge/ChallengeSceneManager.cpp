@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/record/NumberText.h"
@@ -285,7 +286,7 @@ void ChallengeSceneManager::ShowRecieveAll() {
       std::any_of(_recieve_all_chk.begin(), _recieve_all_chk.end(), [](bool flag) { return flag; });
   if (any) _recieve_all_flg = true;
   if (_recieve_all) _recieve_all->gameObject()->SetActive(any);
-  Missions::Show(_recieve_all_disable.get(), !any);
+  engine::SetShown(_recieve_all_disable.get(), !any);
 }
 
 void ChallengeSceneManager::UpdateTabNumber(int32_t tab) {

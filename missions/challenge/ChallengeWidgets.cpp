@@ -3,6 +3,7 @@
 #include "navi/navi/NaviChara.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "missions/MissionParts.h"
 #include "ui/control/TabControl.h"
 #include "ui/text/Message.h"
@@ -28,8 +29,8 @@ void ChallengeClearBtn::StartActive() {
 }
 
 void ChallengeClearBtn::ShowSelected(bool selected) {
-  Missions::Show(_select_on.get(), selected);
-  Missions::Show(_select_off.get(), !selected);
+  engine::SetShown(_select_on.get(), selected);
+  engine::SetShown(_select_off.get(), !selected);
 }
 
 bool ChallengeClearBtn::IsSelected() const {

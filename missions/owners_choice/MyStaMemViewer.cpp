@@ -24,6 +24,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/time/TimeManager.h"
@@ -171,7 +172,7 @@ void Page::Open() {
                                                               page->CloseSub();
                                                           }});
   }
-  Missions::Show(_sceneObject.get(), true);
+  engine::SetShown(_sceneObject.get(), true);
 }
 
 void Page::Close() {
@@ -184,7 +185,7 @@ void Page::Close() {
 
 void Page::CloseSub() {
   _backButtonInterfaceClass.reset();
-  Missions::Show(_sceneObject.get(), false);
+  engine::SetShown(_sceneObject.get(), false);
 }
 
 bool Page::IsOpen() const {
@@ -197,7 +198,7 @@ void HelpDialog::Init(engine::SceneObject* obj) {
   Bind(obj, "scaler/window_dialog/btn_close", [weak] {
     if (auto page = weak.lock()) page->Close();
   });
-  Missions::Show(obj, false);
+  engine::SetShown(obj, false);
 }
 
 void DialogController::Init(std::shared_ptr<InternalManager> context, engine::SceneObject* parent) {
@@ -274,17 +275,17 @@ void Unit::Setup(DataManager& data) {
           renderer->SetSprite(sprite);
       }
     }
-    Missions::Show(registered, true);
-    Missions::Show(unregistered, false);
+    engine::SetShown(registered, true);
+    engine::SetShown(unregistered, false);
     SetSprite(pos1, GetSpritePosition(FavoritePosition(chara)));
-    Missions::Show(pos2, false);
+    engine::SetShown(pos2, false);
     return;
   }
-  Missions::Show(unregistered, true);
-  Missions::Show(registered, false);
+  engine::SetShown(unregistered, true);
+  engine::SetShown(registered, false);
   const auto& positions = _myStaMemUnitDataM._positionList;
   SetSprite(pos1, positions.empty() ? std::string() : GetSpritePosition(positions[0]));
-  Missions::Show(pos2, positions.size() >= 2);
+  engine::SetShown(pos2, positions.size() >= 2);
   if (positions.size() >= 2) SetSprite(pos2, GetSpritePosition(positions[1]));
 
   Missions::Show(unregistered, "mask", false);
@@ -334,7 +335,7 @@ void OpenUnitDialog::Init(engine::SceneObject* obj) {
   Bind(window, "grp_button/btn_decide", [this] {
     if (_actionOpenUnit && IsDecideValid()) _actionOpenUnit(_myStaMemUnitDataM._unitId);
   });
-  Missions::Show(obj, false);
+  engine::SetShown(obj, false);
 }
 
 void OpenUnitDialog::SetActionOpenUnit(std::function<void(int32_t)> action) {
@@ -364,7 +365,7 @@ void RegisterTelop::Init(engine::SceneObject* obj) {
   _sceneObject = obj;
   _strDetail = LabelText(Missions::Find(obj, "scaler/bg/textDetail"));
   Bind(obj, "scaler/btn", [this] { PressClose(); });
-  Missions::Show(obj, false);
+  engine::SetShown(obj, false);
 }
 
 void RegisterTelop::Setup(const MyStaMemListDataContainer& container) {
@@ -390,14 +391,14 @@ engine::Routine RegisterTelop::AnimCoroutine(std::shared_ptr<RegisterTelop> telo
   engine::SceneObject* button = Missions::Find(telop->_sceneObject.get(), "scaler/btn");
   auto* hit = button ? button->GetComponent<engine::Collider2D>() : nullptr;
   if (hit) hit->SetEnabled(false);
-  Missions::Show(telop->_sceneObject.get(), true);
+  engine::SetShown(telop->_sceneObject.get(), true);
   AudioManager::PlaySe(MyStaMemSceneManager::SE_NAME);
   co_await engine::NextFrame{};
   while (telop->_sceneObject && telop->IsDropping()) co_await engine::NextFrame{};
   telop->_isEnd = false;
   if (hit && telop->_sceneObject) hit->SetEnabled(true);
   while (telop->_sceneObject && !telop->_isEnd) co_await engine::NextFrame{};
-  Missions::Show(telop->_sceneObject.get(), false);
+  engine::SetShown(telop->_sceneObject.get(), false);
   Missions::SetBackKey(true);
 }
 
@@ -478,11 +479,11 @@ void TopPage::SetupUnitOne(int32_t unit_id) {
 }
 
 void TopPage::Open() {
-  Missions::Show(_sceneObject.get(), true);
+  engine::SetShown(_sceneObject.get(), true);
 }
 
 void TopPage::Close() {
-  Missions::Show(_sceneObject.get(), false);
+  engine::SetShown(_sceneObject.get(), false);
 }
 
 void TopPage::OpenOpenUnitDialog(const MyStaMemUnitDataM& row) {
@@ -563,7 +564,7 @@ void CharaUnit::Setup(const Container& container) {
 }
 
 void CharaUnit::SetActive(bool shown) {
-  Missions::Show(_sceneObject.get(), shown);
+  engine::SetShown(_sceneObject.get(), shown);
 }
 
 void DecideDialog::Init(engine::SceneObject* obj) {
@@ -581,7 +582,7 @@ void DecideDialog::Init(engine::SceneObject* obj) {
   Bind(scaler, "grp_button/btn_decide", [this] {
     if (_actionDecide && IsDecideValid()) _actionDecide(_unitId, _myStaMemListDataContainer);
   });
-  Missions::Show(obj, false);
+  engine::SetShown(obj, false);
 }
 
 void DecideDialog::SetActionDecide(std::function<void(int32_t, const Container&)> action) {
@@ -647,7 +648,7 @@ void CharaListPage::Init(engine::SceneObject* page, std::shared_ptr<InternalMana
   Bind(page, "header/btn_back", [weak] {
     if (auto self = weak.lock()) self->Close();
   });
-  Missions::Show(page, false);
+  engine::SetShown(page, false);
 }
 
 engine::Routine CharaListPage::LoadCoroutine(std::shared_ptr<InternalManager> context,
@@ -778,7 +779,7 @@ void CharaDetail::Init(engine::SceneObject* obj) {
   Bind(obj, "Confirm/btn_choice", [this] {
     if (_actionDecide && _myStaMemListDataContainer) _actionDecide(_myStaMemListDataContainer);
   });
-  Missions::Show(obj, false);
+  engine::SetShown(obj, false);
 }
 
 void CharaDetail::SetActionDecide(std::function<void(const Container&)> action) {
@@ -804,7 +805,7 @@ void CharaDetail::Setup(const Container& container, ::NaviChara* navi) {
                     skill ? skill->_skill_name : std::string());
   engine::SceneObject* emblem =
       Missions::Find(confirm, "skill_and_cloth/icon_skill/skill_rarity_emblem");
-  Missions::Show(emblem, skill != nullptr);
+  engine::SetShown(emblem, skill != nullptr);
   if (auto* widget = emblem ? emblem->GetComponent<SkillRarityEmblem>() : nullptr; widget && skill)
     widget->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
   if (auto* badge =

@@ -9,6 +9,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/text/Message.h"
 
@@ -22,10 +23,6 @@ constexpr int32_t kBalloonFrame = 2;
 LeagueCharaEffect::BalloonStyle& Style() {
   static LeagueCharaEffect::BalloonStyle style;
   return style;
-}
-
-void SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (engine::SceneObject* o = obj.get()) o->SetActive(shown);
 }
 
 }  // namespace
@@ -62,15 +59,15 @@ void LeagueCharaEffect::Init() {
 }
 
 void LeagueCharaEffect::ShowWait(bool show) {
-  SetShown(_obj_wait, show);
+  engine::SetShown(_obj_wait, show);
 }
 
 void LeagueCharaEffect::Open(TYPE kind, int32_t chara_id) {
   _type = kind;
   const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(chara_id);
-  SetShown(_obj_captain, kind == TYPE::CAPTAIN);
-  SetShown(_obj_mvp, kind == TYPE::MVP);
-  SetShown(_obj_s_nova, kind == TYPE::S_NOVA_UP);
+  engine::SetShown(_obj_captain, kind == TYPE::CAPTAIN);
+  engine::SetShown(_obj_mvp, kind == TYPE::MVP);
+  engine::SetShown(_obj_s_nova, kind == TYPE::S_NOVA_UP);
   NaviChara* navi = nullptr;
   engine::SceneObject* balloon = nullptr;
   int32_t place = 0;

@@ -9,14 +9,11 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/Strings.h"
 #include "ui/text/Message.h"
 
 namespace {
-
-void SetObjectActive(engine::Component* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
 
 // Motions of the action table.
 constexpr float kHopPower = 0.2f, kHopTime = 0.09f;
@@ -102,15 +99,15 @@ void NaviChara::HideChara() {
 }
 
 void NaviChara::ShowWindow() {
-  SetObjectActive(_tap_message.get(), true);
-  SetObjectActive(_msg.get(), true);
+  engine::SetShown(_tap_message.get(), true);
+  engine::SetShown(_msg.get(), true);
 }
 
 void NaviChara::HideWindow() {
-  SetObjectActive(_tap_message.get(), false);
+  engine::SetShown(_tap_message.get(), false);
   if (Message* msg = _msg.get()) {
     msg->SetMessage("", true, false);
-    SetObjectActive(msg, false);
+    engine::SetShown(msg, false);
   }
 }
 

@@ -8,16 +8,13 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/record/NumberText.h"
 
 namespace {
 
 constexpr int32_t kEaseOutSine = 13;
 constexpr int32_t kPingPong = 2;
-
-void SetLayerActive(const engine::ObjRef<engine::SceneObject>& layer, bool active) {
-  if (engine::SceneObject* obj = layer.get()) obj->SetActive(active);
-}
 
 std::string Appearance(int32_t chara_id, int32_t pose, int32_t costume) {
   return GameLib::PathFormat("%04d%02d%02d", chara_id, pose, costume);
@@ -102,7 +99,7 @@ std::string CharaBase::AppearanceText() const {
 
 void CharaBase::ShowLayers(bool show) {
   for (const auto* layer : {&_obj_base, &_obj_dere, &_obj_eye, &_obj_mouth})
-    SetLayerActive(*layer, show);
+    engine::SetShown(*layer, show);
 }
 
 void CharaBase::InitBase(std::string_view appearance, bool update) {
@@ -196,7 +193,7 @@ void CharaBase::SetDere(bool flag) {
   _animation_dere = flag;
   if (!_anim_dere.IsInit()) return;
   if (flag) _anim_dere.SetAnimetionDere(_face);
-  SetLayerActive(_obj_dere, flag);
+  engine::SetShown(_obj_dere, flag);
   _animation_dere_init = true;
 }
 

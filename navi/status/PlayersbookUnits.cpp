@@ -9,14 +9,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (engine::SceneObject* o = obj.get()) o->SetActive(shown);
-}
-
-}  // namespace
+#include "engine/scene/Shown.h"
 
 void PlayersbookPage::Init(std::function<void(int32_t page)> on_tap) {
   SetDecisionState(State::NONE);
@@ -29,13 +22,13 @@ void PlayersbookPage::Init(std::function<void(int32_t page)> on_tap) {
 void PlayersbookPage::SetPage(int32_t page) {
   _page = page;
   _invalid_flg = false;
-  Show(_obj_select, false);
+  engine::SetShown(_obj_select, false);
   if (TextUnit* text = _text_page.get()) text->SetText(std::to_string(page + 1));
 }
 
 void PlayersbookPage::SetSelect(int32_t page) {
   _invalid_flg = true;
-  Show(_obj_select, true);
+  engine::SetShown(_obj_select, true);
   if (page == -1) return;
   _page = page;
   if (TextUnit* text = _text_page.get()) text->SetText(std::to_string(page + 1));
@@ -63,14 +56,14 @@ void PlayersbookUnit::Init(std::function<void(int32_t chara_id)> on_tap) {
 
 void PlayersbookUnit::SetNone() {
   _chara_id = -1;
-  Show(_obj_none, true);
+  engine::SetShown(_obj_none, true);
   if (ObjectIcon* icon = _icon.get()) icon->gameObject()->SetActive(false);
   _invalid_flg = true;
 }
 
 void PlayersbookUnit::SetChara(int32_t chara_id, bool owned) {
   _chara_id = chara_id;
-  Show(_obj_none, false);
+  engine::SetShown(_obj_none, false);
   if (ObjectIcon* icon = _icon.get()) {
     icon->gameObject()->SetActive(true);
     icon->SetIcon(ObjectIcon::TYPE::CHARA, ObjectIcon::SIZE::SIZE_96, chara_id, 0, 0,
@@ -80,7 +73,7 @@ void PlayersbookUnit::SetChara(int32_t chara_id, bool owned) {
   }
   _invalid_flg = false;
   if (engine::CircleCollider2D* collider = _collider.get()) collider->SetEnabled(owned);
-  Show(_not_get, !owned);
+  engine::SetShown(_not_get, !owned);
 }
 
 void PlayersbookUnit::ReadProperties(const engine::PropertyReader& reader) {

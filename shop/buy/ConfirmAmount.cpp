@@ -6,6 +6,7 @@
 #include "data/item/ItemData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
 #include "shop/ShopUi.h"
@@ -113,7 +114,7 @@ void ConfirmAmount::FillTexts() {
     ui::SetText(root, "_text_buy_num", CommonText::GetValueCommaStr(_store_item->SaleNum));
     ui::SetText(root, "_text_buy_price", _store_item->PriceStr.value_or(""));
     engine::SceneObject* contents = ui::Child(root, "_obj_confirm_buy/set/nh_contents");
-    ui::Show(contents, _store_item->IsOmakeNH);
+    engine::SetShown(contents, _store_item->IsOmakeNH);
     if (_store_item->IsOmakeNH) {
       ui::SetText(contents, "_dytext_pay", CommonText::GetValueCommaStr(_store_item->AmountPayNH));
       ui::SetText(contents, "_dytext_omake",

@@ -1,6 +1,7 @@
 #include "shop/buy/ShopBuyDialog.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "shop/ShopUi.h"
 #include "shop/buy/SoldThingView.h"
 
@@ -76,10 +77,11 @@ void ShopBuyDialog::Setup() {
   ui::SetText(root, "Dialog/text_title",
               gold ? "Use Gold to buy items." : "Purchase goods with Nova Hearts.");
   engine::SceneObject* pay = root->Find("Dialog/gold_confirm");
-  ui::Show(ui::Child(pay, "dialog_gold"), gold);
+  engine::SetShown(ui::Child(pay, "dialog_gold"), gold);
   engine::SceneObject* heart = ui::Child(pay, "dialog_heart");
-  ui::Show(heart, !gold);
-  if (heart) ui::Show(heart->Find("text_compensation "), !gold && _storeItemInfo.IsNeedPayNHeart);
+  engine::SetShown(heart, !gold);
+  if (heart)
+    engine::SetShown(heart->Find("text_compensation "), !gold && _storeItemInfo.IsNeedPayNHeart);
   ShowSoldThing(root, _storeItemInfo, _storeItemInfo.SaleText.value_or(""));
   Update(1);
 }
@@ -104,7 +106,7 @@ void ShopBuyDialog::ShowPreview() {
   ui::SetText(root, "Dialog/_dytext_amount", _preview.use_text);
   ui::SetText(ui::Child(root, "Set"), "_dytext_item_name_count", _preview.limit_text);
   for (const char* view : {"Set", "Set_player"}) {
-    ui::Show(ui::Child(ui::Child(root, view), "OkBtn"), _preview.ok_buttons);
+    engine::SetShown(ui::Child(ui::Child(root, view), "OkBtn"), _preview.ok_buttons);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "shop/ShopUi.h"
 #include "shop/goods/SaleItemLook.h"
 
@@ -33,8 +34,8 @@ void ShowSoldThing(engine::SceneObject* root, const StoreItemInfo& sale,
   const bool heroine = sale.SaleType == 1;
   engine::SceneObject* item_view = ui::Child(root, "Set");
   engine::SceneObject* chara_view = ui::Child(root, "Set_player");
-  ui::Show(item_view, !heroine);
-  ui::Show(chara_view, heroine);
+  engine::SetShown(item_view, !heroine);
+  engine::SetShown(chara_view, heroine);
   engine::SceneObject* view = heroine ? chara_view : item_view;
   if (!view) return;
   ShowIcon(view, sale, heroine);

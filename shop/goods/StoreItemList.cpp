@@ -7,6 +7,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "shop/ShopUi.h"
 #include "shop/goods/SaleItemLook.h"
@@ -35,7 +36,7 @@ void ShowIcon(engine::SceneObject* root, const StoreItemInfo& record, int32_t vi
 // Shows the period text in the colour its record names.
 void ShowPeriodText(engine::SceneObject* text, const std::optional<std::string>& shown,
                     const std::string& color) {
-  ui::Show(text, shown.has_value());
+  engine::SetShown(text, shown.has_value());
   if (!shown) return;
   ui::SetText(text, *shown);
   ui::SetTextColor(text, ColorManager::GetNormalColor(color));
@@ -89,8 +90,8 @@ void ShopSaleUnit::ShowPeriod(engine::SceneObject* root, const StoreItemInfo& re
   engine::SceneObject* plain = ui::Child(root, "_no_bana_img_obj");
   // A banner pack whose picture did not come shows the plain form.
   const bool banner_shown = record.BanaViewFlg > 0 && _bana_data && _bana_data->img;
-  ui::Show(banner, banner_shown);
-  ui::Show(ui::Child(root, "_icon_obj"), !banner_shown);
+  engine::SetShown(banner, banner_shown);
+  engine::SetShown(ui::Child(root, "_icon_obj"), !banner_shown);
   if (banner_shown) {
     auto* picture = ui::Child(banner, kBannerPicture);
     auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -117,7 +118,7 @@ void ShopSaleUnit::ShowPriceCase(engine::SceneObject* root, const StoreItemInfo&
   ui::Show(price, "Back", record.IsUseGold);
   if (record.IsUseGold) return;
   engine::SceneObject* limit = ui::Child(root, "_dytext_limit_time");
-  ui::Show(limit, _view.limit_time.has_value());
+  engine::SetShown(limit, _view.limit_time.has_value());
   if (!_view.limit_time) return;
   ui::SetText(limit, *_view.limit_time);
   if (_view.limit_time_colored)

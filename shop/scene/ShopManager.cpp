@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -96,7 +97,7 @@ void ShopManager::InitScene() {
         _vip_dialog_result_obj.get(), _vip_dialog_goods_reset_obj.get(),
         _vip_anime_vip_lvup_obj.get(), _vip_anime_goods_reset_obj.get(),
         _goods_reset_mask_obj.get(), _caution_obj.get()}) {
-    ui::Show(dialog, false);
+    engine::SetShown(dialog, false);
   }
   _isLoadEnd = false;
   StartRoutine(sceneInitCoroutine());
@@ -193,7 +194,7 @@ bool ShopManager::IsStartSceneOK() {
 
 void ShopManager::StartScene() {
   for (auto* point : {_account_point.get(), _chara_gold_point.get()}) {
-    ui::Show(ui::Child(point, "heart/btn_plus_circle"), false);
+    engine::SetShown(ui::Child(point, "heart/btn_plus_circle"), false);
   }
   SetupBG();
   FillLists();
@@ -221,7 +222,7 @@ void ShopManager::StartScene() {
     }
   }
   ChangeTab(0);
-  ui::Show(_tabObj.get(), !_shopIsHalfTime);
+  engine::SetShown(_tabObj.get(), !_shopIsHalfTime);
   ShowCurrency();
   fnc_VipParamInit();
   if (!_shopIsHalfTime && LoginBonusNoticeHook()) LoginBonusNoticeHook()();
@@ -242,7 +243,7 @@ void ShopManager::ChangeTab(int index) {
   _tab_index = index;
   if (_tabCtrl) _tabCtrl->ChangeTab(index);
   for (size_t i = 0; i < _tab_pages.size(); ++i) {
-    ui::Show(ui::Child(gameObject(), _tab_pages[i]), static_cast<int>(i) == index);
+    engine::SetShown(ui::Child(gameObject(), _tab_pages[i]), static_cast<int>(i) == index);
   }
 }
 

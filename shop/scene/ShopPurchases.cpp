@@ -9,6 +9,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
@@ -111,7 +112,7 @@ void ShopManager::ExeBuy(const StoreItemInfo& sale) {
 }
 
 void ShopManager::CloseConfirmDialog() {
-  ui::Show(_confirm_gold_dialog.get(), false);
+  engine::SetShown(_confirm_gold_dialog.get(), false);
 }
 
 void ShopManager::ExeStorePurchase(const StoreItemInfo& sale) {

@@ -6,6 +6,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
@@ -142,7 +143,7 @@ void ShopManager::fnc_VipComfirmDialogView() {
 }
 
 void ShopManager::CloseVipConfirmDialog() {
-  ui::Show(_vip_dialog_confirm_obj.get(), false);
+  engine::SetShown(_vip_dialog_confirm_obj.get(), false);
 }
 
 void ShopManager::fnc_VipResultDialogView() {
@@ -156,7 +157,7 @@ void ShopManager::fnc_VipResultDialogView() {
 }
 
 void ShopManager::VipCloseResultDialog() {
-  ui::Show(_vip_dialog_result_obj.get(), false);
+  engine::SetShown(_vip_dialog_result_obj.get(), false);
 }
 
 void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) {
@@ -200,16 +201,16 @@ void ShopManager::fnc_VipUpdate() {
     fnc_GoodsResetDialogView();
   }
   if (StepVipAnime(_vip_lvup_anime_view_flg, _vip_anime_vip_lvup_obj.get())) {
-    ui::Show(_vip_anime_vip_lvup_obj.get(), false);
+    engine::SetShown(_vip_anime_vip_lvup_obj.get(), false);
     _vip_result_dialog_view_flg = true;
     SetBackKey(!_mask_flg);
   }
-  ui::Show(_goods_reset_mask_obj.get(), _do_reset_gold_data_flg || _mask_flg);
+  engine::SetShown(_goods_reset_mask_obj.get(), _do_reset_gold_data_flg || _mask_flg);
   if (StepVipAnime(_vip_goods_reset_anime_view_flg, _vip_anime_goods_reset_obj.get())) {
     if (_vip_dialog_goods_reset_obj && _vip_dialog_goods_reset_obj->activeSelf()) {
       BackButtonInterfaceClass::InvokeBackButtonFunc(GoldResetClose(this));
     }
-    ui::Show(_vip_anime_goods_reset_obj.get(), false);
+    engine::SetShown(_vip_anime_goods_reset_obj.get(), false);
     SetBackKey(!_mask_flg);
   }
 }
@@ -217,7 +218,7 @@ void ShopManager::fnc_VipUpdate() {
 bool ShopManager::StepVipAnime(bool& playing, engine::SceneObject* anime) {
   if (!playing) return false;
   SetBackKey(false);
-  ui::Show(anime, true);
+  engine::SetShown(anime, true);
   PlayAnimeSoundOnce();
   if (++_anime_frames < ANIME_FRAMES) return false;
   playing = false;
@@ -238,11 +239,11 @@ void ShopManager::fnc_GoodsResetDialogView() {
   engine::SceneObject* hearts = ui::Child(dialog, "heart_confirm");
   ui::SetText(hearts, "_dytext_heart_before", view.hearts_before);
   ui::SetText(hearts, "_dytext_heart_after", view.hearts_after);
-  ui::Show(hearts, view.heart_confirm);
+  engine::SetShown(hearts, view.heart_confirm);
   engine::SceneObject* enough = ui::Child(dialog, "_case_enough_heart");
   engine::SceneObject* lack = ui::Child(dialog, "_case_lack_heart");
-  ui::Show(enough, view.offers_reset());
-  ui::Show(lack, !view.offers_reset());
+  engine::SetShown(enough, view.offers_reset());
+  engine::SetShown(lack, !view.offers_reset());
   if (!view.offers_reset()) ui::SetText(lack, "_dytext_heart_after", view.lack_text);
   engine::ObjRef<ShopManager> self(this);
   ui::OnTap(enough, "btn_reset", [self] {
@@ -254,11 +255,11 @@ void ShopManager::fnc_GoodsResetDialogView() {
 
 void ShopManager::ShowGoldResetConfirmDialog() {
   BackButtonInterfaceClass::RegisterBackButtonFunc(GoldResetClose(this));
-  ui::Show(_vip_dialog_goods_reset_obj.get(), true);
+  engine::SetShown(_vip_dialog_goods_reset_obj.get(), true);
 }
 
 void ShopManager::CloseGoldResetConfirmDialog() {
-  ui::Show(_vip_dialog_goods_reset_obj.get(), false);
+  engine::SetShown(_vip_dialog_goods_reset_obj.get(), false);
 }
 
 void ShopManager::StartReset(int list_reset_flg, int anime_flg) {

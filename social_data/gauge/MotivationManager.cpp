@@ -12,6 +12,7 @@
 #include "engine/draw/components/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Routine.h"
 #include "foundation/common/Common.h"
@@ -36,10 +37,6 @@ int32_t CostPerPoint() {
 
 int32_t RecoveryInterval() {
   return StdChara::ConstInt(GameLib::Def::REC_ACT_TIME_INTERVAL);
-}
-
-void SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (engine::SceneObject* o = obj.get()) o->SetActive(shown);
 }
 
 void SetLabel(const engine::ObjRef<TextUnit>& label, const std::string& text) {
@@ -135,7 +132,7 @@ void MotivationManager::Init() {
     b->SetActionFunction([this] { StartCure(); });
   }
   if (ConfirmBase* confirm = _confirm.get()) confirm->gameObject()->SetActive(false);
-  SetShown(_obj_confirm, false);
+  engine::SetShown(_obj_confirm, false);
 }
 
 void MotivationManager::SetAccountItemData(int32_t hearts_held, int32_t /*use_count*/) {
@@ -169,7 +166,7 @@ void MotivationManager::CloseConfirm() {
   ConfirmBase* confirm = _confirm.get();
   if (!confirm || !confirm->IsActive()) return;
   confirm->Off();
-  SetShown(_obj_confirm, false);
+  engine::SetShown(_obj_confirm, false);
 }
 
 void MotivationManager::UpdateMotivation() {
@@ -187,14 +184,14 @@ void MotivationManager::SetMotivation(int32_t now, int32_t max,
   SetLabel(_text_max, "/" + std::to_string(max));
   if (!due_time) {
     if (ButtonAction* b = _button.get()) b->_invalid_flg = true;
-    SetShown(_obj_cure_comp, true);
-    SetShown(_obj_cure_yet, false);
+    engine::SetShown(_obj_cure_comp, true);
+    engine::SetShown(_obj_cure_yet, false);
     CloseConfirm();
     return;
   }
   if (ButtonAction* b = _button.get()) b->_invalid_flg = false;
-  SetShown(_obj_cure_comp, false);
-  SetShown(_obj_cure_yet, true);
+  engine::SetShown(_obj_cure_comp, false);
+  engine::SetShown(_obj_cure_yet, true);
   const int64_t to_next = static_cast<int64_t>(TimeManager::DiffTime(*due_time).TotalSeconds());
   SetLabel(_text_time, TimeToFullText(to_next, RecoveryInterval(), now, max));
 }
@@ -218,9 +215,9 @@ void MotivationManager::UpdateConfirm() {
     Common::SetFindTextVal(hearts, "_dytext_heart_after",
                            Common::GetValueCommaStr(pos_account_item - view.use));
   }
-  SetShown(_obj_none, view.variant == ConfirmVariant::NONE);
-  SetShown(_obj_half, view.variant == ConfirmVariant::HALF);
-  SetShown(_obj_full, view.variant == ConfirmVariant::FULL);
+  engine::SetShown(_obj_none, view.variant == ConfirmVariant::NONE);
+  engine::SetShown(_obj_half, view.variant == ConfirmVariant::HALF);
+  engine::SetShown(_obj_full, view.variant == ConfirmVariant::FULL);
 }
 
 void MotivationManager::ExeCure() {

@@ -7,6 +7,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -17,10 +18,6 @@ template <class T>
 T* ComponentAt(engine::SceneObject* root, const char* path, const char* who) {
   engine::SceneObject* obj = root ? FindChildOrLog(*root, path, who) : nullptr;
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool active) {
-  if (engine::SceneObject* o = obj.get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ void ConditionBtnParts::Place(engine::Vec3 local_px) {
 }
 
 void ConditionBtnParts::Show(bool shown) {
-  SetActive(_sceneObject, shown);
+  engine::SetShown(_sceneObject, shown);
 }
 
 ConditionBtn::~ConditionBtn() {
@@ -83,9 +80,9 @@ bool ConditionBtn::IsShown() const {
 void ConditionBtn::SetupSelect(bool isSelect) {
   _isSelect = isSelect;
   const bool drawn = _canSelect && isSelect;
-  SetActive(_parts._objSelect, drawn);
-  SetActive(_parts._objSelectWindow, drawn);
-  SetActive(_parts._objNotSelectWindow, !drawn);
+  engine::SetShown(_parts._objSelect, drawn);
+  engine::SetShown(_parts._objSelectWindow, drawn);
+  engine::SetShown(_parts._objNotSelectWindow, !drawn);
 }
 
 void ConditionBtn::SetName(const std::string& name) {
@@ -129,9 +126,9 @@ FilterSelectGroupBtn::~FilterSelectGroupBtn() {
 
 void FilterSelectGroupBtn::Init(engine::SceneObject* obj) {
   _parts.Find(obj, "FilterSelectGroupBtn");
-  SetActive(_parts._objSelect, false);
-  SetActive(_parts._objSelectWindow, false);
-  SetActive(_parts._objNotSelectWindow, true);
+  engine::SetShown(_parts._objSelect, false);
+  engine::SetShown(_parts._objSelectWindow, false);
+  engine::SetShown(_parts._objNotSelectWindow, true);
   _parts.SetupIcon(DelaySprite::GetSprite(kSortFilterSheet, "icon_all"));
   if (engine::TextLabel* label = _parts._textName.get()) label->SetText("All");
 }

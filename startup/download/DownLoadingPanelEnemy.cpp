@@ -16,15 +16,6 @@ namespace Downloading {
 
 PITCH_REGISTER_COMPONENT(DownLoadingPanelEnemy)
 
-namespace {
-
-template <class T>
-void ShowPart(const engine::ObjRef<T>& part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 void DownLoadingPanelEnemy::SetRow(int32_t row, int32_t position) {
   _panle_type = row;
   _hit_count = position;
@@ -43,7 +34,7 @@ void DownLoadingPanelEnemy::init_gold() {
   engine::SetShown(panel_obj_list[1], false);
   engine::SetShown(panel_obj_list[2], false);
   engine::SetShown(hit_effect_obj, false);
-  ShowPart(_get_point_unit, false);
+  engine::SetShown(_get_point_unit, false);
 }
 
 void DownLoadingPanelEnemy::setGoldEnemyPoint() {
@@ -74,7 +65,7 @@ void DownLoadingPanelEnemy::hitAction() {
   engine::SetShown(hit_effect_obj, false);
   engine::SetShown(panel_obj_list[0], true);
   engine::SetShown(panel_obj_list[1], false);
-  ShowPart(point_unit, true);
+  engine::SetShown(point_unit, true);
   DownloadingManager* game = DownloadingManager::Instance();
   if (game) {
     const int32_t times = _enemy_type == kGoldPanel ? 10 : 1;
@@ -121,7 +112,7 @@ void DownLoadingPanelEnemy::hitNextPanel() {
     _get_point_unit->gameObject()->SetActive(true);
     _get_point_unit->num(_point);
   }
-  if (_enemy_type == kNormalPanel) ShowPart(point_unit, false);
+  if (_enemy_type == kNormalPanel) engine::SetShown(point_unit, false);
   ScaleHitLooks(1.5f, 0.2f, &DownLoadingPanelEnemy::hitNextPanel_2);
 }
 
@@ -132,12 +123,12 @@ void DownLoadingPanelEnemy::hitNextPanel_2() {
 }
 
 void DownLoadingPanelEnemy::hitNextPanel_after() {
-  ShowPart(_get_point_unit, false);
+  engine::SetShown(_get_point_unit, false);
   SetRow(_panle_type, (_hit_count + 1) % 4);
   if (_enemy_type == kNormalPanel && _point < 0) {
     engine::SetShown(panel_obj_list[0], false);
     engine::SetShown(panel_obj_list[2], true);
-    ShowPart(point_unit, false);
+    engine::SetShown(point_unit, false);
     if (panel_point_text) panel_point_text->SetText("");
   } else {
     engine::SetShown(panel_obj_list[2], false);

@@ -5,6 +5,7 @@
 #include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "engine/time/Easing.h"
@@ -30,10 +31,6 @@ void SetImage(engine::SceneObject* obj, const char* name) {
 
 ButtonAction2* ButtonOf(engine::SceneObject* obj) {
   return obj ? obj->GetComponent<ButtonAction2>() : nullptr;
-}
-
-void Show(const engine::ObjRef<ButtonAction2>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -103,9 +100,9 @@ void AfterTutorialWindow::Setup() {
 }
 
 void AfterTutorialWindow::ShowButtons(size_t page) {
-  Show(_btnPrevPage, page > 0);
-  Show(_btnNextPage, page + 1 < kPageCount);
-  Show(_btnEnd, page + 1 == kPageCount);
+  engine::SetShown(_btnPrevPage, page > 0);
+  engine::SetShown(_btnNextPage, page + 1 < kPageCount);
+  engine::SetShown(_btnEnd, page + 1 == kPageCount);
   if (_textPageNum)
     _textPageNum->SetText(std::to_string(page + 1) + "/" + std::to_string(kPageCount));
 }

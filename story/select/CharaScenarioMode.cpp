@@ -10,6 +10,7 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
@@ -58,7 +59,7 @@ void CharaIconObjectClass::OnClick() {
 }
 
 void CharaIconObjectClass::SetVisible(bool visible) {
-  parts::Show(_mainObject.get(), visible);
+  engine::SetShown(_mainObject.get(), visible);
 }
 
 void CharaListRowListElementClass::InitListSceneObject(engine::SceneObject* obj) {
@@ -203,7 +204,7 @@ void CharaList::UpdateList() {
 }
 
 void CharaList::SetVisible(bool visible) {
-  parts::Show(_mainObject.get(), visible);
+  engine::SetShown(_mainObject.get(), visible);
 }
 
 void CharaList::SortCallback(const SortFilter::ObjectList& sorted) {

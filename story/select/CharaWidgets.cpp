@@ -8,6 +8,7 @@
 #include "data/charamaster/CharaDataM.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "story/select/ScenarioSelect2Manager.h"
 #include "story/select/SelectParts.h"
@@ -43,7 +44,7 @@ void CharaListElem::SetChara(const StdChara::CharaPoseCostume& key) {
 }
 
 void CharaListElem::SetVisible(bool visible) {
-  parts::Show(_mainObject.get(), visible);
+  engine::SetShown(_mainObject.get(), visible);
 }
 
 void CharaListElemRow::InitListSceneObject(engine::SceneObject* obj) {
@@ -111,9 +112,9 @@ engine::Routine CharaInfoWindow::InitRoutine(std::weak_ptr<CharaInfoWindow> weak
   wire("window_close/btn_close", &CharaInfoWindow::CloseWindow);
   wire("grp_button/btn_charaDetail", &CharaInfoWindow::ShowCharaBaseInfo);
   wire("grp_button/btn_charaProfile", &CharaInfoWindow::ShowCharaProfile);
-  parts::Show(self->_mainObject.get(), false);
+  engine::SetShown(self->_mainObject.get(), false);
   if (self->_charaBase) {
-    parts::Show(self->_charaBase->gameObject(), false);
+    engine::SetShown(self->_charaBase->gameObject(), false);
     self->_charaBase->SetEnabled(false);
   }
   self->_isInitEnd = true;
@@ -145,7 +146,7 @@ engine::Routine CharaInfoWindow::SetCharaRoutine(std::weak_ptr<CharaInfoWindow> 
   self->ShowCharaBaseInfo();
   if (self->_charaBase) {
     self->_charaBase->SetEnabled(true);
-    parts::Show(self->_charaBase->gameObject(), true);
+    engine::SetShown(self->_charaBase->gameObject(), true);
   }
   self->_isEndSetChara = true;
 }
@@ -200,13 +201,13 @@ void CharaInfoWindow::ShowCharaProfile() {
 }
 
 void CharaInfoWindow::ShowWindow() {
-  parts::Show(_mainObject.get(), true);
+  engine::SetShown(_mainObject.get(), true);
 }
 
 void CharaInfoWindow::CloseWindow() {
-  parts::Show(_mainObject.get(), false);
+  engine::SetShown(_mainObject.get(), false);
   if (_charaBase) {
-    parts::Show(_charaBase->gameObject(), false);
+    engine::SetShown(_charaBase->gameObject(), false);
     _charaBase->SetEnabled(false);
   }
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ScenarioSelect2Manager::WINDOW_LOAD_KEY);

@@ -10,6 +10,7 @@
 #include "engine/gui/ScrollView.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "story/info/AdvInfoDataLoader.h"
 #include "story/info/AdvMasterDataHolder.h"
@@ -293,7 +294,7 @@ void EventDetailObjectClass::ReleaseAssets() {
 }
 
 void EventDetailObjectClass::SetVisible(bool isVisible) {
-  parts::Show(_mainObject.get(), isVisible);
+  engine::SetShown(_mainObject.get(), isVisible);
 }
 
 void EventDetailObjectClass::UpdateAfterUnlockScenario(int32_t mainCategory) {

@@ -11,6 +11,7 @@
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "story/info/AdvMasterDataHolder.h"
@@ -45,12 +46,12 @@ void EventBannerObjectClass::SetData(const EventListData& listData) {
     image->SetSprite(_categoryData->banner_sprite);
   parts::SetText(_mainObject.get(), "eventUntil/_dyText_eventUntil",
                  _categoryData->_categoryName.value_or(""));
-  parts::Show(_notReadObj.get(), listData._existNotRead);
-  parts::Show(_notLockObj.get(), listData._existUnlock);
+  engine::SetShown(_notReadObj.get(), listData._existNotRead);
+  engine::SetShown(_notLockObj.get(), listData._existUnlock);
 }
 
 void EventBannerObjectClass::SetVisible(bool isVisible) {
-  parts::Show(_mainObject.get(), isVisible);
+  engine::SetShown(_mainObject.get(), isVisible);
 }
 
 // --- one row -----------------------------------------------------------------------------------
@@ -194,7 +195,7 @@ void EventListObjectClass::UpdateList() {
 }
 
 void EventListObjectClass::SetVisible(bool isVisible) {
-  parts::Show(_mainObject.get(), isVisible);
+  engine::SetShown(_mainObject.get(), isVisible);
 }
 
 void EventListObjectClass::UpdateAfterUnlockScenario(int32_t mainCategory) {

@@ -10,6 +10,7 @@
 #include "data/story/StoryStart.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/record/NumberText.h"
 #include "story/info/AdvInfoDataLoader.h"
@@ -114,7 +115,7 @@ void NoClassificationAdvListObjectClass::SetScrollFirstPos() {
 }
 
 void NoClassificationAdvListObjectClass::SetVisible(bool visible) {
-  parts::Show(_mainObject.get(), visible);
+  engine::SetShown(_mainObject.get(), visible);
 }
 
 std::unique_ptr<CustomScroll::ListElementClass>

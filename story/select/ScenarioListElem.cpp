@@ -3,6 +3,7 @@
 #include "data/story/AdvCategoryData.h"
 #include "data/story/AdvSelectRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "story/select/SelectParts.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -33,7 +34,7 @@ void ScenarioListElem::SetData(const AdvCategoryData* category, const Adv::Scena
                                const AdvUserData* userData, int32_t needNum) {
   engine::SceneObject* row = _mainObject.get();
   if (!row) return;
-  parts::Show(row, false);
+  engine::SetShown(row, false);
   _advInfo = record;
   const bool playable = IsPlayable(userData);
   parts::Show(row, "lock", !playable);
@@ -55,7 +56,7 @@ void ScenarioListElem::SetData(const AdvCategoryData* category, const Adv::Scena
     parts::SetText(row, "title/_dyText_subTitle", record->_head_title);
     parts::SetText(row, "title/_dyText_title", record->_title);
   }
-  parts::Show(row, true);
+  engine::SetShown(row, true);
 }
 
 }  // namespace Scenario2

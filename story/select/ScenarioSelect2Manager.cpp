@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/record/NumberText.h"
@@ -201,13 +202,13 @@ void ScenarioSelect2Manager::UpdateScene(ListMode mode) {
 }
 
 void ScenarioSelect2Manager::ShowTitle() {
-  parts::Show(_titleObj.get(), true);
-  parts::Show(_backBtnObj.get(), false);
+  engine::SetShown(_titleObj.get(), true);
+  engine::SetShown(_backBtnObj.get(), false);
 }
 
 void ScenarioSelect2Manager::ShowBackButton(std::function<void()> backBtnCallback) {
-  parts::Show(_titleObj.get(), false);
-  parts::Show(_backBtnObj.get(), true);
+  engine::SetShown(_titleObj.get(), false);
+  engine::SetShown(_backBtnObj.get(), true);
   ButtonAction2* back = _backBtnObj ? _backBtnObj->GetComponent<ButtonAction2>() : nullptr;
   if (!back) return;
   back->ResetActionFunction();

@@ -6,6 +6,7 @@
 #include "engine/draw/components/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -28,12 +29,8 @@ ButtonAction2* Button(const engine::SceneObject* root, std::string_view path) {
   return button;
 }
 
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
-  Show(Find(root, path), shown);
+  engine::SetShown(Find(root, path), shown);
 }
 
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text) {
@@ -46,7 +43,7 @@ void ShowCharaIcon(engine::SceneObject* imageObj, int32_t charaId, int32_t pose,
   const auto sprite = SpriteManager::GetLoadedCharaIcon(charaId, pose, costume);
   if (engine::UIImage* image = imageObj ? imageObj->GetComponent<engine::UIImage>() : nullptr)
     image->SetSprite(sprite);
-  Show(imageObj, sprite != nullptr);
+  engine::SetShown(imageObj, sprite != nullptr);
 }
 
 bool RunPersistent(engine::Routine routine) {

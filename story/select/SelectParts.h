@@ -20,7 +20,6 @@ namespace Scenario2::parts {
 
 engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path);
 ButtonAction2* Button(const engine::SceneObject* root, std::string_view path);
-void Show(engine::SceneObject* obj, bool shown);
 void Show(const engine::SceneObject* root, std::string_view path, bool shown);
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text);
 // The heroine icon of (id, pose, costume) on the object's picture; the object is hidden while

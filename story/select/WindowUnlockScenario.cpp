@@ -5,6 +5,7 @@
 #include "data/story/AdvCategoryData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "story/info/AdvInfoDataLoader.h"
@@ -47,7 +48,7 @@ engine::Routine WindowUnlockScenario::InitCoroutine(std::weak_ptr<WindowUnlockSc
     w.CloseWindow();
   });
   wire("buy/contents/btn_set/btn_no", [](WindowUnlockScenario& w) { w.CloseWindow(); });
-  parts::Show(self->_mainObject.get(), false);
+  engine::SetShown(self->_mainObject.get(), false);
   self->_isInitEnd = true;
 }
 
@@ -71,11 +72,11 @@ void WindowUnlockScenario::SetCategoryData(const AdvCategoryData* categoryData) 
 }
 
 void WindowUnlockScenario::ShowWindow() {
-  parts::Show(_mainObject.get(), true);
+  engine::SetShown(_mainObject.get(), true);
 }
 
 void WindowUnlockScenario::CloseWindow() {
-  parts::Show(_mainObject.get(), false);
+  engine::SetShown(_mainObject.get(), false);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ScenarioSelect2Manager::WINDOW_LOAD_KEY);
 }
 

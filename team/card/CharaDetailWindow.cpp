@@ -16,6 +16,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/CardLabels.h"
@@ -45,7 +46,6 @@ TextUnit* TextDeep(const engine::SceneObject* parent, const char* name) {
 
 }  // namespace
 
-using Labels::SetActive;
 using Labels::SetText;
 
 const std::string& CharaDetailWindow::asset_key() {
@@ -81,8 +81,8 @@ void CharaDetailWindow::OpenDetailWindow(engine::Component* runner,
 void CharaDetailWindow::SetCharaDetailData(bool is_half_time, int32_t affiliation_position_index) {
   if (!_charaData) return;
   StdChara::CharaDataEx& card = *_charaData;
-  SetActive(_charaStatusSet.get(), true);
-  SetActive(_charaSkillSet.get(), false);
+  engine::SetShown(_charaStatusSet.get(), true);
+  engine::SetShown(_charaSkillSet.get(), false);
   _isHalfTime = is_half_time;
   if (auto* rarity = _charaRarity.get()) rarity->SetRarity(card);
   if (auto* name = _charaNameSet.get()) name->SetParam(card);
@@ -110,12 +110,12 @@ void CharaDetailWindow::SetCharaDetailData(bool is_half_time, int32_t affiliatio
   SetConditionStatus();
   if (card.GetInjury() != 0) {
     _injuryFlg = true;
-    SetActive(_conditionSet.get(), false);
+    engine::SetShown(_conditionSet.get(), false);
     RefreshInjuryTime();
-    SetActive(_injuryDetailObj.get(), true);
+    engine::SetShown(_injuryDetailObj.get(), true);
   } else {
-    SetActive(_injuryDetailObj.get(), false);
-    if (!_isHalfTime) SetActive(_conditionSet.get(), true);
+    engine::SetShown(_injuryDetailObj.get(), false);
+    if (!_isHalfTime) engine::SetShown(_conditionSet.get(), true);
   }
 
   BindButton(kSkillButton, [this] { ChangeDetailInfo(DETAIL_TYPE::SKILL); });
@@ -137,7 +137,7 @@ void CharaDetailWindow::FillSkillRows() {
       name->gameObject()->SetActive(false);
     if (TextUnit* cost = TextDeep(row.get(), "_dytext_skill_cost"))
       cost->gameObject()->SetActive(false);
-    SetActive(row->FindDeep("skill_rarity_emblem"), false);
+    engine::SetShown(row->FindDeep("skill_rarity_emblem"), false);
     row->SetActive(true);
   }
   // Rows the layout lacks are left out: the list never writes past the last row.
@@ -169,39 +169,40 @@ void CharaDetailWindow::BindButton(const char* path, std::function<void()> actio
 
 void CharaDetailWindow::SetConditionStatus() {
   if (_isHalfTime) {
-    SetActive(_conditionSet.get(), false);
-    SetActive(gameObject()->Find(std::string(kStatusPage) + "/front_condition_back"), false);
+    engine::SetShown(_conditionSet.get(), false);
+    engine::SetShown(gameObject()->Find(std::string(kStatusPage) + "/front_condition_back"), false);
     return;
   }
   if (!_charaData) return;
   const auto level = static_cast<int32_t>(StdChara::GetCondition(_charaData->GetCondition()));
-  for (const auto& mark : _obj_condition_max) SetActive(mark.get(), false);
+  for (const auto& mark : _obj_condition_max) engine::SetShown(mark.get(), false);
   const int32_t index = CONDITION_MARK_NUM - 1 - level;
-  if (level >= 0 && level < CONDITION_MARK_NUM) SetActive(_obj_condition_max[index].get(), true);
+  if (level >= 0 && level < CONDITION_MARK_NUM)
+    engine::SetShown(_obj_condition_max[index].get(), true);
 }
 
 void CharaDetailWindow::ChangeDetailInfo(DETAIL_TYPE a_detail_type) {
   _now_detail_type = a_detail_type;
   if (a_detail_type == DETAIL_TYPE::SKILL) {
-    SetActive(_charaStatusSet.get(), false);
-    SetActive(_charaSkillSet.get(), true);
+    engine::SetShown(_charaStatusSet.get(), false);
+    engine::SetShown(_charaSkillSet.get(), true);
   } else if (a_detail_type == DETAIL_TYPE::STATUS) {
-    SetActive(_charaStatusSet.get(), true);
-    SetActive(_charaSkillSet.get(), false);
+    engine::SetShown(_charaStatusSet.get(), true);
+    engine::SetShown(_charaSkillSet.get(), false);
   }
 }
 
 void CharaDetailWindow::SetActiveCondition(bool a_active) {
-  SetActive(_conditionSet.get(), a_active);
+  engine::SetShown(_conditionSet.get(), a_active);
 }
 void CharaDetailWindow::SetActiveInjury(bool a_active) {
-  SetActive(_injuryDetailObj.get(), a_active);
+  engine::SetShown(_injuryDetailObj.get(), a_active);
 }
 
 void CharaDetailWindow::SetActiveConditionTimeText(bool active) {
-  SetActive(Labels::ObjectOf(_conditionTime.get()), active);
-  SetActive(gameObject()->Find(std::string(kStatusPage) + "/condition_status/text_allcuretime"),
-            active);
+  engine::SetShown(Labels::ObjectOf(_conditionTime.get()), active);
+  engine::SetShown(
+      gameObject()->Find(std::string(kStatusPage) + "/condition_status/text_allcuretime"), active);
 }
 
 void CharaDetailWindow::SetStaminaGauge(int32_t a_now, int32_t a_max) {
@@ -233,7 +234,7 @@ engine::Routine CharaDetailWindow::LoadRoutine(engine::Component* runner,
     co_await engine::NextFrame{};
     if (!self) co_return;
   } else {
-    SetActive(_naviChara.get(), false);
+    engine::SetShown(_naviChara.get(), false);
     game->StartIndicatorPanel(0.0f);
     const std::string ctrl_key = asset_key();
     auto assets = GameLib::GameAssetMgr::GetInstance();
@@ -250,7 +251,7 @@ engine::Routine CharaDetailWindow::LoadRoutine(engine::Component* runner,
     co_await engine::NextFrame{};
     game->EndIndicatorPanel();
     if (!self) co_return;
-    SetActive(_naviChara.get(), true);
+    engine::SetShown(_naviChara.get(), true);
   }
   ChangeDetailInfo(a_detail_type);
   if (back) {
@@ -300,8 +301,8 @@ void CharaDetailWindow::RefreshCondition() {
     }
   }
   if (_injuryFlg) {
-    SetActive(_injuryDetailObj.get(), false);
-    SetActive(_conditionSet.get(), true);
+    engine::SetShown(_injuryDetailObj.get(), false);
+    engine::SetShown(_conditionSet.get(), true);
     _injuryFlg = false;
   }
 }

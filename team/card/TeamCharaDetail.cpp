@@ -6,6 +6,7 @@
 #include "data/event/EventDataMgr.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/CardLabels.h"
 
@@ -39,7 +40,7 @@ void TeamCharaDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> a_ch
     if (auto stamina = hooks.GetHalfTimeStamina(card.GetGlobalManId()))
       SetStaminaGauge(stamina->now, stamina->max);
   }
-  if (card.IsRental()) Labels::SetActive(_favorObj.get(), false);
+  if (card.IsRental()) engine::SetShown(_favorObj.get(), false);
   SetIcon(_charaData);
   if (auto* name = _preset_name.get()) name->SetParam(card);
   if (in_team_edit) SetPositionNameImage(PositionNameOf(a_position));
@@ -111,7 +112,7 @@ void TeamCharaDetail::SetPositionNameImage(POSITION_NAME a_position) {
     }
   }
   for (auto& [key, image] : *_positionNameImageDict)
-    Labels::SetActive(image.get(), key == a_position);
+    engine::SetShown(image.get(), key == a_position);
 }
 
 void TeamCharaDetail::ReadProperties(const engine::PropertyReader& reader) {

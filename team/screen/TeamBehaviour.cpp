@@ -3,16 +3,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
 
 namespace Team {
 
 namespace {
-
-void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
 
 void OnPress(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
   if (button) button->SetActionFunction(std::move(action));
@@ -30,7 +27,7 @@ void TeamBehaviour::Init(TeamScreen* screen) {
   OnPress(_btnReturnTeamEdit, [this] {
     if (_screen) _screen->ShowAutoDeckMode();
   });
-  Show(_btnReturnTeamEdit, false);
+  engine::SetShown(_btnReturnTeamEdit, false);
   OnPress(_btnBenchOpen, [this] {
     if (_BenchMemberObj) _BenchMemberObj->SetActive(true);
   });
@@ -69,34 +66,34 @@ void TeamBehaviour::EnterTeamEdit() {
   _screen->Editor().ShowSelectedCharaDetail();
   _screen->ShowTeamEditMode();
   for (const auto* button : {&_btnFormation, &_btnReturnTeamEdit, &_btnTeamEdit, &_btnCoptyDeck})
-    Show(*button, false);
+    engine::SetShown(*button, false);
   _screen->Lists().SetCharaListFirst();
   // Back from line-up editing leads to auto edit, never out of the scene.
   _screen->Host().SetFooterBack([screen = _screen] { screen->ChangeModeToAutoDeckFromTeamEdit(); });
 }
 
 void TeamBehaviour::SetActivePositionChangeButton(bool flag) {
-  Show(_btnPosChange, flag);
-  Show(_btnPosChangeEnd, !flag);
+  engine::SetShown(_btnPosChange, flag);
+  engine::SetShown(_btnPosChangeEnd, !flag);
 }
 
 void TeamBehaviour::ChangeModeToAutoDeckFromTeamEdit() {
   SetActivePositionChangeButton(true);
-  Show(_btnFormation, true);
-  Show(_btnReturnTeamEdit, false);
-  Show(_btnTeamEdit, true);
-  Show(_btnCoptyDeck, true);
+  engine::SetShown(_btnFormation, true);
+  engine::SetShown(_btnReturnTeamEdit, false);
+  engine::SetShown(_btnTeamEdit, true);
+  engine::SetShown(_btnCoptyDeck, true);
   if (_screen) _screen->Host().SetFooterBack(nullptr);
 }
 
 void TeamBehaviour::SetModeFormationSelect() {
-  Show(_btnFormation, false);
-  Show(_btnReturnTeamEdit, true);
+  engine::SetShown(_btnFormation, false);
+  engine::SetShown(_btnReturnTeamEdit, true);
 }
 
 void TeamBehaviour::SetModeAutoDeck() {
-  Show(_btnFormation, true);
-  Show(_btnReturnTeamEdit, false);
+  engine::SetShown(_btnFormation, true);
+  engine::SetShown(_btnReturnTeamEdit, false);
 }
 
 void TeamBehaviour::ReadProperties(const engine::PropertyReader& reader) {

@@ -9,10 +9,6 @@
 
 namespace Team::Labels {
 
-void SetActive(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
 void SetText(TextUnit* label, std::string_view text) {
   if (label) label->SetText(text);
 }

@@ -23,8 +23,7 @@ template <class T>
 T* At(const std::vector<engine::ObjRef<T>>& list, size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
 }
-// Both skip a null object.
-void SetActive(engine::SceneObject* obj, bool active);
+// Both skip a null label.
 void SetText(TextUnit* label, std::string_view text);
 void ShowText(TextUnit* label, std::string_view text);
 // "+v" for v >= 1, else "-".

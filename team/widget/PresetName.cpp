@@ -10,11 +10,11 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonText.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/CardLabels.h"
 
-using Team::Labels::SetActive;
 using Team::Labels::SetText;
 
 void PresetName::SetParam(const StdChara::CharaDataEx& a_chara_data) {
@@ -36,8 +36,8 @@ void PresetName::SetFurigana(std::string_view a_furigana) {
 
 void PresetName::SetLvExp(int32_t a_exp, int32_t a_lv, int32_t a_max_lv) {
   const int32_t next = StdChara::GetNextExp(a_exp, a_lv, a_max_lv);
-  SetActive(_obj_set_lv.get(), next > 0);
-  SetActive(_obj_set_lv_max.get(), next < 1);
+  engine::SetShown(_obj_set_lv.get(), next > 0);
+  engine::SetShown(_obj_set_lv_max.get(), next < 1);
   if (TextUnit* exp_next = _text_exp_next.get()) {
     exp_next->gameObject()->SetActive(next > 0);
     exp_next->SetText(CommonText::GetValueCommaStr(next));
@@ -92,13 +92,13 @@ void PresetName::SetBelongImage(const StdChara::CharaDataEx& charaData) {
   const std::optional<int32_t> key = BelongKey(charaData);
   if (!key) return;
   auto it = _belongImageDict->find(*key);
-  if (it != _belongImageDict->end()) SetActive(it->second.get(), true);
+  if (it != _belongImageDict->end()) engine::SetShown(it->second.get(), true);
 }
 
 void PresetName::SetEnableLv(bool enable) {
   for (const char* path : {"texts/text_Lv", "texts/_dytext_lv", "texts/text_next"})
-    SetActive(gameObject()->Find(path), enable);
-  if (!enable) SetActive(gameObject()->Find("texts/text_levelmax"), false);
+    engine::SetShown(gameObject()->Find(path), enable);
+  if (!enable) engine::SetShown(gameObject()->Find("texts/text_levelmax"), false);
 }
 
 void PresetCondition::SetupFindConditionObj() {
@@ -112,7 +112,7 @@ void PresetCondition::SetupFindConditionObj() {
 void PresetCondition::SetCondition(StdChara::CONDITION a_condition) {
   const auto level = static_cast<int32_t>(a_condition);
   for (size_t i = 0; i < _obj_condition.size(); ++i)
-    SetActive(_obj_condition[i].get(), static_cast<int32_t>(i) == level);
+    engine::SetShown(_obj_condition[i].get(), static_cast<int32_t>(i) == level);
 }
 
 void PresetCondition::SetCondition(int32_t a_condition) {

@@ -10,11 +10,11 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/widget/CardLabels.h"
 #include "team/widget/PositionPanel.h"
 
 using Team::Labels::At;
-using Team::Labels::SetActive;
 using Team::Labels::SetText;
 using Team::Labels::ShowText;
 
@@ -81,7 +81,7 @@ void PresetParam::SetParam(StdChara::CharaDataEx& a_chara_data, bool a_detail, b
                            int32_t a_deck_num, const std::vector<int32_t>* a_param_list) {
   const StdChara::CharaDataEx& card = a_chara_data;
   const std::vector<int32_t>& list = a_param_list ? *a_param_list : DefaultParamList();
-  SetActive(_obj_detail.get(), a_detail);
+  engine::SetShown(_obj_detail.get(), a_detail);
   if (auto* panel = _position_panel.get()) panel->SetProper(card._proper, -1);
   if (a_favor) SetFavorFrom(card);
   SetStaminaGauge(card._stamina(), card._stamina());
@@ -100,10 +100,10 @@ void PresetParam::SetParam(StdChara::CharaDataEx& a_chara_data, bool a_detail, b
     } else {
       SetText(total, std::to_string(b.now));
     }
-    SetActive(At(_obj_max_total, i), b.limit);
+    engine::SetShown(At(_obj_max_total, i), b.limit);
     if (!a_detail) continue;
     SetText(At(_text_param_base, i), std::to_string(b.base));
-    SetActive(At(_obj_icon_detail, i), b.limit);
+    engine::SetShown(At(_obj_icon_detail, i), b.limit);
     SetText(At(_text_param_basic, i), std::to_string(b.basic));
     SetText(At(_text_param_max, i), std::to_string(b.max));
     const bool board_stamina = list[i] == kStaminaIndex && b.board > 0;
@@ -184,7 +184,7 @@ void PresetParam::SetPlusParam(const std::vector<int32_t>& a_param, bool a_paren
     if (!label) continue;
     const int32_t v = a_param[i];
     ShowText(label, v >= 1 ? "+" + std::to_string(v) : v == 0 ? "-" : std::to_string(v));
-    if (a_parent) SetActive(label->gameObject()->parent(), true);
+    if (a_parent) engine::SetShown(label->gameObject()->parent(), true);
   }
 }
 

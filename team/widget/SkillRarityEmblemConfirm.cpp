@@ -13,11 +13,11 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "team/widget/CardLabels.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/touch/ChildRef.h"
 
-using Team::Labels::SetActive;
 using Team::Labels::SetText;
 
 namespace {
@@ -65,8 +65,8 @@ void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
   const SkillData& skill = *a_skill_data;
   if (auto* emblem = _skill_rarity_emblem.get())
     emblem->SetType(a_skill_data, false, SkillRarityEmblem::ICON_TYPE::SMALL);
-  SetActive(_obj_active.get(), skill.IsActive());
-  SetActive(_obj_passive.get(), skill.IsPassive());
+  engine::SetShown(_obj_active.get(), skill.IsActive());
+  engine::SetShown(_obj_passive.get(), skill.IsPassive());
   if (skill.IsPassive()) {
     if (const SkillDataPassive* passive = skill.PassiveData()) {
       for (int32_t i = 0; i < 4; ++i) {
@@ -74,7 +74,7 @@ void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
         if (!label) continue;
         auto it = passive->_param.find(i);
         const int32_t v = it == passive->_param.end() ? 0 : it->second;
-        SetActive(label->gameObject()->parent(), v >= 1);
+        engine::SetShown(label->gameObject()->parent(), v >= 1);
         label->SetText("+" + std::to_string(v));
       }
     }
@@ -86,11 +86,11 @@ void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
       TextUnit* label = requirement.get();
       if (!label) continue;
       label->SetColor(ColorManager::GetColor("#FFFFFF"));
-      SetActive(label->gameObject()->parent(), false);
+      engine::SetShown(label->gameObject()->parent(), false);
     }
     if (engine::SceneObject* active = _obj_active.get()) {
-      SetActive(active->Find("Requirement"), false);
-      SetActive(active->Find("Requirement/text_notFull"), false);
+      engine::SetShown(active->Find("Requirement"), false);
+      engine::SetShown(active->Find("Requirement/text_notFull"), false);
     }
   }
   SetText(_text_skill_name.get(), skill._skill_name);

@@ -22,6 +22,7 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonCounters.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-using Chara::Parts::Show;
 using Chara::Parts::Text;
 
 std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
@@ -162,8 +162,8 @@ void ConditionCharaDetail::UpdateData() {
   if (_param) _param->SetParam(*card, false, true, -1);
   UpdateCostume(*card);
   const bool injured = card->IsInjury();
-  Show(_obj_default, !injured);
-  Show(_obj_injury, injured);
+  engine::SetShown(_obj_default, !injured);
+  engine::SetShown(_obj_injury, injured);
   if (_favorite) {
     _favorite->SetUserParamObj(std::make_shared<int32_t>(_man_id));
     _favorite->UpdateFavorite(card->_favorite);
@@ -212,8 +212,8 @@ void ConditionCharaDetail::SetCondition() {
   Text(_text_need_cost_ok, std::to_string(cost));
   Text(_text_need_cost_ng, std::to_string(cost));
   const bool offer = condition < max && cost > 0;
-  Show(_obj_token_ok, offer && hearts >= cost);
-  Show(_obj_token_ng, offer && hearts < cost);
+  engine::SetShown(_obj_token_ok, offer && hearts >= cost);
+  engine::SetShown(_obj_token_ng, offer && hearts < cost);
 }
 
 void ConditionCharaDetail::UpdateCondition() {

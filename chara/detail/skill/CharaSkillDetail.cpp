@@ -10,6 +10,7 @@
 #include "data/skill/SkillDataPassive.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "team/widget/PresetParam.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -18,7 +19,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 constexpr int kParamRows = 4;  // shoot, dribble, pass, technic
@@ -37,8 +37,8 @@ void CharaSkillDetail::SetParam(const std::shared_ptr<SkillData>& skill,
   Text(_text_skill_name, skill->_skill_name);
   Text(_text_skill_text, skill->_skill_text);
   const SkillDataActive* active = skill->IsActive() ? skill->ActiveData() : nullptr;
-  Show(_obj_passive, !active);
-  Show(_obj_active, active != nullptr);
+  engine::SetShown(_obj_passive, !active);
+  engine::SetShown(_obj_active, active != nullptr);
   if (active) {
     Text(_text_skill_cost, active->GetCostStr());
     return;

@@ -19,6 +19,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "engine/time/Time.h"
@@ -28,8 +29,6 @@
 namespace Chara {
 
 namespace {
-
-using Parts::Show;
 
 constexpr const char* kListAssetKey = "CharaListManager";
 constexpr int32_t kSortSkillTypeAsc = 4001;
@@ -196,13 +195,13 @@ void CharaSkillEquip::SetListItem(const std::vector<Item>& items) {
 void CharaSkillEquip::SetMode(CharaSkill::MODE mode) {
   _mode = mode;
   const bool buy = mode == CharaSkill::MODE::BUY;
-  Show(_objSaleMode, buy);
-  Show(_objEquipMode, !buy);
+  engine::SetShown(_objSaleMode, buy);
+  engine::SetShown(_objEquipMode, !buy);
   if (_setFooterMessageAction)
     _setFooterMessageAction(buy ? std::optional<std::string>(kSaleMessage) : std::nullopt);
   for (const auto& row : _rows)
     if (row && row->gameObject()->activeSelf()) row->SetMode(mode);
-  Show(_list_empty, _shown.empty());
+  engine::SetShown(_list_empty, _shown.empty());
   if (_shown.empty() && _text_no_item)
     _text_no_item->SetText(buy ? "[No Skills to be sold!]" : "[No Skills to be equipped!]");
 }

@@ -1,7 +1,5 @@
 #include "chara/detail/skill/CharaSkillEquipUnit.h"
 
-#include <type_traits>
-
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
@@ -13,6 +11,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 
 namespace Chara {
@@ -20,15 +19,6 @@ namespace Chara {
 namespace {
 
 constexpr int32_t kParamRows = 4;  // shoot, dribble, pass, technic
-
-template <class T>
-void SetActive(const engine::ObjRef<T>& part, bool on) {
-  if (!part) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>)
-    part->SetActive(on);
-  else
-    part->gameObject()->SetActive(on);
-}
 
 }  // namespace
 
@@ -57,8 +47,8 @@ void CharaSkillEquipUnit::Init(int32_t man_id, Item item, EquipCallback equip, S
 }
 
 void CharaSkillEquipUnit::SetMode(CharaSkill::MODE mode) {
-  SetActive(_obj_equip, mode == CharaSkill::MODE::EQUIP);
-  SetActive(_obj_buy, mode != CharaSkill::MODE::EQUIP);
+  engine::SetShown(_obj_equip, mode == CharaSkill::MODE::EQUIP);
+  engine::SetShown(_obj_buy, mode != CharaSkill::MODE::EQUIP);
 }
 
 void CharaSkillEquipUnit::SetParam() {
@@ -71,21 +61,22 @@ void CharaSkillEquipUnit::SetParam() {
                               std::to_string(held));
   if (_text_skill_text) _text_skill_text->SetText(skill ? skill->_skill_text : std::string());
   const SkillDataActive* active = skill && skill->IsActive() ? skill->ActiveData() : nullptr;
-  SetActive(_text_skill_cost, active != nullptr);
+  engine::SetShown(_text_skill_cost, active != nullptr);
   if (active && _text_skill_cost) _text_skill_cost->SetText(active->GetCostStr());
   const SkillDataPassive* passive = skill && skill->IsPassive() ? skill->PassiveData() : nullptr;
-  SetActive(_obj_param_back, passive != nullptr);
+  engine::SetShown(_obj_param_back, passive != nullptr);
   for (int32_t i = 0; i < kParamRows && i < static_cast<int32_t>(_text_skill_param.size()); ++i) {
     const auto& label = _text_skill_param[static_cast<size_t>(i)];
     const int32_t bonus = passive ? passive->GetParam(i) : 0;
-    SetActive(label, bonus > 0);
+    engine::SetShown(label, bonus > 0);
     if (bonus > 0 && label) label->SetText("+" + std::to_string(bonus));
   }
   const auto card = GameLib::GameMgr::IsCreated()
                         ? GameLib::GameMgr::GetInstance()->GetCharaData(_man_id)
                         : nullptr;
   const bool learned = skill && card && card->IsEquipSkill(*skill);
-  for (size_t i = 0; i < _button.size(); ++i) SetActive(_button[i], i == (learned ? 1u : 0u));
+  for (size_t i = 0; i < _button.size(); ++i)
+    engine::SetShown(_button[i], i == (learned ? 1u : 0u));
 }
 
 void CharaSkillEquipUnit::ReadProperties(const engine::PropertyReader& reader) {

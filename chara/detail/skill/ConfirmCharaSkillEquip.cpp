@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "net/request/HttpLoader.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -16,8 +17,6 @@
 namespace Chara {
 
 namespace {
-
-using Parts::Show;
 
 constexpr const char* kKey = "exe_chara_skill_equip";
 
@@ -42,9 +41,9 @@ void ConfirmCharaSkillEquip::Open(int32_t man_id, int32_t record_id,
   for (const auto& r : card->_lern_skill)
     if (r._man_id == record_id) record = &r;
   const bool empty = !record || record->_skill_id == -1 || !record->_skillData;
-  Show(_obj_none_before, empty);
-  Show(_obj_set_before, !empty);
-  Show(_obj_skill_update, !empty);
+  engine::SetShown(_obj_none_before, empty);
+  engine::SetShown(_obj_set_before, !empty);
+  engine::SetShown(_obj_skill_update, !empty);
   if (!empty)
     SkillRowParts{_skill_rarity_emblem_before.get(), _text_skill_name_before.get(),
                   _text_skill_cost_before.get(), nullptr}
@@ -52,7 +51,7 @@ void ConfirmCharaSkillEquip::Open(int32_t man_id, int32_t record_id,
   SkillRowParts{_skill_rarity_emblem_after.get(), _text_skill_name_after.get(),
                 _text_skill_cost_after.get(), nullptr}
       .Show(GameLib::GameMgr::GetSkillData(item->_effect), nullptr);
-  Show(_obj_limit_over_after, false);
+  engine::SetShown(_obj_limit_over_after, false);
   if (_button_equip_after) {
     engine::ObjRef<ConfirmCharaSkillEquip> self(this);
     _button_equip_after->SetDecisionState(ButtonAction::State::NONE);

@@ -22,6 +22,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
@@ -38,7 +39,6 @@ namespace Chara {
 namespace {
 
 using Parts::Bind;
-using Parts::Show;
 
 constexpr float kZoomBackScale = 1.778125f;
 constexpr const char* kBelongPath = "info/status1/belong/";
@@ -137,11 +137,11 @@ void CharaStatus::UpdateData() {
   ShowOnNavi(_navi_chara_status.get(), *card);
   if (_status_info) _status_info->SetParam(card, CharaStatusInfo::STATUS);
   const bool scout = _menu_type == TYPE::SCOUT;
-  Show(_obj_set_button, !scout);
+  engine::SetShown(_obj_set_button, !scout);
   if (_button_zoom_talk) _button_zoom_talk->gameObject()->SetActive(!scout);
   if (!scout) {
     if (_button_rental) _button_rental->gameObject()->SetActive(!card->_rental);
-    Show(_obj_rental, card->_rental != 0);
+    engine::SetShown(_obj_rental, card->_rental != 0);
   }
   ShowOnNavi(_navi_chara_zoom.get(), *card);
   ChangeScreen(_screen);
@@ -204,21 +204,21 @@ void CharaStatus::ShowBelong() {
       _belongImageDict[key] =
           _status_info->gameObject()->Find(std::string(kBelongPath) + kBelongNames[key]);
   }
-  for (auto& [key, mark] : _belongImageDict) Show(mark, false);
+  for (auto& [key, mark] : _belongImageDict) engine::SetShown(mark, false);
   GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto belong = PresetName::BelongKeyOf(
       mgr && mgr->IsInDeck(_man_id), Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
   if (!belong) return;
   if (const auto it = _belongImageDict.find(*belong); it != _belongImageDict.end())
-    Show(it->second, true);
+    engine::SetShown(it->second, true);
 }
 
 void CharaStatus::ChangeScreen(SCREEN screen) {
   NaviChara::StopNaviVoice();
   _screen = screen;
   const bool zoom = screen == SCREEN::ZOOM;
-  Show(_obj_status, !zoom);
-  Show(_obj_zoom, zoom);
+  engine::SetShown(_obj_status, !zoom);
+  engine::SetShown(_obj_zoom, zoom);
   if (_obj_back) {
     _obj_back->SetLocalEulerZ(zoom ? 90.0f : 0.0f);
     const float scale = zoom ? kZoomBackScale : 1.0f;

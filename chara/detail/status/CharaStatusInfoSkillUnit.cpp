@@ -12,11 +12,6 @@ namespace {
 
 constexpr int32_t kTopRarity = 14;
 
-template <class T>
-void ShowOf(const engine::ObjRef<T>& part, bool on) {
-  if (part) part->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 void CharaStatusInfoSkillUnit::ShowLocked(bool locked) {
@@ -46,8 +41,8 @@ void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData
   if (!record) return;
   if (!_skill_data) {
     if (_text_name) _text_name->SetText("N/A");
-    ShowOf(_skill_rarity_emblem, false);
-    ShowOf(_text_cost, false);
+    engine::SetShown(_skill_rarity_emblem, false);
+    engine::SetShown(_text_cost, false);
     engine::SetShown(_obj_seal, false);
     return;
   }

@@ -20,6 +20,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -31,7 +32,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 using GameLib::TrainingData::TrainingUserData;
@@ -108,8 +108,8 @@ void CharaTraining::Init(SortFilter::SortFilterController* controller, UpdateRou
   Parts::Bind(_button_sale, [self] {
     if (self && self->_confirm_buy) self->_confirm_buy->Open(self->_selectedList);
   });
-  Show(_list_empty_obj, false);
-  Show(_list, false);
+  engine::SetShown(_list_empty_obj, false);
+  engine::SetShown(_list, false);
 }
 
 void CharaTraining::Setup(int32_t man_id) {
@@ -242,8 +242,8 @@ void CharaTraining::ExeSortFilter(const SortFilter::ObjectList& kept) {
 
 void CharaTraining::SetListItem(const Training::MenuList& list) {
   _sortFilterMenuList = list;
-  Show(_list_empty_obj, list.empty());
-  Show(_list, !list.empty());
+  engine::SetShown(_list_empty_obj, list.empty());
+  engine::SetShown(_list, !list.empty());
   engine::ObjRef<CharaTraining> self(this);
   size_t index = 0;
   for (const auto& menu : list) {
@@ -315,8 +315,8 @@ std::shared_ptr<const CampaignDataM> CharaTraining::GetTargetCampaignDataM() con
 
 void CharaTraining::UpdateExeBtn() {
   const auto campaign = GetTargetCampaignDataM();
-  Show(_training_btn_obj, !campaign);
-  Show(_training_btn_obj_campaign, campaign != nullptr);
+  engine::SetShown(_training_btn_obj, !campaign);
+  engine::SetShown(_training_btn_obj_campaign, campaign != nullptr);
   if (campaign && _training_btn_obj_campaign)
     if (engine::SceneObject* text = _training_btn_obj_campaign->Find("_dytext_campaign_text"))
       if (auto* label = text->GetComponent<engine::TextLabel>())
@@ -325,10 +325,10 @@ void CharaTraining::UpdateExeBtn() {
 
 void CharaTraining::UpdateObject() {
   const bool training = _tab == TAB::TRAINING;
-  Show(_tab_training[0], training);
-  Show(_tab_buy[1], training);
-  Show(_tab_training[1], !training);
-  Show(_tab_buy[0], !training);
+  engine::SetShown(_tab_training[0], training);
+  engine::SetShown(_tab_buy[1], training);
+  engine::SetShown(_tab_training[1], !training);
+  engine::SetShown(_tab_buy[0], !training);
   if (!training) {
     const int64_t total = Training::SaleTotal(_selectedList);
     Text(_text_total_sale, Common::GetValueCommaStr(total));
@@ -359,7 +359,7 @@ void CharaTraining::Close() {
 void CharaTraining::OnDestoryScene() {
   for (const auto& row : _rows)
     if (row) row->gameObject()->SetActive(false);
-  Show(_list, false);
+  engine::SetShown(_list, false);
 }
 
 void CharaTraining::OpenConfirmTrainingResult(const GameLib::TrainingData::TrainingResult& result,

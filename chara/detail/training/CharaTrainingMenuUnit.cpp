@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -18,7 +19,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 constexpr int32_t kModeTraining = 0;
@@ -84,34 +84,34 @@ void CharaTrainingMenuUnit::SetTrainingMenu(std::shared_ptr<Container> menu, int
 }
 
 void CharaTrainingMenuUnit::UpdateData(int32_t mode) {
-  Show(_obj_training, mode == kModeTraining);
-  Show(_obj_buy, mode == kModeBuy);
+  engine::SetShown(_obj_training, mode == kModeTraining);
+  engine::SetShown(_obj_buy, mode == kModeBuy);
   const auto* master = _menu_data ? _menu_data->_masterData.get() : nullptr;
   for (int32_t p = 0; p < Training::kParamNum; ++p) {
     const auto i = static_cast<size_t>(p);
     const int32_t gain = master ? StdChara::ParamAt(master->_param, p) : 0;
-    Show(_obj_param_zero[i], gain < 1);
-    Show(_obj_param[i], gain >= 1);
+    engine::SetShown(_obj_param_zero[i], gain < 1);
+    engine::SetShown(_obj_param[i], gain >= 1);
     if (gain >= 1) Text(_text_param_up[i], "+" + std::to_string(gain));
   }
   const int32_t games = master ? master->_league_game_num : 0;
-  Show(_objParamZero_GameNum, games < 1);
-  Show(_objParam_GameNum, games >= 1);
+  engine::SetShown(_objParamZero_GameNum, games < 1);
+  engine::SetShown(_objParam_GameNum, games >= 1);
   if (games >= 1) Text(_textParamUp_GameNum, "+" + std::to_string(games));
 }
 
 void CharaTrainingMenuUnit::SetTraining(BUTTON_STATE state) {
   _training_state = state;
-  Show(_button_training_off, state == BUTTON_STATE::OFF);
-  Show(_button_training_on, state == BUTTON_STATE::ON);
-  Show(_obj_training_max, state == BUTTON_STATE::MAX);
-  Show(_obj_training_none, state == BUTTON_STATE::NONE);
+  engine::SetShown(_button_training_off, state == BUTTON_STATE::OFF);
+  engine::SetShown(_button_training_on, state == BUTTON_STATE::ON);
+  engine::SetShown(_obj_training_max, state == BUTTON_STATE::MAX);
+  engine::SetShown(_obj_training_none, state == BUTTON_STATE::NONE);
 }
 
 void CharaTrainingMenuUnit::SetBuy(bool chosen) {
   _buy_flg = chosen;
-  Show(_button_buy_off, !chosen);
-  Show(_button_buy_on, chosen);
+  engine::SetShown(_button_buy_off, !chosen);
+  engine::SetShown(_button_buy_on, chosen);
 }
 
 bool CharaTrainingMenuUnit::IsTraining() const {

@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -24,7 +25,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 using Parts::Bind;
 
@@ -57,12 +57,12 @@ int32_t ConfirmCharaTraining::TokenCost() {
 void ConfirmCharaTraining::Init(TrainingOwner* owner, bool tutorial) {
   _owner = owner;
   _tutorial_flg = tutorial;
-  Show(_obj_confirm_token, false);
+  engine::SetShown(_obj_confirm_token, false);
   engine::SceneObject* games = gameObject()->Find("Dialog/set/status/status_4");
   _textGameNumBefore = LabelAt(games, "_dytext_status");
   _textGameNumAfter = LabelAt(games, "status/_dytext_status_change");
   _textGameNumAfterNone = LabelAt(games, "status/_dytext_status_no_change");
-  Show(_btn_submit_obj_campaign, false);
+  engine::SetShown(_btn_submit_obj_campaign, false);
   if (_btn_submit_obj)
     if (engine::SceneObject* submit = _btn_submit_obj->Find("btn_submit"))
       _button_normal = submit->GetComponent<ButtonAction>();
@@ -85,8 +85,8 @@ void ConfirmCharaTraining::Open(std::shared_ptr<StdChara::CharaDataEx> card,
   _campaign_data_m.reset();
   if (_owner && _owner->IsTrainingTab()) {
     _campaign_data_m = _owner->GetTargetCampaignDataM();
-    Show(_btn_submit_obj, !_campaign_data_m);
-    Show(_btn_submit_obj_campaign, _campaign_data_m != nullptr);
+    engine::SetShown(_btn_submit_obj, !_campaign_data_m);
+    engine::SetShown(_btn_submit_obj_campaign, _campaign_data_m != nullptr);
     engine::SceneObject* group =
         _campaign_data_m ? _btn_submit_obj_campaign.get() : _btn_submit_obj.get();
     engine::SceneObject* submit = group ? group->Find("btn_submit") : nullptr;
@@ -112,15 +112,15 @@ void ConfirmCharaTraining::Open(std::shared_ptr<StdChara::CharaDataEx> card,
   Text(_text_confirm_cost_after, Common::GetValueCommaStr(hearts - cost));
   engine::ObjRef<ConfirmCharaTraining> self(this);
   const bool enough = hearts >= cost;
-  Show(_button_token, enough);
-  Show(_obj_button_token_ng, !enough);
+  engine::SetShown(_button_token, enough);
+  engine::SetShown(_obj_button_token_ng, !enough);
   if (enough) {
     Bind(_button_token, [self] {
-      if (self && !self->_tutorial_flg) Show(self->_obj_confirm_token, true);
+      if (self && !self->_tutorial_flg) engine::SetShown(self->_obj_confirm_token, true);
     });
     Bind(_button_confirm_token, [self, card, menus] {
       if (!self) return;
-      Show(self->_obj_confirm_token, false);
+      engine::SetShown(self->_obj_confirm_token, false);
       if (self->_tutorial_flg) {
         self->TutorialStep();
         return;
@@ -128,7 +128,7 @@ void ConfirmCharaTraining::Open(std::shared_ptr<StdChara::CharaDataEx> card,
       self->ExeTraining(card, menus, true, nullptr);
     });
     Bind(_button_confirm_close, [self] {
-      if (self) Show(self->_obj_confirm_token, false);
+      if (self) engine::SetShown(self->_obj_confirm_token, false);
     });
   }
   Bind(_button_normal, [self, card, menus] {
@@ -176,17 +176,17 @@ void ConfirmCharaTraining::SetupParam(const StdChara::CharaDataEx& card,
   for (size_t p = 0; p < preview.params.size(); ++p) {
     const Training::ParamPreview& row = preview.params[p];
     Text(_text_param_before[p], std::to_string(row.before));
-    Show(_text_param_after[p], row.Changes());
-    Show(_text_param_after_none[p], !row.Changes());
+    engine::SetShown(_text_param_after[p], row.Changes());
+    engine::SetShown(_text_param_after_none[p], !row.Changes());
     Text(row.Changes() ? _text_param_after[p] : _text_param_after_none[p],
          std::to_string(row.after));
     Text(_text_param_max[p], "/" + std::to_string(row.max));
-    Show(_obj_pram_max[p], row.at_max);
+    engine::SetShown(_obj_pram_max[p], row.at_max);
   }
   Text(_textGameNumBefore, std::to_string(preview.games_before));
   const bool gains = preview.games_gain != 0;
-  Show(_textGameNumAfter, gains);
-  Show(_textGameNumAfterNone, !gains);
+  engine::SetShown(_textGameNumAfter, gains);
+  engine::SetShown(_textGameNumAfterNone, !gains);
   if (gains)
     Text(_textGameNumAfter, std::to_string(preview.games_before + preview.games_gain));
   else

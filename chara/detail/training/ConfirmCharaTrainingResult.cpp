@@ -17,6 +17,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "navi/line/SerifDataManager.h"
 #include "navi/navi/NaviChara.h"
@@ -28,7 +29,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 constexpr const char* kTrainingBgm = "bgm_0012";
@@ -79,10 +79,10 @@ void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::stri
     _animation_result_alone->SetCallbackAnimationFinish([self] {
       if (self) self->StaffSupportEnd();
     });
-  Show(_obj_staff_support, false);
-  Show(_obj_sora_support, false);
-  Show(_alone.root, false);
-  Show(_plural.root, false);
+  engine::SetShown(_obj_staff_support, false);
+  engine::SetShown(_obj_sora_support, false);
+  engine::SetShown(_alone.root, false);
+  engine::SetShown(_plural.root, false);
   auto assets = GameLib::GameAssetMgr::GetInstance();
   engine::Component* loader = runner ? runner : this;
   _production_key = ctrl_key + PRODUCTION_KEY_SUFFIX;
@@ -156,7 +156,7 @@ void ConfirmCharaTrainingResult::FillLayout(Layout& layout) {
     const auto index = static_cast<int32_t>(p);
     Marked(layout.after[p], Training::ChangeColored(_after[p], _after[p] != _before[p]));
     Text(layout.max[p], "/" + std::to_string(_chara_data->GetParamMax(index)));
-    Show(layout.at_max[p], _chara_data->IsBaseParamLimit(index, 0));
+    engine::SetShown(layout.at_max[p], _chara_data->IsBaseParamLimit(index, 0));
   }
   const int64_t games = int64_t{_resultData._leagueGameNumBefore} + _resultData._leagueGameNumUp;
   Marked(layout.games, Training::ChangeColored(games, games != _resultData._leagueGameNumBefore));
@@ -229,10 +229,10 @@ void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
     case TASK::START:
       _play_bgm = AudioManager::GetPlayBgm();
       AudioManager::PlayBgm(kTrainingBgm, 0.5f, true);
-      Show(_obj_staff_support, false);
-      Show(_obj_sora_support, false);
-      Show(_alone.root, false);
-      Show(_plural.root, false);
+      engine::SetShown(_obj_staff_support, false);
+      engine::SetShown(_obj_sora_support, false);
+      engine::SetShown(_alone.root, false);
+      engine::SetShown(_plural.root, false);
       On();
       ChangeTask(_staff_support_flg ? TASK::STAFF_START : TASK::TRAINING_START);
       if (NowOpening()) {
@@ -244,14 +244,14 @@ void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
       break;
     case TASK::STAFF_START:
       // Its animation's end leads on.
-      Show(_obj_staff_support, true);
+      engine::SetShown(_obj_staff_support, true);
       if (!_animation_result_alone) ChangeTask(TASK::STAFF_END);
       break;
     case TASK::STAFF_END:
       ChangeTask(TASK::TRAINING_START);
       break;
     case TASK::TRAINING_START:
-      Show(_obj_staff_support, false);
+      engine::SetShown(_obj_staff_support, false);
       if (!PlaySsp(_ssp_sora, SSP_START, SSP_START_CLIP,
                    &ConfirmCharaTrainingResult::AnimationAlready_TrainingStart)) {
         AnimationAlready_TrainingStart();
@@ -260,7 +260,7 @@ void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
       StartRoutine(SspErrorCoroutine());
       break;
     case TASK::TRAINING_PRODUCTION: {
-      Show(_obj_sora_support, _sora_support_flg);
+      engine::SetShown(_obj_sora_support, _sora_support_flg);
       const size_t index = static_cast<size_t>(_exe_menu_index);
       const std::string name = index < _menu_ssp_name.size() ? _menu_ssp_name[index] : "";
       // A menu without its animation moves on at once.
@@ -271,15 +271,15 @@ void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
     }
     case TASK::TRAINING_END:
       Training::EnableBackKey(true);
-      Show(_obj_sora_support, false);
+      engine::SetShown(_obj_sora_support, false);
       _ssp_training.Delete();
       _ssp_sora.Delete();
       if (_button_skip) _button_skip->gameObject()->SetActive(false);
       ChangeTask(TASK::FINISH);
       break;
     case TASK::FINISH:
-      Show(_alone.root, !_staff_support_flg);
-      Show(_plural.root, _staff_support_flg);
+      engine::SetShown(_alone.root, !_staff_support_flg);
+      engine::SetShown(_plural.root, _staff_support_flg);
       React(_staff_support_flg ? _plural : _alone);
       if (NowOpening()) SceneTutorialManager::GetInstance()->SetIsTutorialStop(false);
       break;

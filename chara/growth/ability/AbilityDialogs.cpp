@@ -25,7 +25,6 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Growth::Show;
 
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f};
 
@@ -35,10 +34,6 @@ constexpr int32_t kParamUpCategory = 3;
 
 void Paint(const engine::ObjRef<engine::TextLabel>& label, bool ok) {
   if (label) label->SetColor(ok ? engine::Color::White() : kYellow);
-}
-
-void ShowText(const engine::ObjRef<engine::TextLabel>& label, bool shown) {
-  if (label) label->gameObject()->SetActive(shown);
 }
 
 void Join(std::string& text, const std::string& piece) {
@@ -128,10 +123,10 @@ void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
   }
   const bool can = check.CanEquip();
   SetText(_textNotSatisfyCondition, can ? std::string() : check.shortfall);
-  ShowText(_textNotSatisfyCondition, !can);
+  engine::SetShown(_textNotSatisfyCondition, !can);
   engine::SetShown(_objCantEquip, !can);
-  Show(_btnEquip, can);
-  ShowText(_textAfterFavor, can);
+  engine::SetShown(_btnEquip, can);
+  engine::SetShown(_textAfterFavor, can);
   engine::SetShown(_objToAfterArrow, can);
 }
 

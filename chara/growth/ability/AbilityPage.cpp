@@ -12,6 +12,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -28,7 +29,6 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Growth::Show;
 
 // The entries the sort engine kept, in its order.
 std::vector<std::shared_ptr<const AbilityData>> KeptInOrder(
@@ -81,8 +81,8 @@ void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataE
   const bool can = ability._isSatisfyCondition && ability.IsSatisfyFavor(card);
   // An active-skill offer whose costume the card lacks shows only its lock.
   const bool cant = !can && (ability._isSatisfyCondition || param_up);
-  Show(_btnEquip, offered && can);
-  Show(_btnCantEquip, offered && cant);
+  engine::SetShown(_btnEquip, offered && can);
+  engine::SetShown(_btnCantEquip, offered && cant);
   OnTap(_btnEquip, open);
   OnTap(_btnCantEquip, std::move(open));
 }
@@ -103,7 +103,7 @@ void TopPage::Tab::Find(const engine::ObjRef<engine::SceneObject>& tab) {
 
 void TopPage::Tab::SetSelected(bool selected) const {
   if (_objSelected) _objSelected->SetActive(selected);
-  Show(_btn, !selected);
+  engine::SetShown(_btn, !selected);
 }
 
 void TopPage::Init(std::shared_ptr<PageModel> model,

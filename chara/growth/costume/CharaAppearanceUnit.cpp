@@ -16,6 +16,7 @@
 #include "data/skill/SkillDataActive.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -25,7 +26,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
@@ -46,9 +46,9 @@ void ShowSkill(const std::shared_ptr<SkillData>& skill, const engine::ObjRef<Ski
     emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
   }
   Text(name, skill->_skill_name);
-  Show(name, true);
+  engine::SetShown(name, true);
   const auto* active = dynamic_cast<const SkillDataActive*>(skill.get());
-  Show(cost, active != nullptr);
+  engine::SetShown(cost, active != nullptr);
   if (active) Text(cost, active->GetCostStr());
 }
 
@@ -121,8 +121,8 @@ void CharaAppearanceUnit::Init(TutorialEquip tutorial,
   });
   const bool is_default = _appearanceData->Appearance() == Favor::kDefaultCostume;
   if (!_parent || is_default) {
-    Show(_button_transfer, false);
-    Show(_button_present, is_default);
+    engine::SetShown(_button_transfer, false);
+    engine::SetShown(_button_present, is_default);
     if (is_default && _button_present) {
       _button_present->SetDecisionState(ButtonAction::State::DECISION);
       _button_present->SetActionFunction([self] {
@@ -134,7 +134,7 @@ void CharaAppearanceUnit::Init(TutorialEquip tutorial,
     }
     return;
   }
-  Show(_button_present, false);
+  engine::SetShown(_button_present, false);
   if (_button_transfer) {
     _button_transfer->SetDecisionState(ButtonAction::State::DECISION);
     _button_transfer->SetActionFunction([self] {
@@ -162,40 +162,40 @@ void CharaAppearanceUnit::UpdateData(const StdChara::AppearanceUserData& costume
     _bar_favor->SetLocalScale({rate, 1.0f, 1.0f});
   }
   const auto skill = GameLib::GameMgr::GetSkillData(costume._skill_id);
-  Show(_obj_skill, skill != nullptr);
+  engine::SetShown(_obj_skill, skill != nullptr);
   if (skill) ShowSkill(skill, _skill_rarity_emblem, _text_skill_name, _text_skill_cost);
   // The tutorial's lone row has no detail.
-  Show(_button_detail, _parent != nullptr);
+  engine::SetShown(_button_detail, _parent != nullptr);
   const bool locked = costume._lock == 1;
-  Show(_obj_lock, locked);
-  Show(_button_equip, !locked && !worn);
-  Show(_button_used, !locked && worn);
+  engine::SetShown(_obj_lock, locked);
+  engine::SetShown(_button_equip, !locked && !worn);
+  engine::SetShown(_button_used, !locked && worn);
   if (!locked && !worn && _button_equip) _button_equip->_invalid_flg = false;
   if (_obj_seal && skill) _obj_seal->SetActive(!SkillData::IsUse(*skill, card));
   if (_parent && costume.Appearance() != Favor::kDefaultCostume && _button_transfer) {
-    Show(_button_transfer, costume._favor < max);
+    engine::SetShown(_button_transfer, costume._favor < max);
     _button_transfer->_invalid_flg = locked;
   }
   if (!Common::IS_VER6_MODE) {
-    Show(_obj_sub_skill, false);
-    Show(_btnSubSkill, false);
-    Show(_btnSubSkillHelp, false);
+    engine::SetShown(_obj_sub_skill, false);
+    engine::SetShown(_btnSubSkill, false);
+    engine::SetShown(_btnSubSkillHelp, false);
     return;
   }
-  Show(_obj_sub_skill, true);
+  engine::SetShown(_obj_sub_skill, true);
   const bool nova = card._rarity == static_cast<int32_t>(StdChara::RARITY::S_NOVA);
-  Show(_objLockSubSkill, !nova);
-  Show(_btnSubSkill, nova);
-  Show(_btnSubSkillHelp, !nova);
-  Show(_textCantEquipSubSkill, false);
+  engine::SetShown(_objLockSubSkill, !nova);
+  engine::SetShown(_btnSubSkill, nova);
+  engine::SetShown(_btnSubSkillHelp, !nova);
+  engine::SetShown(_textCantEquipSubSkill, false);
   const auto sub = nova ? GameLib::GameMgr::GetSkillData(costume._sub_skill_id) : nullptr;
-  Show(_textCanEquipSubSkill, nova && !sub);
+  engine::SetShown(_textCanEquipSubSkill, nova && !sub);
   if (sub) {
     ShowSkill(sub, _sub_skill_rarity_emblem, _text_sub_skill_name, _text_sub_skill_cost);
   } else {
-    Show(_sub_skill_rarity_emblem, false);
-    Show(_text_sub_skill_name, false);
-    Show(_text_sub_skill_cost, false);
+    engine::SetShown(_sub_skill_rarity_emblem, false);
+    engine::SetShown(_text_sub_skill_name, false);
+    engine::SetShown(_text_sub_skill_cost, false);
   }
 }
 

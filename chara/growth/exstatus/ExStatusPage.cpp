@@ -12,6 +12,7 @@
 #include "display/DisplayServices.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Growth::Show;
 
 using CharaExStatusUtil::ParamType;
 
@@ -50,7 +50,7 @@ void StatusRecord::Setup(ParamType type, const StdChara::CharaDataEx& card,
   SetText(_textLevel, std::to_string(level));
   SetText(_textLevelMax, std::to_string(level_max));
   SetText(_textParam, Bonus(levels.BonusAt(type, level)));
-  Show(_btnLevelUp, !at_max);
+  engine::SetShown(_btnLevelUp, !at_max);
   if (_objMax) _objMax->SetActive(at_max);
   OnTap(_btnLevelUp, std::move(level_up));
 }
@@ -95,9 +95,9 @@ void StatusUpDialog::Setup(ParamType type, const StdChara::CharaDataEx& card,
 void StatusUpDialog::SetupAfterLevel(int32_t after) {
   if (!_range || !_levels) return;
   const StatusUpRange::Target target = _range->At(after);
-  Show(_btnLevelMinus, target.can_minus);
-  Show(_btnLevelPlus, target.can_plus);
-  Show(_btnLevelUp, target.can_decide);
+  engine::SetShown(_btnLevelMinus, target.can_minus);
+  engine::SetShown(_btnLevelPlus, target.can_plus);
+  engine::SetShown(_btnLevelUp, target.can_decide);
   SetText(_textLevelAfter, "Lv" + std::to_string(target.level));
   SetText(_textParamAfter, Bonus(_levels->BonusAt(_paramType, target.level)));
   SetText(_textExPointAfter, std::to_string(target.points_after));
@@ -131,7 +131,7 @@ void ResetDialog::Setup(const ExStatusPointDataI& points, int32_t total, int64_t
   SetText(_textNHAfter, CommonText::GetValueCommaStr(offer.hearts_after));
   SetText(_textUseNH, std::to_string(offer.price));
   // The server decides in the end; short hearts offer no reset.
-  Show(_btnReset, offer.can_reset);
+  engine::SetShown(_btnReset, offer.can_reset);
 }
 
 void ResetDialog::ReadProperties(const engine::PropertyReader& reader) {
@@ -245,7 +245,7 @@ void TopPage::Setup() {
           next ? CommonText::GetValueCommaStr(next->GameNum) + " Matches" : std::string("---"));
   // Only spent points can be reset.
   const bool spent = points.ExPoint() < total;
-  Show(_btnReset, spent);
+  engine::SetShown(_btnReset, spent);
   if (_objCantReset) _objCantReset->SetActive(!spent);
   engine::ObjRef<TopPage> self(this);
   for (ParamType type : CharaExStatusUtil::kParamTypes) {

@@ -19,6 +19,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -31,8 +32,6 @@
 namespace Chara {
 
 namespace {
-
-using Parts::Show;
 
 constexpr const char* kAssetKey = "CharaManager";
 constexpr float kItemRowStepY = 0.95f;
@@ -71,8 +70,8 @@ void ConfirmCharaFavor::Init(int32_t man_id, DelegateFunc close) {
     _callback_scenario->SetCallbackAnimationFinish([self] {
       if (self) self->OnScenarioEnd();
     });
-  Show(_obj_result, false);
-  Show(_obj_scenario, false);
+  engine::SetShown(_obj_result, false);
+  engine::SetShown(_obj_scenario, false);
   Off();
   SetFunctionDisable(std::move(close));
 }
@@ -124,14 +123,14 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
                                   if (self) self->UpdateFavorToFavor();
                                 });
       UpdateFavorToFavor();
-      Show(_obj_base, true);
+      engine::SetShown(_obj_base, true);
       break;
     }
     case STATE::SELECT_ITEM: {
       engine::Routine build = BuildItemList();
       co_await build;
       if (!alive.lock()) co_return;
-      Show(_obj_base, true);
+      engine::SetShown(_obj_base, true);
       break;
     }
     case STATE::USE_ITEM: {
@@ -151,25 +150,25 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
                                            "</color>)");
       if (_charaCostumePointPlusMinus)
         _charaCostumePointPlusMinus->Setup(Held(_use_item_id), effect, target.favor, target.max);
-      Show(_obj_base, true);
+      engine::SetShown(_obj_base, true);
       break;
     }
     case STATE::RESULT:
       Growth::SetText(_text_result_appearance, CostumeName() + "\nOutfit Pts:");
       Growth::SetText(_text_result_favor, Common::GetValueCommaStr(target.favor));
-      Show(_obj_base, false);
+      engine::SetShown(_obj_base, false);
       break;
     case STATE::SCENARIO:
       Growth::SetText(_text_scenario, " Scenario unlocked!");
-      Show(_obj_base, false);
+      engine::SetShown(_obj_base, false);
       break;
   }
   _state = state;
-  Show(_obj_favor_to_favor, state == STATE::FAVOR_TO_FAVOR);
-  Show(_obj_select_item, state == STATE::SELECT_ITEM);
-  Show(_obj_use_item, state == STATE::USE_ITEM);
-  Show(_obj_result, state == STATE::RESULT);
-  Show(_obj_scenario, state == STATE::SCENARIO);
+  engine::SetShown(_obj_favor_to_favor, state == STATE::FAVOR_TO_FAVOR);
+  engine::SetShown(_obj_select_item, state == STATE::SELECT_ITEM);
+  engine::SetShown(_obj_use_item, state == STATE::USE_ITEM);
+  engine::SetShown(_obj_result, state == STATE::RESULT);
+  engine::SetShown(_obj_scenario, state == STATE::SCENARIO);
   co_await engine::NextFrame{};
 }
 
@@ -226,7 +225,7 @@ engine::Routine ConfirmCharaFavor::BuildItemList() {
 void ConfirmCharaFavor::UpdateFavorToFavor() {
   const bool convert = _favor_plus_minus && _favor_plus_minus->IsConvert();
   if (_button_favor_convert) _button_favor_convert->gameObject()->SetActive(convert);
-  Show(_obj_favor_convert, !convert);
+  engine::SetShown(_obj_favor_convert, !convert);
   if (_button_favor_to_item_select) _button_favor_to_item_select->SetActive(_is_favor_item_use);
 }
 

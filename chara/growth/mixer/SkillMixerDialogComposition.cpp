@@ -10,6 +10,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Growth::Show;
 
 constexpr const char* kResultIcon = "Dialog/compotion_result/result_icon";
 constexpr const char* kResultQuestion = "Dialog/compotion_result/result_icon_question";
@@ -47,7 +47,7 @@ void SkillMixerDialogComposition::Init(std::function<void()> mix,
     if (!self) return;
     if (self->_cover) self->_cover->SetActive(true);
     mix();
-    Show(self->_mix_btn, false);
+    engine::SetShown(self->_mix_btn, false);
   });
   OnTap(_mix_btn_pay, [self, pay_mix = std::move(pay_mix)] {
     if (self) pay_mix(self->_useNHNum);
@@ -90,16 +90,16 @@ void SkillMixerDialogComposition::Setup(const ExeMixData& mix, int64_t price, in
   char rate_text[32];
   std::snprintf(rate_text, sizeof rate_text, "%.1f", static_cast<double>(rate));
   SetText(_success_rate_text, std::string(rate_text) + "%");
-  Show(_mix_btn, false);
-  Show(_mix_btn_pay, false);
+  engine::SetShown(_mix_btn, false);
+  engine::SetShown(_mix_btn_pay, false);
   _use_mix_btn = free_num <= 0 ? _mix_btn_pay : _mix_btn;
-  Show(_use_mix_btn, true);
+  engine::SetShown(_use_mix_btn, true);
   if (_use_mix_btn) _use_mix_btn->_invalid_flg = free_num == 0 && hearts < price;
   const bool short_of_hearts = free_num < 1 && hearts - price < 0;
   if (_use_heart_or_free_text) _use_heart_or_free_text->gameObject()->SetActive(!short_of_hearts);
-  Show(_use_mix_btn, !short_of_hearts);
+  engine::SetShown(_use_mix_btn, !short_of_hearts);
   if (_no_heart_text) _no_heart_text->gameObject()->SetActive(short_of_hearts);
-  Show(_shop_btn, short_of_hearts);
+  engine::SetShown(_shop_btn, short_of_hearts);
 }
 
 void SkillMixerDialogComposition::ReadProperties(const engine::PropertyReader& reader) {

@@ -11,6 +11,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "ui/control/ButtonAction.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Parts::Show;
 
 constexpr const char* kGreaterIcon = "Dialog/compotion_result_List/List1/icon/skill_icon";
 constexpr const char* kNormalIcon = "Dialog/compotion_result_List/List3/icon/skill_icon";
@@ -28,9 +28,6 @@ constexpr const char* kNormalIcon = "Dialog/compotion_result_List/List3/icon/ski
 engine::SpriteRenderer* Renderer(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root->Find(path);
   return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-void ShowIcon(const engine::ObjRef<engine::SpriteRenderer>& icon, bool shown) {
-  if (icon) icon->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -40,29 +37,29 @@ void SkillMixerDialogResult::Init(const MixResultData& result) {
   if (!_spriteSkillIconNormal) _spriteSkillIconNormal = Renderer(gameObject(), kNormalIcon);
   const int32_t state = result._success_state;
   for (size_t i = 0; i < _success_state_obj.size(); ++i) {
-    Show(_success_state_obj[i], static_cast<int32_t>(i) == state);
+    engine::SetShown(_success_state_obj[i], static_cast<int32_t>(i) == state);
     if (static_cast<int32_t>(i) == state) AnimStart(state);
   }
   const auto skill_icon = result._skill_data ? MixerItemIcon(result._skill_data->_item_id) : nullptr;
   const std::string skill_name = result._skill_data ? result._skill_data->_skill_name : "";
   const bool greater = state == static_cast<int32_t>(SuccessState::GOOD) ||
                        state == static_cast<int32_t>(SuccessState::EXCELLENT);
-  for (const auto& obj : _greater_success) Show(obj, greater);
+  for (const auto& obj : _greater_success) engine::SetShown(obj, greater);
   if (greater) {
-    ShowIcon(_spriteSkillIconNormal, false);
+    engine::SetShown(_spriteSkillIconNormal, false);
     if (_spriteSkillIconGrater) _spriteSkillIconGrater->SetSprite(skill_icon);
-    ShowIcon(_spriteSkillIconGrater, true);
+    engine::SetShown(_spriteSkillIconGrater, true);
     SetText(_skill_name_text, skill_name);
-    Show(_normal_success, false);
-    Show(_failed_success, false);
+    engine::SetShown(_normal_success, false);
+    engine::SetShown(_failed_success, false);
     ShowBonus(result, _item_name_text, _item_icon);
   } else {
-    ShowIcon(_spriteSkillIconGrater, false);
+    engine::SetShown(_spriteSkillIconGrater, false);
     const bool success = state == static_cast<int32_t>(SuccessState::SUCCESS);
     if (success && _spriteSkillIconNormal) _spriteSkillIconNormal->SetSprite(skill_icon);
-    ShowIcon(_spriteSkillIconNormal, success);
-    Show(_normal_success, success);
-    Show(_failed_success, !success);
+    engine::SetShown(_spriteSkillIconNormal, success);
+    engine::SetShown(_normal_success, success);
+    engine::SetShown(_failed_success, !success);
     if (success) SetText(_skill_name_single_text, skill_name);
     ShowBonus(result, _item_name_single_text, _item_single_icon);
   }

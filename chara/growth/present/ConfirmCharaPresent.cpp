@@ -24,6 +24,7 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "team/widget/PositionPanel.h"
@@ -34,7 +35,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 using Present::Kind;
@@ -58,9 +58,6 @@ float SetBar(const engine::ObjRef<Bar>& bar, int64_t now, int64_t max, Bar::DIR 
     bar->UpdateSprite();
   }
   return rate;
-}
-void ShowBar(const engine::ObjRef<Bar>& bar, bool shown) {
-  if (bar) bar->gameObject()->SetActive(shown);
 }
 // The experience gained within its level and the span to the next; 0 of 1 at the cap.
 std::pair<int64_t, int64_t> LevelProgress(int64_t exp, int32_t lv, int32_t max_lv) {
@@ -126,13 +123,13 @@ void ConfirmCharaPresent::Open(int32_t man_id, int32_t item_id, CharaPresent* ow
   if (ObjectIcon* icon = Growth::MakeIcon(_item_icon, _obj_item_icon.get(), kIconOrder))
     icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, item_id, 0, 0,
                   ObjectIcon::FRAME::NOT_TOUCH);
-  Show(_obj_rank_up, _type == Kind::RANK_UP);
-  Show(_obj_exp_up, _type == Kind::EXP_UP);
-  Show(_obj_favor_up, _type == Kind::FAVOR_UP);
-  Show(_obj_type_change, _type == Kind::TYPE_CHANGE);
-  Show(_obj_sn_rank_up, _type == Kind::SN_RANK_UP);
-  Show(_obj_present_multi, _type != Kind::TYPE_CHANGE);
-  Show(_obj_present_single, _type == Kind::TYPE_CHANGE);
+  engine::SetShown(_obj_rank_up, _type == Kind::RANK_UP);
+  engine::SetShown(_obj_exp_up, _type == Kind::EXP_UP);
+  engine::SetShown(_obj_favor_up, _type == Kind::FAVOR_UP);
+  engine::SetShown(_obj_type_change, _type == Kind::TYPE_CHANGE);
+  engine::SetShown(_obj_sn_rank_up, _type == Kind::SN_RANK_UP);
+  engine::SetShown(_obj_present_multi, _type != Kind::TYPE_CHANGE);
+  engine::SetShown(_obj_present_single, _type == Kind::TYPE_CHANGE);
   if (held == -1) held = Present::HeldCount(item_id, *card).count;
   _item_num = held;
   _use_num_max = ItemManager::GetUseNum(*_item_data, *card, held);
@@ -204,7 +201,7 @@ void ConfirmCharaPresent::ShowExpUp(const StdChara::CharaDataEx& card, int64_t g
   const float rate_before = SetBar(_exp_up_bar_before, before.first, before.second, Bar::DIR::HORIZONTAL);
   const float rate_after = SetBar(_exp_up_bar_after, after.first, after.second, Bar::DIR::HORIZONTAL);
   // The gain shows only where the new fill passes the old one.
-  ShowBar(_exp_up_bar_after, rate_after > rate_before);
+  engine::SetShown(_exp_up_bar_after, rate_after > rate_before);
 }
 
 void ConfirmCharaPresent::ShowFavorUp(const StdChara::CharaDataEx& card, int64_t gain) {
@@ -221,12 +218,12 @@ void ConfirmCharaPresent::ShowFavorUp(const StdChara::CharaDataEx& card, int64_t
   Text(_text_favor_up_name, row ? row->_name : std::string());
   Text(_text_favor_up, Common::GetValueCommaStr(shown));
   const bool is_default = costume != card._appearance_data.end();
-  Show(_obj_favor_up_base, is_default);
-  Show(_obj_favor_up_extra, !is_default);
+  engine::SetShown(_obj_favor_up_base, is_default);
+  engine::SetShown(_obj_favor_up_extra, !is_default);
   const float rate_before =
       SetBar(_favor_up_bar_before, base.favor, base.max, Bar::DIR::VERTICAL);
   const float rate_after = SetBar(_favor_up_bar_after, shown, base.max, Bar::DIR::VERTICAL);
-  ShowBar(_favor_up_bar_after, rate_after > rate_before);
+  engine::SetShown(_favor_up_bar_after, rate_after > rate_before);
   Text(_text_favor_up_before, Common::GetValueCommaStr(base.favor));
   if (shown < after) {
     if (_text_favor_up_after)

@@ -21,6 +21,7 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
@@ -34,7 +35,6 @@ namespace Chara {
 
 namespace {
 
-using Parts::Show;
 using Parts::Text;
 
 using Present::Kind;
@@ -104,12 +104,12 @@ void ConfirmCharaResult::Open(std::shared_ptr<StdChara::CharaDataEx> after, int3
   const Kind kind = item ? Present::KindOf(item->_item_category) : Kind::NONE;
   if (kind == Kind::NONE || kind == Kind::RARITY_FRAGMENT || !after) return;
   _type = kind;
-  Show(_obj_rank_up, kind == Kind::RANK_UP);
-  Show(_obj_exp_up, kind == Kind::EXP_UP);
-  Show(_obj_favor_up, kind == Kind::FAVOR_UP);
-  Show(_obj_type_change, kind == Kind::TYPE_CHANGE);
-  Show(_obj_sn_rank_up, kind == Kind::SN_RANK_UP);
-  Show(_obj_status_up, kind == Kind::STATUS_UP);
+  engine::SetShown(_obj_rank_up, kind == Kind::RANK_UP);
+  engine::SetShown(_obj_exp_up, kind == Kind::EXP_UP);
+  engine::SetShown(_obj_favor_up, kind == Kind::FAVOR_UP);
+  engine::SetShown(_obj_type_change, kind == Kind::TYPE_CHANGE);
+  engine::SetShown(_obj_sn_rank_up, kind == Kind::SN_RANK_UP);
+  engine::SetShown(_obj_status_up, kind == Kind::STATUS_UP);
   SetFunctionDisable([] { NaviChara::StopNaviVoice(); });
   React(*after);
   On();
@@ -158,8 +158,8 @@ void ConfirmCharaResult::React(const StdChara::CharaDataEx& after) {
 void ConfirmCharaResult::ShowRankUp(const StdChara::CharaDataEx& after,
                                     const StdChara::CharaDataEx* before) {
   const bool risen = before && before->_rarity != after._rarity;
-  Show(_obj_rank_up_base, risen);
-  Show(_obj_rank, !risen);
+  engine::SetShown(_obj_rank_up_base, risen);
+  engine::SetShown(_obj_rank, !risen);
   if (!risen) {
     if (_rank_rarity) _rank_rarity->SetRarity(after);
     Text(_text_rank_exp_next, ResultNextRarity(after._rank_exp));
@@ -199,7 +199,7 @@ void ConfirmCharaResult::ShowExpUp(const StdChara::CharaDataEx& after,
     if (holder) holder->SetActive(shown);
     if (text && shown) text->SetText("+" + std::to_string(gains[g]));
   }
-  Show(_exp_up_lv_up, any);
+  engine::SetShown(_exp_up_lv_up, any);
 }
 
 void ConfirmCharaResult::ShowFavorUp(const StdChara::CharaDataEx& after,
@@ -212,15 +212,15 @@ void ConfirmCharaResult::ShowFavorUp(const StdChara::CharaDataEx& after,
   const auto* row = found ? costume->second->_dataM.get() : nullptr;
   Text(_text_favor_up_name, row ? row->_name : std::string());
   Text(_text_favor_up, Common::GetValueCommaStr(std::min(base.max, favor)));
-  Show(_obj_favor_up_base, found);
-  Show(_obj_favor_up_extra, !found);
+  engine::SetShown(_obj_favor_up_base, found);
+  engine::SetShown(_obj_favor_up_extra, !found);
   if (_favor_up_bar) {
     _favor_up_bar->SetParam(std::min(favor, base.max), std::max(base.max, 1),
                             SpriteUtil::BarSpriteRenderer::DIR::VERTICAL);
     _favor_up_bar->UpdateSprite();
   }
   const auto unlocked = result ? NumberText::ParseInt32(result->ToText()) : std::nullopt;
-  Show(_obj_favor_up_scenario, unlocked && *unlocked > 0);
+  engine::SetShown(_obj_favor_up_scenario, unlocked && *unlocked > 0);
   if (_text_favor_over)
     _text_favor_over->SetMarkedText(
         favor > base.max ? "Total: <color=#FFFF00>" + Common::GetValueCommaStr(favor) + "</color>"

@@ -15,6 +15,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "story/info/AdvInfoData.h"
@@ -23,8 +24,6 @@
 namespace Chara {
 
 namespace {
-
-using Parts::Show;
 
 constexpr const char* kBoardRowTitle = "Lumen Board Scenario\n";
 constexpr const char* kBoardNeedText = "Unlocked via Lumen Board";
@@ -54,8 +53,8 @@ void CharaScenarioUnitParts::InitCommon(bool last, int32_t index) {
   gameObject()->SetName("line_" + std::to_string(index));
   const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(_adv_id);
   _chara_id = info ? info->_chara_id : -1;
-  Show(_obj_middle, !last);
-  Show(_obj_tail, last);
+  engine::SetShown(_obj_middle, !last);
+  engine::SetShown(_obj_tail, last);
   Growth::SetText(_text_scenario_name, info ? info->_title : std::string());
   engine::ObjRef<CharaScenarioUnitParts> self(this);
   Growth::OnTap(_button_play, [self] {
@@ -70,11 +69,11 @@ bool CharaScenarioUnitParts::IsPlayable() const {
 
 void CharaScenarioUnitParts::UpdateData() {
   const ScenarioRules::LineView view = ScenarioRules::ViewLine(_adv_id, _need_favor);
-  Show(_obj_new, view.is_new);
-  Show(_obj_skill_up, view.skill_up);
+  engine::SetShown(_obj_new, view.is_new);
+  engine::SetShown(_obj_skill_up, view.skill_up);
   if (_need_favor != -1) Growth::SetText(_text_need_favor, view.need_text);
   if (_button_play) _button_play->_invalid_flg = !view.playable;
-  Show(_obj_lock, !view.playable);
+  engine::SetShown(_obj_lock, !view.playable);
 }
 
 void CharaScenarioUnitParts::Play() {

@@ -13,6 +13,7 @@
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
@@ -102,11 +103,11 @@ void ScoutFirstProduction::InitScene() {
       root, "Canvas/chara_detail/rarity_emblem");
   _no_push_obj = CommonScene::GetFindGameObj_formPath(root, "Canvas/no_push");
 
-  if (_chara) Show(_chara->gameObject(), false);
-  if (_fade) Show(_fade->gameObject(), false);
+  if (_chara) engine::SetShown(_chara->gameObject(), false);
+  if (_fade) engine::SetShown(_fade->gameObject(), false);
   BindButton(
       _buttonFade.get(), [this] { OnFade(); }, false);
-  Show(_talk_scene.get(), false);
+  engine::SetShown(_talk_scene.get(), false);
   _scout_chara_id_log.fill(0);
   _shake_flg = false;
   // A scene tutorial shown here does not store its seen number.
@@ -197,7 +198,7 @@ void ScoutFirstProduction::SetupUnits() {
   _ssp_1.SetNextSsp(&_ssp_2);
   _ssp_1.SetCallNextSspOnPlayEnd(false);
   _ssp_1.SetEndFunc([this] {
-    if (_buttonStart) Show(_buttonStart->gameObject(), true);
+    if (_buttonStart) engine::SetShown(_buttonStart->gameObject(), true);
   });
   if (_ssp_view) _ssp_view_obj = SSPUnit::CreateSSPViewObj(_ssp_view.get());
   const Setup rest[] = {
@@ -218,7 +219,7 @@ void ScoutFirstProduction::SetupUnits() {
 void ScoutFirstProduction::StartScene() {
   if (_no_play.LeaveIfMarked()) return;
   if (_buttonSkip) _buttonSkip->SetActionFunction([this] { gotoNextScene(); });
-  Show(_no_push_obj.get(), false);
+  engine::SetShown(_no_push_obj.get(), false);
   SetupUnits();
   for (ScoutFirstSsp* unit :
        {&_ssp_2, &_ssp_3_2, &_ssp_3_3, &_ssp_3_4, &_ssp_3_5, &_ssp_4_1, &_ssp_4_2}) {
@@ -226,10 +227,10 @@ void ScoutFirstProduction::StartScene() {
   }
   _ssp_1.SetActive(true);
   _ssp_1.Play();
-  Show(_chara_detail.get(), false);
-  if (_chara) Show(_chara->gameObject(), false);
-  if (_fade) Show(_fade->gameObject(), false);
-  Show(_talk_scene.get(), false);
+  engine::SetShown(_chara_detail.get(), false);
+  if (_chara) engine::SetShown(_chara->gameObject(), false);
+  if (_fade) engine::SetShown(_fade->gameObject(), false);
+  engine::SetShown(_talk_scene.get(), false);
   BindButton(
       _buttonFade.get(), [this] { OnFade(); }, false);
   BindButton(
@@ -238,22 +239,22 @@ void ScoutFirstProduction::StartScene() {
       _buttonRetry.get(), [this] { Retry(); }, false);
   BindButton(
       _buttonStart.get(), [this] { OnStart(); }, false);
-  if (_positionPanel) Show(_positionPanel->gameObject(), false);
+  if (_positionPanel) engine::SetShown(_positionPanel->gameObject(), false);
   AudioManager::PlayBgm("bgm_0008", 0.0f, true);
 }
 
 void ScoutFirstProduction::OnStart() {
-  Show(_no_push_obj.get(), true);
+  engine::SetShown(_no_push_obj.get(), true);
   _ssp_3_2.SetActive(true);
   _ssp_3_5.SetActive(false);
   _ssp_3_3.SetActive(false);
   _ssp_3_4.SetActive(true);
   _ssp_1.SetActive(false);
   _ssp_2.SetActive(false);
-  if (_buttonStart) Show(_buttonStart->gameObject(), false);
-  if (_buttonOK) Show(_buttonOK->gameObject(), true);
-  if (_buttonRetry) Show(_buttonRetry->gameObject(), true);
-  if (_positionPanel) Show(_positionPanel->gameObject(), true);
+  if (_buttonStart) engine::SetShown(_buttonStart->gameObject(), false);
+  if (_buttonOK) engine::SetShown(_buttonOK->gameObject(), true);
+  if (_buttonRetry) engine::SetShown(_buttonRetry->gameObject(), true);
+  if (_positionPanel) engine::SetShown(_positionPanel->gameObject(), true);
   EndShake();
 }
 
@@ -279,7 +280,7 @@ void ScoutFirstProduction::Retry() {
   _ssp_3_5.SetActive(false);
   _ssp_3_3.SetActive(true);
   _ssp_3_3.Play();
-  Show(_no_push_obj.get(), true);
+  engine::SetShown(_no_push_obj.get(), true);
 }
 
 void ScoutFirstProduction::EndClose() {
@@ -324,16 +325,16 @@ engine::Routine ScoutFirstProduction::ChangeScoutTarget() {
   _ssp_3_4.SetActive(false);
   _ssp_3_5.SetActive(true);
   _ssp_3_5.Play();
-  Show(_no_push_obj.get(), false);
+  engine::SetShown(_no_push_obj.get(), false);
   _isLoadFlag = false;
 }
 
 void ScoutFirstProduction::ShowOffer(const Dict& record) {
   // Shown first: its widgets take their parts when they first wake.
-  Show(_chara_detail.get(), true);
+  engine::SetShown(_chara_detail.get(), true);
   const std::string name = Text(record, "name");
   if (_message) {
-    Show(_message->gameObject(), true);
+    engine::SetShown(_message->gameObject(), true);
     _message->SetName(name);
     _message->SetMessageText(Text(record, "serif"), false, false, nullptr);
   }
@@ -355,8 +356,8 @@ void ScoutFirstProduction::ShowOffer(const Dict& record) {
 }
 
 void ScoutFirstProduction::OnDecide() {
-  if (_buttonOK) Show(_buttonOK->gameObject(), false);
-  if (_buttonRetry) Show(_buttonRetry->gameObject(), false);
+  if (_buttonOK) engine::SetShown(_buttonOK->gameObject(), false);
+  if (_buttonRetry) engine::SetShown(_buttonRetry->gameObject(), false);
   StartRoutine(Decision(), "Decision");
 }
 
@@ -405,11 +406,11 @@ engine::Routine ScoutFirstProduction::Decision() {
   assets->StartLoadAsset_Chara(this, chara_id, pose, costume, ASSET_LOAD_KEY2);
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_LOAD_KEY2); }};
-  if (_buttonFade) Show(_buttonFade->gameObject(), true);
-  if (_buttonOK) Show(_buttonOK->gameObject(), false);
-  if (_buttonRetry) Show(_buttonRetry->gameObject(), false);
-  Show(_chara_detail.get(), false);
-  if (_positionPanel) Show(_positionPanel->gameObject(), false);
+  if (_buttonFade) engine::SetShown(_buttonFade->gameObject(), true);
+  if (_buttonOK) engine::SetShown(_buttonOK->gameObject(), false);
+  if (_buttonRetry) engine::SetShown(_buttonRetry->gameObject(), false);
+  engine::SetShown(_chara_detail.get(), false);
+  if (_positionPanel) engine::SetShown(_positionPanel->gameObject(), false);
   _ssp_3_2.SetActive(false);
   _ssp_3_5.SetActive(false);
   _ssp_4_2.SetActive(true);
@@ -417,24 +418,24 @@ engine::Routine ScoutFirstProduction::Decision() {
   _ssp_4_1.SetActive(true);
   _ssp_4_1.Play();
   if (_chara) {
-    Show(_chara->gameObject(), true);
+    engine::SetShown(_chara->gameObject(), true);
     _chara->SetChara(chara_id, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false,
                      false);
     // Her line stays in the offer's balloon.
     _chara->HideWindow();
   }
-  Show(_talk_scene.get(), true);
+  engine::SetShown(_talk_scene.get(), true);
   AudioManager::PlaySe(kFirstDrawSe);
   if (back) back->SetEnableBackButton(true);
 }
 
 void ScoutFirstProduction::OnFade() {
-  if (_buttonFade) Show(_buttonFade->gameObject(), false);
+  if (_buttonFade) engine::SetShown(_buttonFade->gameObject(), false);
   if (!_fade) {
     gotoNextScene();
     return;
   }
-  Show(_fade->gameObject(), true);
+  engine::SetShown(_fade->gameObject(), true);
   _fade->FadeOut(1.0f, 1.0f, 1.0f, 1.0f, 0.5f, [this] { gotoNextScene(); });
 }
 
@@ -462,10 +463,6 @@ void ScoutFirstProduction::DestoryScene() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
   for (const char* key : {ASSET_LOAD_KEY2, ASSET_LOAD_KEY3}) assets->ReleaseAsset(key);
   ScoutDrawSceneBase::DestoryScene();
-}
-
-void ScoutFirstProduction::Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace Scout

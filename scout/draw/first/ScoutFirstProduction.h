@@ -99,7 +99,6 @@ class ScoutFirstProduction : public ScoutDrawSceneBase {
   void OnFade();
   void ShowOffer(const Dict& record);
   const Dict* Record(int32_t index) const;
-  void Show(engine::SceneObject* obj, bool shown);
 
   engine::ObjRef<engine::SceneObject> _ssp_view;
   engine::ObjRef<ButtonAction> _buttonSkip;

@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "scout/draw/result/RarityIcon.h"
 #include "scout/draw/result/ScoutResultManager.h"
 
@@ -45,10 +46,6 @@ engine::SceneObject* ScoutResultIcon::Named(const char* path) const {
   return gameObject()->Find(path);
 }
 
-void ScoutResultIcon::Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void ScoutResultIcon::Replay(engine::SceneObject* obj) {
   if (!obj) return;
   // Shown again, its animation starts from the beginning.
@@ -71,19 +68,20 @@ void ScoutResultIcon::setData(const StdChara::CharaDataEx& card, const Entry& en
   }
   const GameLib::IdFilter event_type =
       std::vector<int32_t>{ConstInt("CHARA_SPECIAL_TYPE_EVENT_PT", 0)};
-  Show(_eventDisp.get(), StdChara::CharaEventBonus::IsEventPeriod(card, std::nullopt, event_type,
-                                                                  entry.Pose, entry.Costume));
-  Show(_lukkyDisp.get(), entry.IsArari);
-  Show(_newDisp.get(), entry.IsNew);
-  Show(_newCloth.get(), ScoutResultManager::isHaveNewCloth(card, prev));
-  Show(_skillItemDrop.get(), false);
-  Show(_rarityUp.get(), false);
+  engine::SetShown(_eventDisp.get(),
+                   StdChara::CharaEventBonus::IsEventPeriod(card, std::nullopt, event_type,
+                                                            entry.Pose, entry.Costume));
+  engine::SetShown(_lukkyDisp.get(), entry.IsArari);
+  engine::SetShown(_newDisp.get(), entry.IsNew);
+  engine::SetShown(_newCloth.get(), ScoutResultManager::isHaveNewCloth(card, prev));
+  engine::SetShown(_skillItemDrop.get(), false);
+  engine::SetShown(_rarityUp.get(), false);
   _isAnimationStart = false;
   _isAnimationFirst = true;
   _isDropAnimation = entry.IsDrop;
   _play_gauge_anim = true;
   setupGaugeAnimagetion(card, prev);
-  if (_numeric_object) Show(_numeric_object->gameObject(), false);
+  if (_numeric_object) engine::SetShown(_numeric_object->gameObject(), false);
 }
 
 void ScoutResultIcon::setupGaugeAnimagetion(const StdChara::CharaDataEx& card,
@@ -123,7 +121,7 @@ void ScoutResultIcon::SetPlusRankExp(int32_t points) {
   if (!_play_gauge_anim) return;
   engine::SceneObject* display = Named(kRarityPoint);
   if (points < 1) {
-    Show(display, false);
+    engine::SetShown(display, false);
     return;
   }
   engine::SceneObject* digits = display ? display->Find(kRarityPointDigits) : nullptr;
@@ -135,11 +133,11 @@ void ScoutResultIcon::SetPlusRankExp(int32_t points) {
     slot->SetActive(used);
     if (!used) continue;
     for (int digit = 0; digit <= 9; ++digit) {
-      Show(slot->Find("rpt_" + std::to_string(digit)),
-           text[static_cast<size_t>(place - 1)] - '0' == digit);
+      engine::SetShown(slot->Find("rpt_" + std::to_string(digit)),
+                       text[static_cast<size_t>(place - 1)] - '0' == digit);
     }
   }
-  Show(display, true);
+  engine::SetShown(display, true);
 }
 
 std::string ScoutResultIcon::ShownRarityPoints() const {
@@ -161,25 +159,25 @@ std::string ScoutResultIcon::ShownRarityPoints() const {
 void ScoutResultIcon::setData_Item(const Entry& entry) {
   _filled = static_cast<bool>(ItemManager::GetItemData(ItemIdOf(entry)));
   if (_charaName) _charaName->SetText("");
-  Show(_eventDisp.get(), false);
-  Show(_newCloth.get(), false);
-  Show(_lukkyDisp.get(), entry.IsArari);
-  Show(_newDisp.get(), entry.IsNew);
-  Show(_skillItemDrop.get(), false);
-  Show(_rarityUp.get(), false);
+  engine::SetShown(_eventDisp.get(), false);
+  engine::SetShown(_newCloth.get(), false);
+  engine::SetShown(_lukkyDisp.get(), entry.IsArari);
+  engine::SetShown(_newDisp.get(), entry.IsNew);
+  engine::SetShown(_skillItemDrop.get(), false);
+  engine::SetShown(_rarityUp.get(), false);
   _isAnimationStart = false;
   _isAnimationFirst = true;
   _isDropAnimation = false;
   _play_gauge_anim = false;
-  if (_barSprite) Show(_barSprite->gameObject(), false);
+  if (_barSprite) engine::SetShown(_barSprite->gameObject(), false);
   if (NumericObj* count = _numeric_object.get()) {
     if (!_obj_num_sign) _obj_num_sign = Named("number/by");
-    Show(count->gameObject(), true);
+    engine::SetShown(count->gameObject(), true);
     count->SetNum(static_cast<int64_t>(entry.Num), _obj_num_sign.get());
   }
-  if (_RarityIcon) Show(_RarityIcon->gameObject(), false);
-  Show(Named("name_back"), false);
-  Show(Named(kRarityPoint), false);
+  if (_RarityIcon) engine::SetShown(_RarityIcon->gameObject(), false);
+  engine::SetShown(Named("name_back"), false);
+  engine::SetShown(Named(kRarityPoint), false);
 }
 
 void ScoutResultIcon::onEndFadeInCallback() {

@@ -70,7 +70,6 @@ class ScoutResultIcon : public engine::Component {
  private:
   engine::SceneObject* Named(const char* path) const;
   static void Replay(engine::SceneObject* obj);
-  static void Show(engine::SceneObject* obj, bool shown);
   static int32_t MaxRarity();
 
   engine::ObjRef<TextUnit> _charaName;

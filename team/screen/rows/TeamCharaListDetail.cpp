@@ -13,15 +13,6 @@
 
 namespace Team {
 
-namespace {
-
-template <class T>
-void ShowOwner(const engine::ObjRef<T>& component, bool shown) {
-  if (component) component->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 void TeamCharaListDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> card,
                                          int32_t index) {
   _index = index;
@@ -46,7 +37,7 @@ void TeamCharaListDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> 
       _btn_change->ChangeStateInvalid();
       _btn_change->ResetActionFunction();
     }
-    ShowOwner(_btnDetail, false);
+    engine::SetShown(_btnDetail, false);
   } else {
     if (_btn_change) {
       _btn_change->_invalid_flg = false;
@@ -57,7 +48,7 @@ void TeamCharaListDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> 
         _screen->Host().PlaySe("se_0009");
       });
     }
-    ShowOwner(_btnDetail, true);
+    engine::SetShown(_btnDetail, true);
     if (_btnDetail) {
       _btnDetail->SetActionFunction([this] {
         if (_screen && _chara_data) _screen->ShowCharaDetailWindow(_chara_data);
@@ -108,7 +99,7 @@ bool TeamCharaListDetail::SetSelectMask(const StdChara::CharaDataEx& card) {
     special = true;
   }
   if (release) release->SetActionFunction([this] { onRemoveOtherMember(); });
-  ShowOwner(_presetParam, release == nullptr);
+  engine::SetShown(_presetParam, release == nullptr);
   return special;
 }
 
@@ -128,11 +119,11 @@ void TeamCharaListDetail::SetPositionMaching(int32_t position_index) {
 }
 
 void TeamCharaListDetail::SetProperRate(int32_t position_index, int32_t level) {
-  for (const auto& digit : _proper_rate) ShowOwner(digit, false);
+  for (const auto& digit : _proper_rate) engine::SetShown(digit, false);
   if (position_index < 0 || position_index > 9 || level <= 0) return;
   const auto line = static_cast<size_t>(GetPosition(position_index));
   if (!_proper_rate[line]) return;
-  ShowOwner(_proper_rate[line], true);
+  engine::SetShown(_proper_rate[line], true);
   _proper_rate[line]->SetProperRate(level * 5);
 }
 
