@@ -295,7 +295,7 @@ void InstallRequestLayer() {
     GameLib::GameMgr::GetInstance()->StartIndicatorPanel(alpha);
   };
   indicator.end_indicator_panel = [] {
-    if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+    GameLib::GameMgr::ShowIndicator(false);
   };
   indicator.is_loading_panel_showing = [] {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsLoadingPanel();

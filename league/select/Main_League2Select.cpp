@@ -293,7 +293,7 @@ void Main_League2Select::SetMoveWnd_Quick(SubWnd* next_wnd) {
 
 void Main_League2Select::CancelMoveWnd(SubWnd* active_sub_wnd) {
   if (_next_move_coroutine.IsRunning()) _next_move_coroutine.Stop();
-  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
   _active_sub_wnd = active_sub_wnd;
 }
 
@@ -317,7 +317,7 @@ engine::Routine Main_League2Select::MoveWndCoroutine(engine::ObjRef<SubWnd> next
   }
   // The detail pop-up's pictures belong to the window that opened it.
   _assetLoadKeyCtrl.ReleaseAll();
-  if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
   _prev_sub_wnd = _active_sub_wnd;
   _active_sub_wnd = next_wnd;
 }
@@ -331,7 +331,7 @@ engine::Routine Main_League2Select::MoveWndQuickCoroutine(engine::ObjRef<SubWnd>
   if (!next_wnd->IsOkStartWnd_Quick()) {
     if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(kIndicatorAlpha);
     while (next_wnd && !next_wnd->IsOkStartWnd_Quick()) co_await engine::NextFrame{};
-    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+    GameLib::GameMgr::ShowIndicator(false);
   }
   if (!next_wnd) co_return;
   next_wnd->StartWnd_Quick();

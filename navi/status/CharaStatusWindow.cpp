@@ -159,7 +159,7 @@ engine::Routine CharaStatusWindow::ChangePageCoroutine(PageType type, Card card)
     co_await load;
   }
   if (!alive.lock()) {
-    if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+    GameLib::GameMgr::ShowIndicator(false);
     co_return;
   }
   // A later change started meanwhile owns the page now.
@@ -168,7 +168,7 @@ engine::Routine CharaStatusWindow::ChangePageCoroutine(PageType type, Card card)
     page->SetActive(true);
   }
   _isEndLoad = _nowPageType == type;
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 bool CharaStatusWindowController::Init(engine::SceneObject* parent, std::string asset_key) {

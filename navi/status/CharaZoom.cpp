@@ -301,11 +301,11 @@ engine::Routine CharaZoom::ChangeAppearanceCoroutine() {
   entry._pose = pose;
   entry._costume = costume;
   NaviChara::LoadSerifData(runner, {entry});
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
+  GameLib::GameMgr::ShowIndicator(true);
   co_await WaitForLookLoads(_assetKey, kLoadWaitFrames);
   if (alive.lock() && (navi = _naviChara.get()))
     navi->SetChara(chara, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
   co_await engine::NextFrame{};
   if (alive.lock()) SetupNaviCharaTransform();
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
 }

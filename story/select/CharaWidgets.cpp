@@ -133,12 +133,12 @@ engine::Routine CharaInfoWindow::SetCharaRoutine(std::weak_ptr<CharaInfoWindow> 
   mgr->ReadCharaProfDataRequest(charaId);
   assets->StartLoadAsset_Chara(mgr->GetSystemScenebehaviour(), charaId, 0, 0, key);
   if (!assets->IsEndLoadAsset(key)) {
-    parts::Indicator(true);
+    GameLib::GameMgr::ShowIndicator(true);
     while (!assets->IsEndLoadAsset(key)) co_await engine::NextFrame{};
     // The profile is read in the request's first step; a heroine without a row is not waited
     // for (her fields stay empty).
     co_await engine::NextFrame{};
-    parts::Indicator(false);
+    GameLib::GameMgr::ShowIndicator(false);
   }
   const auto self = weak.lock();
   if (!self) co_return;

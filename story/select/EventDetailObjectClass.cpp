@@ -125,9 +125,9 @@ void EventDetailObjectClass::ChangePage(EventDetailPage page) {
 engine::Routine EventDetailObjectClass::WaitIconLoads() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
   if (assets->IsEndLoadAsset(kEventIconKey)) co_return;
-  parts::Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   while (!assets->IsEndLoadAsset(kEventIconKey)) co_await engine::NextFrame{};
-  parts::Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 engine::Routine EventDetailObjectClass::ChagneSummaryPage(
@@ -349,9 +349,9 @@ engine::Routine EventDetailObjectClass::UnlockRoutine(std::weak_ptr<EventDetailO
   }
   if (!window) co_return;
   if (!window->IsInitEnd()) {
-    parts::Indicator(true);
+    GameLib::GameMgr::ShowIndicator(true);
     while (!window->IsInitEnd()) co_await engine::NextFrame{};
-    parts::Indicator(false);
+    GameLib::GameMgr::ShowIndicator(false);
   }
   const auto self = weak.lock();
   if (!self) co_return;
@@ -378,12 +378,12 @@ engine::Routine EventDetailObjectClass::CharaWindowRoutine(
     window = self->_charaInfoWindow;
   }
   if (!window) co_return;
-  parts::Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   while (!window->IsInitEnd()) co_await engine::NextFrame{};
   window->SetChara(charaId);
   while (!window->IsEndSetChara()) co_await engine::NextFrame{};
   window->ShowWindow();
-  parts::Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 }  // namespace Scenario2

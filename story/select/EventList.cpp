@@ -174,12 +174,12 @@ void EventListObjectClass::PrepareData() {
     row._dataList.push_back(entry);
   }
   _rowDataList.push_back(std::move(row));
-  if (!DataLoaderMgr::GetInstance()->isLoadingEnd()) parts::Indicator(true);
+  if (!DataLoaderMgr::GetInstance()->isLoadingEnd()) GameLib::GameMgr::ShowIndicator(true);
 }
 
 bool EventListObjectClass::IsEndPrepare() {
   if (!DataLoaderMgr::GetInstance()->isLoadingEnd()) return false;
-  parts::Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   _isPreprareData = true;
   return true;
 }

@@ -89,9 +89,9 @@ engine::Routine NoClassificationAdvListObjectClass::SetupRoutine(
   }
   const auto assets = GameLib::GameAssetMgr::GetInstance();
   if (!assets->IsEndLoadAsset(kNoClassIconKey)) {
-    parts::Indicator(true);
+    GameLib::GameMgr::ShowIndicator(true);
     while (!assets->IsEndLoadAsset(kNoClassIconKey)) co_await engine::NextFrame{};
-    parts::Indicator(false);
+    GameLib::GameMgr::ShowIndicator(false);
   }
   if (const auto self = weak.lock()) self->_isEndSetup = true;
 }

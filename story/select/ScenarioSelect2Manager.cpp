@@ -243,12 +243,12 @@ engine::Routine ScenarioSelect2Manager::UnlockCoroutine(int32_t category,
                                                         std::vector<std::string> ids,
                                                         int32_t heartNum,
                                                         std::function<void()> endCallback) {
-  parts::Indicator(true);
+  GameLib::GameMgr::ShowIndicator(true);
   auto connection = std::make_shared<ReleaseConnection>();
   connection->Start(category, ids, heartNum);
   while (!connection->IsEnd()) co_await engine::NextFrame{};
   _store.UncmpAndAddUserAdvInfo(connection->GetUserDataStr());
-  parts::Indicator(false);
+  GameLib::GameMgr::ShowIndicator(false);
   AudioManager::PlaySe(UNLOCK_SE);
   if (_eventScenarioModeClass) _eventScenarioModeClass->UpdateAfterUnlockScenario(category);
   if (endCallback) endCallback();

@@ -57,13 +57,6 @@ bool RunPersistent(engine::Routine routine) {
   return true;
 }
 
-void Indicator(bool shown) {
-  if (shown)
-    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
-  else
-    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
-}
-
 engine::SceneObject* Make(std::string_view templatePath, engine::SceneObject* parent) {
   engine::SceneObject* made = engine::Instantiate(templatePath, parent);
   if (!made) engine::LogError("ScenarioSelect: no template \"" + std::string(templatePath) + "\"");

@@ -28,7 +28,6 @@ void ShowCharaIcon(engine::SceneObject* imageObj, int32_t charaId, int32_t pose,
 // Runs the routine on the persistent behaviour; false (logged) when there is none.
 bool RunPersistent(engine::Routine routine);
 // The game manager's busy indicator.
-void Indicator(bool shown);
 // Makes the template's object under parent with the template's local position and scale; null
 // (logged) when it does not load.
 engine::SceneObject* Make(std::string_view templatePath, engine::SceneObject* parent);

@@ -155,7 +155,7 @@ MenuHiddenFooterManager* CharaDetail::Footers() const {
 }
 
 engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
+  GameLib::GameMgr::ShowIndicator(true);
   co_await engine::NextFrame{};
   if (SceneTutorialManager::GetInstance()->ShowSceneTutorial("chara"))
     StdChara::_select_menu = CharaMenu::STATUS;
@@ -214,7 +214,7 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
       co_await engine::NextFrame{};
     if (!alive.lock()) co_return;
   }
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 engine::Routine CharaDetail::GetDataCoroutine() {
@@ -480,7 +480,7 @@ engine::Routine CharaDetail::ExeRentalCharaCoroutine() {
     const auto card = GetCharData();
     SetupRentalState(card && card->_rental != 0);
   }
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
   if ((back = BackKey())) back->SetEnableBackButton(true);
 }
 

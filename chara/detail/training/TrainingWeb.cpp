@@ -25,11 +25,11 @@ void EnableBackKey(bool enable) {
 }
 
 void StartIndicator() {
-  if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
+  GameLib::GameMgr::ShowIndicator(true);
 }
 
 void EndIndicator() {
-  if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 }  // namespace Chara::Training

@@ -183,7 +183,7 @@ void CharaAppearance::OpenAbilityHelpDialog() {
 
 void CharaAppearance::ExeAppearanceEquip(const StdChara::AppearanceUserData& costume) {
   if (_equipping) return;
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
+  GameLib::GameMgr::ShowIndicator(true);
   StartRoutine(EquipRoutine(_man_id, costume.Appearance()));
 }
 

@@ -193,7 +193,7 @@ std::vector<int32_t> CharaPresent::GetItemIdList() const {
 
 void CharaPresent::ExePresent(int32_t man_id, int32_t item_id, int32_t count) {
   if (_isLoading) return;
-  if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated()) mgr->StartIndicatorPanel(0.5f);
+  GameLib::GameMgr::ShowIndicator(true);
   StartRoutine(PresentRoutine(man_id, item_id, count));
 }
 

@@ -27,7 +27,7 @@ void StartIndicator() {
 }
 
 void EndIndicator() {
-  if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  GameLib::GameMgr::ShowIndicator(false);
 }
 
 }  // namespace

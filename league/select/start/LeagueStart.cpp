@@ -81,7 +81,7 @@ void SubmitLeagueStart(Dict fields, const std::string& path,
   loader->Startup();
   loader->AddRequest(START_LEAGUE_KEY, Common::GetWebServerURL(path), &fields);
   loader->SetCmpCallback([on_end = std::move(on_end)](HttpLoader& done) {
-    if (auto* mgr = GameLib::GameMgr::IfCreated()) mgr->EndIndicatorPanel();
+    GameLib::GameMgr::ShowIndicator(false);
     const Dict* answer = done.GetResponceData(START_LEAGUE_KEY);
     if (answer) {
       League2SelectHolder::SetSubmitRespons(*answer);
