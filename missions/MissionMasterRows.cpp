@@ -5,12 +5,8 @@
 namespace Missions {
 
 void GoalTypeTexts::ReadGoalTypeTexts(const Dict& row, ReadStatus& status) {
-  _message = CastMethod::GetString(row, "message", "", status);
-  _detail_message = CastMethod::GetString(row, "detail_message", "", status);
-  _scene_name = CastMethod::GetString(row, "scene_name", "", status);
-  _scene_path = CastMethod::GetString(row, "scene_path", "", status);
-  _scene_name2 = CastMethod::GetString(row, "scene_name2", "", status);
-  _scene_path2 = CastMethod::GetString(row, "scene_path2", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _message, _detail_message, _scene_name, _scene_path,
+                    _scene_name2, _scene_path2);
 }
 
 }  // namespace Missions

@@ -90,8 +90,7 @@ std::shared_ptr<LumenBoardUserData> LMBCharaDataHolder::GetData(int32_t chara_id
 LMBoardHeaderData::LMBoardHeaderData(const Dict& entry, ReadStatus& status) {
   _chara_id = RequiredInt(entry, "chara_id", status);
   _board_number = RequiredInt(entry, "board_number", status);
-  _item_num = CastMethod::GetInt(entry, "item_num", 0, status);
-  _node_num = CastMethod::GetInt(entry, "node_num", 0, status);
+  PITCH_CAST_FIELDS(GetInt, entry, status, _item_num, _node_num);
   _node_now = CastMethod::GetInt(entry, "node_now", -1, status);
   if (!entry.Find("scenario_ids")) status.Fail("scenario_ids: missing");
   _scenario_ids = Pieces(entry, "scenario_ids");

@@ -6,18 +6,10 @@
 namespace Expedition {
 
 void ExpeditionDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _expedition_id = CastMethod::GetInt(row, "expedition_id", 0, status);
-  _expedition_lv = CastMethod::GetInt(row, "expedition_lv", 0, status);
-  _member_num = CastMethod::GetInt(row, "member_num", 0, status);
-  _boost_param = CastMethod::GetInt(row, "boost_param", 0, status);
-  _need_use_charge = CastMethod::GetInt(row, "need_use_charge", 0, status);
-  _goods_update_limit = CastMethod::GetInt(row, "goods_update_limit", 0, status);
-  _common_update_limit = CastMethod::GetInt(row, "common_update_limit", 0, status);
-  _common_reset_use_num = CastMethod::GetInt(row, "common_reset_use_num", 0, status);
-  _need_time = CastMethod::GetInt(row, "need_time", 0, status);
-  _reward_exp = CastMethod::GetInt(row, "reward_exp", 0, status);
-  _reward_item = CastMethod::GetString(row, "reward_item", "", status);
-  _lv_up_reward_item = CastMethod::GetString(row, "lv_up_reward_item", "", status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _expedition_id, _expedition_lv, _member_num, _boost_param,
+                    _need_use_charge, _goods_update_limit, _common_update_limit,
+                    _common_reset_use_num, _need_time, _reward_exp);
+  PITCH_CAST_FIELDS(GetString, row, status, _reward_item, _lv_up_reward_item);
 }
 
 ExpeditionDataM::Rows ExpeditionDataM::LoadGetExpeditionDataMList_fromFile() {

@@ -29,18 +29,10 @@ std::vector<std::shared_ptr<Row>> LoadRows(const char* file, const char* note) {
 }  // namespace
 
 void ManageBuildDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _man_id = CastMethod::GetInt(row, "man_id", 0, status);
-  _type = CastMethod::GetInt(row, "type", 0, status);
-  _lv = CastMethod::GetInt(row, "lv", 0, status);
-  _need_gold = CastMethod::GetInt(row, "need_gold", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _man_id, _type, _lv, _need_gold);
   _img = CastMethod::GetString(row, "img", "", status);
-  _base_val = CastMethod::GetInt(row, "base_val", 0, status);
-  _extend_flg = CastMethod::GetInt(row, "extend_flg", 0, status);
-  _build_time = CastMethod::GetInt(row, "build_time", 0, status);
-  _speed_use_num = CastMethod::GetInt(row, "speed_use_num", 0, status);
-  _game_bg_img = CastMethod::GetInt(row, "game_bg_img", 0, status);
-  _add_house = CastMethod::GetInt(row, "add_house", 0, status);
-  _staff_num = CastMethod::GetInt(row, "staff_num", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _base_val, _extend_flg, _build_time, _speed_use_num,
+                    _game_bg_img, _add_house, _staff_num);
   _reward_explain = CastMethod::GetString(row, "reward_explain", "", status);
 }
 
@@ -50,11 +42,7 @@ ManageBuildDataM::LoadGetManageBuildDataMList_fromFile() {
 }
 
 void ManageBuildLogTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _man_id = CastMethod::GetInt(row, "man_id", 0, status);
-  _type = CastMethod::GetInt(row, "type", 0, status);
-  _lv = CastMethod::GetInt(row, "lv", 0, status);
-  _min_exp = CastMethod::GetInt(row, "min_exp", 0, status);
-  _max_exp = CastMethod::GetInt(row, "max_exp", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _man_id, _type, _lv, _min_exp, _max_exp);
   _chara_action = CastMethod::GetString(row, "chara_action", "", status);
 }
 

@@ -52,15 +52,12 @@ std::vector<std::shared_ptr<const MedalExchangeDataM>> MedalExchangeDataM::GetDa
 }
 
 void MedalExchangeItemDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _exchange_item_id = CastMethod::GetInt(row, "exchange_item_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _period_id, _exchange_item_id);
   _start_date = TimeManager::String2DateTime2(CastMethod::GetString(row, "start_date", "", status));
   _end_date = TimeManager::String2DateTime2(CastMethod::GetString(row, "end_date", "", status));
   _use_item_num = CastMethod::GetInt(row, "use_item_num", 0, status);
-  _message = CastMethod::GetString(row, "message", "", status);
-  _item_data = CastMethod::GetString(row, "item_data", "", status);
-  _lock_flg = CastMethod::GetInt(row, "lock_flg", 0, status);
-  _limit_num = CastMethod::GetInt(row, "limit_num", 0, status);
+  PITCH_CAST_FIELDS(GetString, row, status, _message, _item_data);
+  PITCH_CAST_FIELDS(GetInt, row, status, _lock_flg, _limit_num);
   _is_inform = CastMethod::GetInt(row, "is_inform", 0, status) > 0;
   _item_obj_data = nullptr;
   if (!status) return;

@@ -67,9 +67,7 @@ ScenarioInfo::ScenarioInfo(const Dict& row, ReadStatus& status) {
   _chara_id = CastMethod::GetInt(row, "chara_id", _chara_id, status);
   _pose = CastMethod::GetInt(row, "pose", _pose, status);
   _costume = CastMethod::GetInt(row, "costume", _costume, status);
-  _head_title = CastMethod::GetString(row, "head_title", "", status);
-  _title = CastMethod::GetString(row, "title", "", status);
-  _reward = CastMethod::GetString(row, "reward", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _head_title, _title, _reward);
   _reward_skill = CastMethod::GetInt(row, "reward_skill", _reward_skill, status);
   const Value* conditions[3] = {row.Find(kConditionKeys[0]), row.Find(kConditionKeys[1]),
                                 row.Find(kConditionKeys[2])};

@@ -45,15 +45,6 @@ std::vector<std::string> ComponentRegistry::Names() {
   return names;
 }
 
-std::string_view TakeListedName(std::string_view& names) {
-  const size_t comma = names.find(',');
-  std::string_view name = names.substr(0, comma);
-  names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return name;
-}
-
 std::string DemangledTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(

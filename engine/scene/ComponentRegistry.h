@@ -13,6 +13,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/text/Strings.h"
 
 namespace engine {
 
@@ -107,9 +108,6 @@ class PropertyReader {
   template <class T>
   static bool Take(ObjRef<T>& ref, SceneObject* target);
 };
-
-// The next name of a comma-separated list, trimmed; `names` keeps the rest.
-std::string_view TakeListedName(std::string_view& names);
 
 // Binds each part field under its own name (see PITCH_BIND_PARTS); a vector or array of ObjRef
 // binds as a list.

@@ -29,4 +29,13 @@ std::string LowerHex(std::span<const std::uint8_t> bytes) {
   return hex;
 }
 
+std::string_view TakeListedName(std::string_view& names) {
+  const size_t comma = names.find(',');
+  std::string_view name = names.substr(0, comma);
+  names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
 }  // namespace engine

@@ -19,4 +19,8 @@ int HexDigitValue(char c);
 // Two lower-case hexadecimal digits per byte.
 std::string LowerHex(std::span<const std::uint8_t> bytes);
 
+// The next name of a comma-separated list (a macro's stringified arguments), trimmed; `names`
+// keeps the rest.
+std::string_view TakeListedName(std::string_view& names);
+
 }  // namespace engine

@@ -42,11 +42,9 @@ DateTime RowTime(const std::string& text) {
 
 NpcRateData::NpcRateData(const Dict& row) {
   ReadStatus status;
-  _rate = CastMethod::GetInt(row, "rate", 0, status);
-  _priority = CastMethod::GetInt(row, "priority", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _rate, _priority);
   _is_tap = CastMethod::GetBoolean(row, "is_tap", false, status);
-  _start_time = CastMethod::GetString(row, "start_time", "", status);
-  _end_time = CastMethod::GetString(row, "end_time", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _start_time, _end_time);
   if (!status.ok()) engine::LogWarning("home: rate row: " + status.error());
 }
 

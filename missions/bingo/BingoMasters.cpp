@@ -50,21 +50,15 @@ template std::vector<std::shared_ptr<BingoUnitTypeDataM>> ReadBingoTable(const D
 // --- rows -----------------------------------------------------------------------------------
 
 void BingoCardRow::ReadCardRow(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _period_id, _bingo_id);
   _reward_data = CastMethod::GetString(row, "reward_data", "", status);
 }
 
 void BingoPeriodDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _reset_period_type = CastMethod::GetInt(row, "reset_period_type", 0, status);
-  _beginner_flg = CastMethod::GetInt(row, "beginner_flg", 0, status);
-  _beginner_date = CastMethod::GetInt(row, "beginner_date", 0, status);
-  _start_date = CastMethod::GetString(row, "start_date", "", status);
-  _end_date = CastMethod::GetString(row, "end_date", "", status);
-  _name = CastMethod::GetString(row, "name", "", status);
-  _icon_img_path = CastMethod::GetString(row, "icon_img_path", "", status);
-  _icon_select_img_path = CastMethod::GetString(row, "icon_select_img_path", "", status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _period_id, _reset_period_type, _beginner_flg,
+                    _beginner_date);
+  PITCH_CAST_FIELDS(GetString, row, status, _start_date, _end_date, _name, _icon_img_path,
+                    _icon_select_img_path);
 }
 
 void BingoDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
@@ -78,10 +72,7 @@ void BingoLineDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
 
 void BingoUnitDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   ReadCardRow(row, status);
-  _unit_id = CastMethod::GetInt(row, "unit_id", 0, status);
-  _unit_type_id = CastMethod::GetInt(row, "unit_type_id", 0, status);
-  _inheritance_id = CastMethod::GetInt(row, "inheritance_id", 0, status);
-  _clear_value = CastMethod::GetInt(row, "clear_value", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _unit_id, _unit_type_id, _inheritance_id, _clear_value);
 }
 
 void BingoUnitTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {

@@ -43,14 +43,9 @@ std::optional<Dict> LoadMissionMaster(const char* file_name) {
 // --- stage rows -----------------------------------------------------------------------------
 
 void ChallengeCondiitonDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _challenge_id = CastMethod::GetInt(row, "challenge_id", 0, status);
-  _order_no = CastMethod::GetInt(row, "order_no", 0, status);
-  _condition_value = CastMethod::GetInt(row, "condition_value", 0, status);
-  _obj_id = CastMethod::GetInt(row, "obj_id", 0, status);
-  _challenge_wide_type = CastMethod::GetInt(row, "challenge_wide_type", 0, status);
-  _reward = CastMethod::GetString(row, "reward", "", status);
-  _start_date = CastMethod::GetString(row, "start_date", "", status);
-  _end_date = CastMethod::GetString(row, "end_date", "", status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _challenge_id, _order_no, _condition_value, _obj_id,
+                    _challenge_wide_type);
+  PITCH_CAST_FIELDS(GetString, row, status, _reward, _start_date, _end_date);
   if (!status) return;
   if (!PeriodEnd(_start_date) || !PeriodEnd(_end_date)) {
     status.Fail("unreadable period " + _start_date + " - " + _end_date);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Strings.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
@@ -35,6 +36,16 @@ class CastMethod {
   static DateTime GetDate2(const Dict& dict, std::string_view key, DateTime def,
                            ReadStatus& status);
 
+  // Hands `read` each field with its key: the field's name without its leading underscore
+  // (see PITCH_CAST_FIELDS).
+  template <class Read, class... Fields>
+  static void ReadNamed(std::string_view names, Read read, Fields&... fields) {
+    (read(KeyOfField(engine::TakeListedName(names)), fields), ...);
+  }
+  static std::string_view KeyOfField(std::string_view name) {
+    return name.starts_with('_') ? name.substr(1) : name;
+  }
+
   // The text conversions, shared with the positional record readers.
   static bool ParseFloat(std::string_view text, float& out);
   static bool ParseDate(std::string_view text, DateTime& out);
@@ -56,3 +67,15 @@ class CastMethod {
     std::string_view text;  // into `made` or the value
   };
 };
+
+// In a record's reader, for fields named as their keys with a leading underscore, each read by
+// the same getter with its zero default:
+//   PITCH_CAST_FIELDS(GetInt, row, status, _man_id, _lv);
+// is _man_id = CastMethod::GetInt(row, "man_id", 0, status) and the same for "lv", in order.
+#define PITCH_CAST_FIELDS(getter, dict, status, ...)       \
+  CastMethod::ReadNamed(                                   \
+      #__VA_ARGS__,                                        \
+      [&](std::string_view key, auto& field) {             \
+        field = CastMethod::getter(dict, key, {}, status); \
+      },                                                   \
+      __VA_ARGS__)

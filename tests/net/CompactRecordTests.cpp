@@ -163,3 +163,26 @@ TEST(CastMethodTest, TypedReadsWithDefaults) {
   EXPECT_FALSE(status.ok());
   EXPECT_NE(status.error().find("bad date"), std::string::npos);
 }
+
+// Fields named as their keys with a leading underscore read in order with zero defaults; the
+// first failing key is the one the status names.
+TEST(CastMethodTest, NamedFieldsReadTheirOwnKeys) {
+  const Dict row{{"man_id", "7"}, {"lv", std::int32_t{3}}, {"img", "a.png"}, {"big", "x"},
+                 {"worse", "y"}};
+  std::int32_t _man_id = -1, _lv = -1, _absent = -1;
+  std::string _img = "old";
+  ReadStatus status;
+  PITCH_CAST_FIELDS(GetInt, row, status, _man_id, _lv, _absent);
+  PITCH_CAST_FIELDS(GetString, row, status, _img);
+  EXPECT_EQ(_man_id, 7);
+  EXPECT_EQ(_lv, 3);
+  EXPECT_EQ(_absent, 0);
+  EXPECT_EQ(_img, "a.png");
+  EXPECT_TRUE(status.ok()) << status.error();
+
+  std::int64_t _big = 1, _worse = 1;
+  PITCH_CAST_FIELDS(GetLong, row, status, _big, _worse);
+  EXPECT_EQ(_big, 0);
+  EXPECT_EQ(_worse, 0);
+  EXPECT_NE(status.error().find("big"), std::string::npos) << status.error();
+}

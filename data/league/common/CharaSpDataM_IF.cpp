@@ -44,10 +44,8 @@ int32_t CharaSpDataM_IF::GetBonusVal(int32_t rarity, float rate) const {
 }
 
 void CharaSpDataM_IF::ReadShared(const Dict& meta_obj, ReadStatus& status) {
-  _data_id = CastMethod::GetInt(meta_obj, "data_id", 0, status);
-  _chara_id = CastMethod::GetInt(meta_obj, "chara_id", 0, status);
-  _pose_costume_id = CastMethod::GetText(meta_obj, "pose_costume_id", "", status);
-  _effect_val1 = CastMethod::GetText(meta_obj, "effect_val1", "", status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _data_id, _chara_id);
+  PITCH_CAST_FIELDS(GetText, meta_obj, status, _pose_costume_id, _effect_val1);
   _sort_val = CastMethod::GetInt(meta_obj, "sort_val", 0, status);
 }
 

@@ -39,26 +39,17 @@ void Append(std::vector<RewardNode>& to, const std::vector<RewardNode>& from) {
 void League2ResultDataI::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
   _user_id = CastMethod::GetInt(d, "user_id", 0, status);
   _league_man_id = CastMethod::GetString(d, "league_man_id", "", status);
-  _target_id = CastMethod::GetInt(d, "target_id", 0, status);
-  _target_type = CastMethod::GetInt(d, "target_type", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _target_id, _target_type);
   _target_name = CastMethod::GetString(d, "target_name", "", status);
-  _target_lv = CastMethod::GetInt(d, "target_lv", 0, status);
-  _result = CastMethod::GetInt(d, "result", 0, status);
-  _score = CastMethod::GetString(d, "score", "", status);
-  _pk_score = CastMethod::GetString(d, "pk_score", "", status);
-  _skill = CastMethod::GetString(d, "skill", "", status);
-  _reward_gold = CastMethod::GetString(d, "reward_gold", "", status);
-  _reward_fan = CastMethod::GetString(d, "reward_fan", "", status);
-  _reward_chara_exp = CastMethod::GetString(d, "reward_chara_exp", "", status);
-  _reward_favor = CastMethod::GetString(d, "reward_favor", "", status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _target_lv, _result);
+  PITCH_CAST_FIELDS(GetString, d, status, _score, _pk_score, _skill, _reward_gold, _reward_fan,
+                    _reward_chara_exp, _reward_favor);
   for (const auto& [key, field] : ResultRewardTextFields())
     *field = CastMethod::GetString(d, key, "", status);
   _boost_team_flg = CastMethod::GetInt(d, "boost_team_flg", 0, status);
   _user_gold_str = CastMethod::GetString(d, "user_gold_str", "", status);
-  _day_first_win_flg = CastMethod::GetInt(d, "day_first_win_flg", 0, status);
-  _select_formation_id = CastMethod::GetInt(d, "select_formation_id", 0, status);
-  _select_deck_id = CastMethod::GetInt(d, "select_deck_id", 0, status);
-  _select_target_formation_id = CastMethod::GetInt(d, "select_target_formation_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _day_first_win_flg, _select_formation_id, _select_deck_id,
+                    _select_target_formation_id);
   _event_league_info_json = CastMethod::GetString(d, "event_league_info_json", "", status);
   _play_mode = CastMethod::GetInt(d, "play_mode", 0, status);
 

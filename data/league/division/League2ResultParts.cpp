@@ -248,9 +248,7 @@ void League2EventLeagueInfoData::Node::SetData_fromMetaObj(const Dict& meta_obj,
                                                            ReadStatus& status) {
   _effect_id = CastMethod::GetInt(meta_obj, "effect_id", 0, status);
   _item_data_str = CastMethod::GetString(meta_obj, "item_data_str", "", status);
-  _chara_id = CastMethod::GetInt(meta_obj, "chara_id", 0, status);
-  _chara_pose = CastMethod::GetInt(meta_obj, "chara_pose", 0, status);
-  _chara_costume = CastMethod::GetInt(meta_obj, "chara_costume", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _chara_id, _chara_pose, _chara_costume);
 }
 
 std::vector<ObjectManager::ObjectData> League2EventLeagueInfoData::Node::CreateItemDataList(

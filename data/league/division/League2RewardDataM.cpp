@@ -3,8 +3,7 @@
 #include "net/codec/CastMethod.h"
 
 void League2RewardDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
-  _league_id = CastMethod::GetInt(meta_obj, "league_id", 0, status);
-  _division_id = CastMethod::GetInt(meta_obj, "division_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _league_id, _division_id);
   RewardNode::ReadRewardTexts(
       meta_obj,
       {{"reward_join", &_reward_join, &_reward_join_list},

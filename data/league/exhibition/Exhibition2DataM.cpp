@@ -38,8 +38,7 @@ void Exhibition2DataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& sta
   integer("cmt_type", _cmt_type);
   integer("league_ai_lv", _league_ai_lv);
   integer("league_ai_skill_use_per", _league_ai_skill_use_per);
-  _stamina_rate_1p = CastMethod::GetFloat(meta_obj, "stamina_rate_1p", 0.0f, status);
-  _stamina_rate_2p = CastMethod::GetFloat(meta_obj, "stamina_rate_2p", 0.0f, status);
+  PITCH_CAST_FIELDS(GetFloat, meta_obj, status, _stamina_rate_1p, _stamina_rate_2p);
   integer("bg_id", _bg_id);
   text("scene_link_url", _scene_link_url);
 }

@@ -6,10 +6,8 @@
 void UniformDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
   _uniform_color_type_id = static_cast<UNIFORM_COLOR_TYPE>(
       CastMethod::GetInt(meta_obj, "uniform_color_type_id", 0, status));
-  _name = CastMethod::GetText(meta_obj, "name", "", status);
-  _info_text = CastMethod::GetText(meta_obj, "info_text", "", status);
-  _img_item_id = CastMethod::GetInt(meta_obj, "img_item_id", 0, status);
-  _unlock_type = CastMethod::GetInt(meta_obj, "unlock_type", 0, status);
+  PITCH_CAST_FIELDS(GetText, meta_obj, status, _name, _info_text);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _img_item_id, _unlock_type);
   _param_str = CastMethod::GetText(meta_obj, "param_str", "", status);
   _start_time =
       CastMethod::GetDate2(meta_obj, "start_time", TimeManager::GetEmptyDateTimeValue(), status);

@@ -7,13 +7,9 @@ void League2UserInfoData::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& 
   _owner_user_id = CastMethod::GetInt(meta_obj, "owner_user_id", 0, status);
   _owner_type = static_cast<OWNER_TYPE>(CastMethod::GetInt(meta_obj, "owner_type", 0, status));
   _owner_lv = CastMethod::GetInt(meta_obj, "owner_lv", 0, status);
-  _owner_name = CastMethod::GetString(meta_obj, "owner_name", "", status);
-  _owner_team_name = CastMethod::GetString(meta_obj, "owner_team_name", "", status);
-  _owner_login_time = CastMethod::GetString(meta_obj, "owner_login_time", "", status);
-  _captain_chara_id = CastMethod::GetInt(meta_obj, "captain_chara_id", 0, status);
-  _captain_chara_pose = CastMethod::GetInt(meta_obj, "captain_chara_pose", 0, status);
-  _captain_chara_costume = CastMethod::GetInt(meta_obj, "captain_chara_costume", 0, status);
-  _captain_chara_man_id = CastMethod::GetInt(meta_obj, "captain_chara_man_id", 0, status);
+  PITCH_CAST_FIELDS(GetString, meta_obj, status, _owner_name, _owner_team_name, _owner_login_time);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _captain_chara_id, _captain_chara_pose,
+                    _captain_chara_costume, _captain_chara_man_id);
   if (_captain_chara_id == 0) {
     engine::LogWarning("Error:_owner_user_id=" + std::to_string(_owner_user_id) +
                        ":chara_id:_captain_chara_id");

@@ -5,14 +5,10 @@
 #include "net/codec/ResStrParser.h"
 
 void ScoreAttackUserDataI::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
-  _user_id = CastMethod::GetInt(meta_obj, "user_id", 0, status);
-  _ranking_id = CastMethod::GetInt(meta_obj, "ranking_id", 0, status);
-  _stage = CastMethod::GetInt(meta_obj, "stage", 0, status);
-  _max_point = CastMethod::GetLong(meta_obj, "max_point", 0, status);
-  _now_point = CastMethod::GetLong(meta_obj, "now_point", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _user_id, _ranking_id, _stage);
+  PITCH_CAST_FIELDS(GetLong, meta_obj, status, _max_point, _now_point);
   _is_best_record = CastMethod::GetInt(meta_obj, "is_best_record", 0, status);
-  _update_time = CastMethod::GetString(meta_obj, "update_time", "", status);
-  _create_time = CastMethod::GetString(meta_obj, "create_time", "", status);
+  PITCH_CAST_FIELDS(GetString, meta_obj, status, _update_time, _create_time);
 }
 
 void ScoreAttackUserDataI::SetData_fromString(std::string_view str, ReadStatus& status) {

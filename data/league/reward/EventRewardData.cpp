@@ -8,8 +8,7 @@
 #include "net/codec/KstFile.h"
 
 void EventRewardDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
-  _event_id = CastMethod::GetInt(meta_obj, "event_id", 0, status);
-  _reward_id = CastMethod::GetInt(meta_obj, "reward_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _event_id, _reward_id);
   _point = CastMethod::GetLong(meta_obj, "point", 0, status);
   _item_data_str = CastMethod::GetString(meta_obj, "item_data", "", status);
   pause();

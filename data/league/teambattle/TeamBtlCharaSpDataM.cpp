@@ -4,7 +4,6 @@
 
 void TeamBtlCharaSpDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
   ReadShared(meta_obj, status);
-  _exhibition_id = CastMethod::GetInt(meta_obj, "exhibition_id", 0, status);
-  _team_id = CastMethod::GetInt(meta_obj, "team_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _exhibition_id, _team_id);
   pause(status);
 }

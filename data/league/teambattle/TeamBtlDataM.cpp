@@ -26,9 +26,7 @@ void TeamBtlDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status)
   _team2_name = text("team2_name");
   _start_time = text("start_time");
   _score_open_time = text("score_open_time");
-  _entry_day = CastMethod::GetInt(meta_obj, "entry_day", 0, status);
-  _btl_day = CastMethod::GetInt(meta_obj, "btl_day", 0, status);
-  _reward_day = CastMethod::GetInt(meta_obj, "reward_day", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _entry_day, _btl_day, _reward_day);
   _image = text("image");
   _use_act_list_str = text("use_act_list_str");
   _is_rate_mode = CastMethod::GetInt(meta_obj, "is_rate_mode", 1, status) != 0;

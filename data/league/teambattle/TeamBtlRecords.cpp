@@ -15,11 +15,8 @@ constexpr int32_t kPlainPointVersion = 2;
 }  // namespace
 
 void TeamBtlDataI::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
-  _user_id = CastMethod::GetInt(meta_obj, "user_id", 0, status);
-  _exhibition_id = CastMethod::GetInt(meta_obj, "exhibition_id", 0, status);
-  _select_team_id = CastMethod::GetInt(meta_obj, "select_team_id", 0, status);
-  _match_rank = CastMethod::GetInt(meta_obj, "match_rank", 0, status);
-  _team_btl_point = CastMethod::GetInt(meta_obj, "team_btl_point", 0, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _user_id, _exhibition_id, _select_team_id,
+                    _match_rank, _team_btl_point);
   _team_btl_point_plain =
       CastMethod::GetInt(meta_obj, "team_btl_point_plain", _team_btl_point, status);
   _is_tweet = CastMethod::GetBoolean(meta_obj, "is_tweet", false, status);
@@ -54,13 +51,9 @@ std::string TeamBtlDataI::GetSelectTeamName(const TeamBtlDataM& team_data_m) con
 }
 
 void TeamBtlDataW::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
-  _exhibition_id = CastMethod::GetInt(meta_obj, "exhibition_id", 0, status);
-  _team1_user_num = CastMethod::GetInt(meta_obj, "team1_user_num", 0, status);
-  _team2_user_num = CastMethod::GetInt(meta_obj, "team2_user_num", 0, status);
-  _team1_result_point = CastMethod::GetLong(meta_obj, "team1_result_point", 0, status);
-  _team2_result_point = CastMethod::GetLong(meta_obj, "team2_result_point", 0, status);
-  _team1_rate = CastMethod::GetFloat(meta_obj, "team1_rate", 0.0f, status);
-  _team2_rate = CastMethod::GetFloat(meta_obj, "team2_rate", 0.0f, status);
+  PITCH_CAST_FIELDS(GetInt, meta_obj, status, _exhibition_id, _team1_user_num, _team2_user_num);
+  PITCH_CAST_FIELDS(GetLong, meta_obj, status, _team1_result_point, _team2_result_point);
+  PITCH_CAST_FIELDS(GetFloat, meta_obj, status, _team1_rate, _team2_rate);
 }
 
 void TeamBtlDataW::SetDataFromResponseStr(std::string_view resStr, ReadStatus& status) {

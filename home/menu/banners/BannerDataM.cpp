@@ -23,13 +23,11 @@ BannerDataM::BannerDataM(const Dict& row, ReadStatus& status) {
   _banner_id = CastMethod::GetInt(row, "banner_id", 0, status);
   _start_time = CastMethod::GetDate(row, "start_time", kDefaultTime, status);
   _end_time = CastMethod::GetDate(row, "end_time", kDefaultTime, status);
-  _img_id = CastMethod::GetString(row, "img_id", "", status);
-  _transition = CastMethod::GetString(row, "transition", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _img_id, _transition);
   _backUrl = CastMethod::GetString(row, "back_url", "", status);
   _event_text = CastMethod::GetString(row, "event_text", "", status);
   _view_flg = CastMethod::GetInt(row, "view_flg", 0, status) == 1;
-  _view_sort = CastMethod::GetInt(row, "view_sort", 0, status);
-  _platform = CastMethod::GetInt(row, "platform", 0, status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _view_sort, _platform);
 }
 
 std::vector<BannerDataM> BannerDataM::GetDataMListFromFile() {

@@ -16,13 +16,10 @@ BigBannerDataM::BigBannerDataM(const Dict& row, ReadStatus& status) {
   _big_banner_id = CastMethod::GetInt(row, "big_banner_id", 0, status);
   _start_time = CastMethod::GetDate(row, "start_time", kBigBannerDefaultTime, status);
   _end_time = CastMethod::GetDate(row, "end_time", kBigBannerDefaultTime, status);
-  _img_path = CastMethod::GetString(row, "img_path", "", status);
-  _transition = CastMethod::GetString(row, "transition", "", status);
-  _transition_ios = CastMethod::GetString(row, "transition_ios", "", status);
-  _transition_amazon = CastMethod::GetString(row, "transition_amazon", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _img_path, _transition, _transition_ios,
+                    _transition_amazon);
   _view_sort = CastMethod::GetInt(row, "view_sort", 0, status);
-  _text_title = CastMethod::GetString(row, "text_title", "", status);
-  _text_detail = CastMethod::GetString(row, "text_detail", "", status);
+  PITCH_CAST_FIELDS(GetString, row, status, _text_title, _text_detail);
 }
 
 void BigBannerDataM::InitTransition(const std::string& pageUrl) {

@@ -18,15 +18,9 @@ DateTime RowTime(const std::string& text) {
 }  // namespace
 
 MenuMatchDataM::MenuMatchDataM(const Dict& row, ReadStatus& status) {
-  _id = CastMethod::GetInt(row, "id", 0, status);
-  _position_id = CastMethod::GetInt(row, "position_id", 0, status);
-  _event_id = CastMethod::GetInt(row, "event_id", 0, status);
-  _img_path = CastMethod::GetString(row, "img_path", "", status);
-  _text_title = CastMethod::GetString(row, "text_title", "", status);
-  _text_detail = CastMethod::GetString(row, "text_detail", "", status);
-  _start_time = CastMethod::GetString(row, "start_time", "", status);
-  _end_time = CastMethod::GetString(row, "end_time", "", status);
-  _transition = CastMethod::GetString(row, "transition", "", status);
+  PITCH_CAST_FIELDS(GetInt, row, status, _id, _position_id, _event_id);
+  PITCH_CAST_FIELDS(GetString, row, status, _img_path, _text_title, _text_detail, _start_time,
+                    _end_time, _transition);
 }
 
 std::vector<MenuMatchDataM> MenuMatchDataM::GetDataMList() {

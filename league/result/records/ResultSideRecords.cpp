@@ -88,42 +88,29 @@ int32_t DragonLeague2ResultData::GetLatestPointUp() const {
 }
 
 void EventPointCnvDataM::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
-  _data_id = CastMethod::GetInt(d, "data_id", 0, status);
-  _event_id = CastMethod::GetInt(d, "event_id", 0, status);
-  _min = CastMethod::GetInt(d, "min", 0, status);
-  _max = CastMethod::GetInt(d, "max", 0, status);
-  _point = CastMethod::GetInt(d, "point", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _data_id, _event_id, _min, _max, _point);
 }
 
 void EventPointRewardData::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
-  _event_id = CastMethod::GetInt(d, "event_id", 0, status);
-  _reward_id = CastMethod::GetInt(d, "reward_id", 0, status);
-  _point = CastMethod::GetInt(d, "point", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _event_id, _reward_id, _point);
   _item_data = CastMethod::GetString(d, "item_data", "", status);
   _item_data_list = RewardNode::CreateRewardNodeList_fromStr(_item_data);
 }
 
 void RentalPointData::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
-  _user_id = CastMethod::GetInt(d, "user_id", 0, status);
-  _rental_point = CastMethod::GetInt(d, "rental_point", 0, status);
-  _before_rental_point = CastMethod::GetInt(d, "before_rental_point", 0, status);
-  _after_rental_point = CastMethod::GetInt(d, "after_rental_point", 0, status);
-  _reward_last_id = CastMethod::GetInt(d, "reward_last_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _user_id, _rental_point, _before_rental_point,
+                    _after_rental_point, _reward_last_id);
   _reward_last_time = CastMethod::GetString(d, "reward_last_time", "", status);
-  _reward_get_flg = CastMethod::GetInt(d, "reward_get_flg", 0, status);
-  _multi_get_flg = CastMethod::GetInt(d, "multi_get_flg", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _reward_get_flg, _multi_get_flg);
 }
 
 void RentalRewardDataM::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
-  _reward_id = CastMethod::GetInt(d, "reward_id", 0, status);
-  _reward_next_id = CastMethod::GetInt(d, "reward_next_id", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _reward_id, _reward_next_id);
   _reward_list = CastMethod::GetString(d, "reward_list", "", status);
   _max_rental_point = CastMethod::GetInt(d, "max_rental_point", 0, status);
   _reward_node_list = RewardNode::CreateRewardNodeList_fromStr(_reward_list);
 }
 
 void ResultFrindData::SetData_fromMetaObj(const Dict& d, ReadStatus& status) {
-  _friend_num = CastMethod::GetInt(d, "friend_num", 0, status);
-  _friend_max = CastMethod::GetInt(d, "friend_max", 0, status);
-  _is_friend = CastMethod::GetInt(d, "is_friend", 0, status);
+  PITCH_CAST_FIELDS(GetInt, d, status, _friend_num, _friend_max, _is_friend);
 }

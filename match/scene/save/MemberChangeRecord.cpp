@@ -73,10 +73,8 @@ Dict BenchNode::CreateMetaObj() const {
 }
 
 void BenchNode::SetData_fromMetaObj(const Dict& dic, ReadStatus& status) {
-  _index = CastMethod::GetInt(dic, "index", 0, status);
-  _order_index = CastMethod::GetInt(dic, "order_index", 0, status);
-  _global_man_id = CastMethod::GetString(dic, "global_man_id", "", status);
-  _target_globa_man_id = CastMethod::GetString(dic, "target_globa_man_id", "", status);
+  PITCH_CAST_FIELDS(GetInt, dic, status, _index, _order_index);
+  PITCH_CAST_FIELDS(GetString, dic, status, _global_man_id, _target_globa_man_id);
 }
 
 MemberChangeRecord::MemberChangeRecord() : _global_man_id_ary(FIELD_NUM) {}
