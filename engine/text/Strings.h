@@ -1,4 +1,4 @@
-// Small text helpers: replace-all and hex digit values.
+// Small text helpers: replace-all, hex digit values and the names of a listed-arguments text.
 #pragma once
 
 #include <cstdint>
