@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/game/GameMgr.h"
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"

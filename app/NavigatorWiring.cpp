@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "navi/line/SerifDataManager.h"
-#include "navi/navi/NaviChara.h"
-#include "club/manage/ManageUserData.h"
+#include "club/manage/records/ManageUserData.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
 #include "data/chara/CharaDataEx.h"
@@ -14,6 +12,8 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/RewardsComponents.h"
 #include "shop/currency/VirtualCurrencyManager.h"
 #include "ui/scene/SceneSwitchHooks.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "ui/text/Message.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 
 namespace engine {
 class SceneObject;

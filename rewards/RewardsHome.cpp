@@ -4,7 +4,7 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Log.h"
 #include "foundation/record/Value.h"
 #include "net/store/PurchasePlugin.h"

@@ -6,8 +6,8 @@
 
 #include "app/scenes/HomeScene.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/league/records/League2DeckData.h"
+#include "data/user/UserData.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,7 @@
 #include "chara/growth/mixer/MixerData.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

@@ -9,7 +9,7 @@
 #include "assets/install/InstallMgr.h"
 #include "assets/install/InstallText.h"
 #include "assets/load/GameAssetMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"

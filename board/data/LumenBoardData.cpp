@@ -1,7 +1,7 @@
 #include "board/data/LumenBoardData.h"
 
-#include "data/UserDataSetBuild.h"
 #include "data/board/BoardRecordText.h"
+#include "data/user/UserDataSetBuild.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ResStrParser.h"
 

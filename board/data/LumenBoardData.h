@@ -8,8 +8,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "data/Flag.h"
-#include "data/UserDataSet.h"
+#include "data/flags/Flag.h"
+#include "data/user/UserDataSet.h"
 #include "net/codec/ReadStatus.h"
 
 class Value;

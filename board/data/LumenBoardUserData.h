@@ -10,7 +10,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "data/Flag.h"
+#include "data/flags/Flag.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 

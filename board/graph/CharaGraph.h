@@ -16,7 +16,7 @@
 #include "board/data/LumenBoardUserData.h"
 #include "board/graph/GraphNodeBehaviour.h"
 #include "board/graph/GraphText.h"
-#include "data/Flag.h"
+#include "data/flags/Flag.h"
 #include "data/object/ObjectManager.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"

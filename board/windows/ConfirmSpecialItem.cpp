@@ -1,10 +1,10 @@
 #include "board/windows/ConfirmSpecialItem.h"
 
 #include "board/scene/LumenBoardManager.h"
-#include "data/UserData.h"
 #include "data/charascreen/CharaItemHolder.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "club/ClubParts.h"
 #include "club/expedition/ExpeditionCharaList.h"
 #include "club/expedition/ExpeditionManager.h"
-#include "club/manage/ManageUserData.h"
+#include "club/manage/records/ManageUserData.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"

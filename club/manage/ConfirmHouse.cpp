@@ -1,6 +1,6 @@
 #include "club/manage/ConfirmHouse.h"
 
-#include "club/manage/ManageMasters.h"
+#include "club/manage/records/ManageMasters.h"
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "data/chara/CharaConst.h"

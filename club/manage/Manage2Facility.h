@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "club/manage/Manage2Manager.h"
-#include "club/manage/ManageLog.h"
-#include "club/manage/ManageUserData.h"
+#include "club/manage/records/ManageLog.h"
+#include "club/manage/records/ManageUserData.h"
 #include "engine/scene/ObjRef.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "club/manage/ManageTables.h"
+#include "club/manage/records/ManageTables.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "club/manage/Manage2Manager.h"
-#include "club/manage/ManageLog.h"
-#include "club/manage/ManageUserData.h"
-#include "club/manage/StdManage.h"
+#include "club/manage/records/ManageLog.h"
+#include "club/manage/records/ManageUserData.h"
+#include "club/manage/records/StdManage.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 

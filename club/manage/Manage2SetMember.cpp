@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "club/ClubParts.h"
-#include "club/manage/ManageUserData.h"
-#include "club/manage/StdManage.h"
+#include "club/manage/records/ManageUserData.h"
+#include "club/manage/records/StdManage.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/load/Resource.h"
-#include "club/manage/StdManage.h"
+#include "club/manage/records/StdManage.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/game/GameMgr.h"
-#include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/FormationMasterData.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 

@@ -6,7 +6,7 @@
 #include "core/GameMgrUI.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

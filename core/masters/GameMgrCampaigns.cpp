@@ -1,8 +1,8 @@
 // The campaign lookups: by id, running now, the free-scout offer, and by an id list.
 
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/campaign/CampaignData.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 

@@ -2,12 +2,12 @@
 // build release. All hand out copies.
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaFragmentRarityDataM.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/charamaster/CharaUtil.h"
 #include "data/deck/FormationReleaseData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 
 namespace GameLib {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/UserGrowDataM.h"
+#include "data/user/UserGrowDataM.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 

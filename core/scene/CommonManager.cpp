@@ -6,7 +6,7 @@
 #include "core/GameMgrUI.h"
 #include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 

@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/master/MasterRowRead.h"
+#include "data/user/UserData.h"
 #include "foundation/time/TimeManager.h"
 
 namespace GameLib {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/game/GameMgr.h"
-#include "data/UserInfo.h"
 #include "data/charascreen/CharaItemHolder.h"
 #include "data/master/MasterRowRead.h"
+#include "data/user/UserInfo.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/HttpRequest2.h"

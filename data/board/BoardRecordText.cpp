@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "data/Flag.h"
+#include "data/flags/Flag.h"
 
 namespace LumenBoard::BoardRecordText {
 

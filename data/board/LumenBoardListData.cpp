@@ -1,7 +1,7 @@
 #include "data/board/LumenBoardListData.h"
 
-#include "data/UserDataSetBuild.h"
 #include "data/board/BoardRecordText.h"
+#include "data/user/UserDataSetBuild.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/ResStrParser.h"

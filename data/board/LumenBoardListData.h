@@ -9,8 +9,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "data/UserDataSet.h"
 #include "data/board/LMBMasterData.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

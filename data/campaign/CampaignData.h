@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/UserDataSet.h"
-#include "foundation/time/DateTime.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 
 class CampaignDataI;

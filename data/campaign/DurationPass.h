@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "data/UserDataSet.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

@@ -1,12 +1,12 @@
 // Trust, owned costumes, aptitudes, skills and ids of a card.
 
 #include "data/Def.h"
-#include "data/UserData.h"
 #include "data/chara/CharaConst.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillTable.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 
 namespace StdChara {

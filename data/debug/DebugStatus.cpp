@@ -1,7 +1,7 @@
 #include "data/debug/DebugStatus.h"
 
-#include "data/UserData.h"
 #include "data/debug/DebugConnectionFolder.h"
+#include "data/user/UserData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/UserDataSet.h"
+#include "data/user/UserDataSet.h"
 
 class Value;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/UserDataSet.h"
 #include "data/training/TrainingMenuParam.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

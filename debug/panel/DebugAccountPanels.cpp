@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/debug/DebugConnectionFolder.h"
+#include "data/user/UserData.h"
 #include "debug/panel/DebugButtonPanels.h"
 #include "debug/panel/DebugSend.h"
 #include "debug/scene/DebugCommandManager.h"

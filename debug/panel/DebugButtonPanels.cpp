@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/scene/SceneID.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "debug/panel/DebugSend.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"

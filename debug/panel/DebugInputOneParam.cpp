@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "debug/panel/DebugSend.h"
 #include "debug/scene/DebugCommandManager.h"
 #include "display/sound/AudioManager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "data/user/UserData.h"
 #include "debug/panel/DebugSend.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

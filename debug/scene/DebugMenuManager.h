@@ -8,7 +8,7 @@
 
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-#include "ui/list/ScrollListRowButton.h"
+#include "ui/list/snap/ScrollListRowButton.h"
 
 class ConfirmBase;
 class ScrollControlListCamera;

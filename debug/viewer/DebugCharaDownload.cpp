@@ -5,7 +5,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "assets/write/ResFileWriterOne.h"
 #include "assets/write/SoundFileWriter.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Http.h"

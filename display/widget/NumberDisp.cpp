@@ -1,7 +1,7 @@
 // Reading the player's hearts or gold, formatting them with separators, and the plus button.
 #include "display/widget/NumberDisp.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/Input.h"

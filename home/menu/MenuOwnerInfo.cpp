@@ -4,8 +4,8 @@
 
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
-#include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

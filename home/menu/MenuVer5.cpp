@@ -4,7 +4,7 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/Canvas.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

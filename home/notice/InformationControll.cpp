@@ -1,7 +1,7 @@
 #include "home/notice/InformationControll.h"
 
-#include "data/UserData.h"
-#include "data/UserInfo.h"
+#include "data/user/UserData.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Templates.h"
 #include "foundation/time/TimeManager.h"

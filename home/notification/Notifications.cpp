@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/game/GameMgr.h"
-#include "data/LocalFlags.h"
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
-#include "data/UserInfo.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/flags/LocalFlags.h"
 #include "data/object/ObjectData.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserInfo.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"

@@ -1,8 +1,8 @@
 #include "home/notification/OwnerroomVer5Notification.h"
 
-#include "data/UserDataManager.h"
-#include "data/UserInfo.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserInfo.h"
 #include "home/notification/Notifications.h"
 
 namespace OwnerRoomVer5 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -2,10 +2,10 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"

@@ -1,9 +1,9 @@
 // The scene's view of the rental select window's offer and of the opponents' cards.
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "data/user/UserData.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 

@@ -1,6 +1,6 @@
 #include "missions/bingo/BingoDialogs.h"
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/Engine.h"

@@ -7,7 +7,7 @@
 #include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/pictures/Sprite.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/UserDataManager.h"
 #include "data/campaign/DurationPass.h"
 #include "data/chara/CharaKeys.h"
+#include "data/user/UserDataManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"

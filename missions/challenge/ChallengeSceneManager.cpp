@@ -4,9 +4,8 @@
 #include <initializer_list>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,8 +20,9 @@
 #include "missions/challenge/ChallengeDialogs.h"
 #include "missions/challenge/ChallengeList.h"
 #include "missions/challenge/ChallengeRules.h"
-#include "net/request/DataRequestPool.h"
+#include "navi/navi/NaviChara.h"
 #include "net/device/AnalyticsHelper.h"
+#include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"

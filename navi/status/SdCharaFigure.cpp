@@ -4,8 +4,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
+#include "data/user/UserData.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"

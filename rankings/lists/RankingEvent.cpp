@@ -5,7 +5,7 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/TimeManager.h"

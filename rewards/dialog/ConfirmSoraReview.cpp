@@ -1,8 +1,8 @@
 #include "rewards/dialog/ConfirmSoraReview.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
-#include "data/UserInfo.h"
+#include "data/user/UserData.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
 #include "engine/io/OAuth1.h"

@@ -5,7 +5,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"

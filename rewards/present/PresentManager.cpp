@@ -4,8 +4,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserInfo.h"
 #include "data/object/ObjectManager.h"
+#include "data/user/UserInfo.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/UserDataSet.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

@@ -1,11 +1,11 @@
 // The shop's buy entries, the gold and heart purchase routines and the real-money payment
 // callback.
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
 #include "data/debug/DebugStatus.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

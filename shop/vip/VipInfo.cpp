@@ -1,6 +1,6 @@
 #include "shop/vip/VipInfo.h"
 
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/UserDataSet.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
-#include "data/UserData.h"
 #include "data/chara/CharaConst.h"
+#include "data/user/UserData.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/Engine.h"

@@ -1,11 +1,11 @@
 #include "social_data/treatment/TreatmentRecords.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"

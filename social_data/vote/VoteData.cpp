@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/HourStamp.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/record/Value.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "data/UserDataSet.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 
 class Value;

@@ -6,7 +6,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneID.h"
 #include "core/stores/LoginUserExtras.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/anim/SSPUnit.h"
 #include "display/text/Marquee.h"
 #include "display/text/TextUnit.h"

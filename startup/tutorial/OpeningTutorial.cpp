@@ -1,6 +1,6 @@
 #include "startup/tutorial/OpeningTutorial.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "ui/scene/FadeManager.h"

@@ -4,8 +4,8 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

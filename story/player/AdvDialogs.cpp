@@ -1,8 +1,8 @@
 #include "story/player/AdvDialogs.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/object/ObjectData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "story/player/AdvMessage.h"
 
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "story/player/ConfirmAdvInputName.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

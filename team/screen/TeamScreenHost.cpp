@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
 #include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserDataManager.h"
 
 namespace Team {
 

@@ -16,7 +16,7 @@
 #include "assets/cache/FileCache.h"
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -17,9 +17,9 @@
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/FlagManager.h"
-#include "data/LocalFlags.h"
-#include "data/UserData.h"
+#include "data/flags/FlagManager.h"
+#include "data/flags/LocalFlags.h"
+#include "data/user/UserData.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -38,9 +38,9 @@
 #include "net/request/HttpLoader.h"
 #include "net/request/HttpRequest2.h"
 #include "tests/app/ClientReset.h"
-#include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/servers/EnvelopeServer.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {

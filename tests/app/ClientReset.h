@@ -3,9 +3,9 @@
 // Lets go of everything a client start in a test left behind, as a process end would.
 
 #include "core/game/GameMgr.h"
-#include "data/FlagManager.h"
-#include "data/LocalFlags.h"
-#include "data/UserData.h"
+#include "data/flags/FlagManager.h"
+#include "data/flags/LocalFlags.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/Singleton.h"

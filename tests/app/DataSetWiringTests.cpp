@@ -6,8 +6,6 @@
 
 #include "app/SystemWiring.h"
 #include "app/run/AppConfig.h"
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
 #include "data/event/CharaEventBonus.h"
@@ -17,6 +15,8 @@
 #include "data/league/settings/LeagueSettingDataLocal.h"
 #include "data/league/teambattle/TeamBtlData.h"
 #include "data/master/MasterTables.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/singleton/Singleton.h"
 #include "sortfilter/SortFilterHooks.h"
 #include "tests/data/chara/CharaMasterRows.h"

@@ -76,7 +76,7 @@
 #include "team/screen/rows/RemoveOtherConfirmWindow.h"
 #include "team/screen/rows/TeamCharaListDetail.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/list/ScrollControlList.h"

@@ -8,7 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "tests/support/Harness.h"
-#include "tests/support/PngBytes.h"
+#include "tests/support/pictures/PngBytes.h"
 
 namespace {
 

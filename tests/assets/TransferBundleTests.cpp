@@ -13,7 +13,7 @@
 #include "engine/scene/World.h"
 #include "net/request/HttpSimple.h"
 #include "tests/support/Harness.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace {
 

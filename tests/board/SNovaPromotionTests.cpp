@@ -16,8 +16,8 @@
 #include "navi/league/LeagueCharaEffect.h"
 #include "navi/navi/NaviChara.h"
 #include "tests/navi/NaviTestSupport.h"
-#include "tests/support/PictureServer.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/PictureServer.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/text/Message.h"
 

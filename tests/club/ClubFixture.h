@@ -8,17 +8,17 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "club/ClubComponents.h"
-#include "club/manage/ManageLog.h"
-#include "club/manage/ManageUserData.h"
-#include "data/UserDataManager.h"
+#include "club/manage/records/ManageLog.h"
+#include "club/manage/records/ManageUserData.h"
 #include "data/expedition/ExditionUserData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserDataManager.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/scene/Templates.h"
 #include "net/request/HttpRequest2.h"
-#include "tests/support/HeldPictures.h"
 #include "tests/support/SampleSceneFixture.h"
+#include "tests/support/pictures/HeldPictures.h"
 
 namespace clubtest {
 

@@ -9,7 +9,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/draw/components/Camera.h"
 #include "tests/club/ClubFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

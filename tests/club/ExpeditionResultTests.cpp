@@ -17,7 +17,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/record/Json.h"
 #include "tests/club/ClubFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/Manage2Select.h"
-#include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "tests/club/ClubFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
 
 namespace {

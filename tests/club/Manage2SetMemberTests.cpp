@@ -21,7 +21,7 @@
 #include "engine/input/TapPoint.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
 
 namespace {

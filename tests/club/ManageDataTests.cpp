@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "club/manage/ManageLog.h"
-#include "club/manage/ManageTables.h"
-#include "club/manage/ManageUserData.h"
+#include "club/manage/records/ManageLog.h"
+#include "club/manage/records/ManageTables.h"
+#include "club/manage/records/ManageUserData.h"
 #include "foundation/time/TimeManager.h"
 
 namespace {

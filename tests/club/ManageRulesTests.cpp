@@ -6,7 +6,7 @@
 #include "club/ClubComponents.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/ManageImgLvControl.h"
-#include "club/manage/ManageUserData.h"
+#include "club/manage/records/ManageUserData.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/time/TimeManager.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"

@@ -6,7 +6,7 @@
 
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/record/Value.h"
 #include "tests/core/CoreTestSupport.h"
 

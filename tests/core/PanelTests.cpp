@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -11,8 +11,8 @@
 #include "core/StartupAssetHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -24,7 +24,7 @@
 #include "net/request/HttpRequest2.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/data/chara/CharaMasterRows.h"
-#include "tests/support/EnvelopeServer.h"
+#include "tests/support/servers/EnvelopeServer.h"
 
 namespace coretest {
 

@@ -8,9 +8,9 @@
 
 #include "core/StartupAssetHooks.h"
 #include "core/game/GameMgr.h"
-#include "data/LocalFlags.h"
-#include "data/UserInfo.h"
 #include "data/charascreen/CharaItemHolder.h"
+#include "data/flags/LocalFlags.h"
+#include "data/user/UserInfo.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/core/CoreTestSupport.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 

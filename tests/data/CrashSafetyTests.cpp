@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonJson.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/Flag.h"
-#include "data/FlagManager.h"
-#include "data/LocalFlags.h"
+#include "data/flags/Flag.h"
+#include "data/flags/FlagManager.h"
+#include "data/flags/LocalFlags.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/LocalData.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"

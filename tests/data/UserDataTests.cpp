@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
-#include "data/UserGrowDataM.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserGrowDataM.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "foundation/time/TimeManager.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/debug/DebugConnectionFolder.h"
+#include "data/user/UserData.h"
 #include "debug/viewer/DebugCharaDownload.h"
 #include "debug/viewer/DebugCharaManager.h"
 #include "display/anim/SSPUnit.h"
@@ -29,7 +29,7 @@
 #include "tests/assets/SoundPackBytes.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/debug/DebugFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {

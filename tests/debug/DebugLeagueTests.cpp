@@ -11,7 +11,7 @@
 #include "debug/panel/DebugLeague.h"
 #include "foundation/record/Json.h"
 #include "tests/debug/DebugFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/scene/SceneID.h"
-#include "data/UserData.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "data/debug/DeveloperBuild.h"
+#include "data/user/UserData.h"
 #include "debug/panel/DebugAccountPanels.h"
 #include "debug/panel/DebugButtonPanels.h"
 #include "debug/panel/DebugInputOneParam.h"

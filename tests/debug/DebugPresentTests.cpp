@@ -14,7 +14,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/debug/DebugFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "net/request/HttpRequest2.h"
 #include "tests/debug/DebugFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/ImageNumber.h"
 #include "display/widget/NumberDisp.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "tests/display/AudioTestSupport.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/sprite/SpriteManager.h"
@@ -23,7 +23,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/record/Value.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

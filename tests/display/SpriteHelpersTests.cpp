@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

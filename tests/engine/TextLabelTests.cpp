@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/text/TextLayout.h"
-#include "tests/engine/DrawFixture.h"
+#include "tests/engine/draw/DrawFixture.h"
 
 namespace {
 

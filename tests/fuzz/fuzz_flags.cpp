@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "data/Flag.h"
-#include "data/FlagManager.h"
-#include "data/LocalFlags.h"
+#include "data/flags/Flag.h"
+#include "data/flags/FlagManager.h"
+#include "data/flags/LocalFlags.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "net/device/DevicePlugin.h"
 
 namespace {

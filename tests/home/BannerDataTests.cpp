@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "home/menu/banners/BannerDataMManager.h"
 #include "tests/home/HomeFixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/scene/SceneManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"

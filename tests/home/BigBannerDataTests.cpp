@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "home/menu/banners/BigBannerDataMManager.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/InstallMaster.h"

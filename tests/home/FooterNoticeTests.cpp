@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
 #include "data/campaign/CampaignData.h"
 #include "data/campaign/DurationPass.h"
 #include "data/event/EventDataMgr.h"
 #include "data/league/teambattle/TeamBtlData.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"

@@ -15,7 +15,7 @@
 #include "engine/text/TextLabel.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/home/HomeFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction2.h"
 
 namespace {

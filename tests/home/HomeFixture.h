@@ -27,8 +27,8 @@
 #include "home/HomeComponents.h"
 #include "net/cipher/TextUtil.h"
 #include "social_data/SocialDataComponents.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/ScreenRoadFixture.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace hometest {
 

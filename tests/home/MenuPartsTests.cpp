@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "data/UserInfo.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"

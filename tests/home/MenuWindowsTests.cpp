@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Browser.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -20,7 +20,7 @@
 #include "home/menu/windows/MenuWindowTeam.h"
 #include "home/menu/windows/MenuWindowTitle.h"
 #include "tests/home/HomeFixture.h"
-#include "tests/support/DrawDepth.h"
+#include "tests/support/pictures/DrawDepth.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"

@@ -18,7 +18,7 @@
 #include "home/notice/InformationLocalData.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "tests/home/HomeFixture.h"
-#include "tests/support/DrawDepth.h"
+#include "tests/support/pictures/DrawDepth.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/window/DialogLayer.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"

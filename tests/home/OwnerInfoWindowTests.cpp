@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"

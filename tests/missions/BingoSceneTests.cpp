@@ -11,7 +11,7 @@
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "display/sound/AudioManager.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Files.h"
@@ -21,7 +21,7 @@
 #include "missions/bingo/BingoManager.h"
 #include "missions/bingo/BingoViews.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "net/device/DevicePlugin.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
 #include "ui/list/ScrollControlList.h"

@@ -23,7 +23,7 @@
 #include "navi/navi/NaviChara.h"
 #include "net/cipher/TextUtil.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

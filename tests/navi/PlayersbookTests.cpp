@@ -30,7 +30,7 @@
 #include "navi/status/PlayersbookUnits.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/navi/NaviTestSupport.h"
-#include "tests/support/PictureServer.h"
+#include "tests/support/servers/PictureServer.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 

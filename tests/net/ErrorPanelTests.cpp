@@ -11,7 +11,7 @@
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequestBehaviour.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 using GameLib::ErrorPanelCtrl;
 

@@ -23,8 +23,8 @@
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequest2.h"
-#include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/servers/EnvelopeServer.h"
 
 namespace roadtest {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "net/request/SimpleConnection.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/Wait.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace {
 

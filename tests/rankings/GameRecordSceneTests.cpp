@@ -13,7 +13,7 @@
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
@@ -30,7 +30,7 @@
 #include "social/screens/SocialScreensComponents.h"
 #include "social_data/SocialDataComponents.h"
 #include "tests/rankings/RankingsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

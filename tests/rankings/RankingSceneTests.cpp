@@ -12,7 +12,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/DisplayKitHooks.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/SpriteRenderer.h"
@@ -35,7 +35,7 @@
 #include "social_data/SocialDataComponents.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/rankings/RankingsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 

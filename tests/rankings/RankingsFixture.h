@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -17,8 +17,8 @@
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
 #include "rankings/RankingsComponents.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/SampleWorldFile.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -16,8 +16,8 @@
 #include "home/HomeScenes.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/vote/VoteAnnounceManager.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/rankings/RankingsFixture.h"
 #include "ui/control/ButtonAction.h"

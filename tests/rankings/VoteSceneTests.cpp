@@ -6,12 +6,11 @@
 
 #include "navi/navi/NaviChara.h"
 
-
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/master/MasterTables.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -23,12 +22,12 @@
 #include "rankings/vote/VoteDialogs.h"
 #include "rankings/vote/VoteManager.h"
 #include "rankings/vote/VoteUnits.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/rankings/RankingsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 

@@ -18,7 +18,7 @@
 #include "rewards/RewardsComponents.h"
 #include "rewards/code/CodeDialog.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
 

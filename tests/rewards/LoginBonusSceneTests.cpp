@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "data/UserData.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
@@ -19,7 +19,7 @@
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/InstallMaster.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace {

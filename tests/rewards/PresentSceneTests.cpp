@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/UserInfo.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/item/ItemData.h"
+#include "data/user/UserInfo.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -19,7 +19,7 @@
 #include "rewards/present/PresentGetConfirm.h"
 #include "rewards/present/PresentManager.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/TabControl.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"

@@ -7,11 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
-#include "data/UserData.h"
 #include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +17,8 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "rewards/dialog/ConfirmRewardDetail.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
-#include "data/UserInfo.h"
 #include "data/object/ObjectManager.h"
+#include "data/user/UserData.h"
+#include "data/user/UserInfo.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"

@@ -32,8 +32,8 @@
 #include "team/widget/SkillRarityEmblem.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/missions/MissionsFixture.h"
-#include "tests/support/DrawDepth.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/DrawDepth.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -20,7 +20,7 @@
 #include "social_data/posting/PostingMgr.h"
 #include "social_data/posting/PostingOAuthClient.h"
 #include "tests/social_data/SocialFixture.h"
-#include "tests/support/ServerThread.h"
+#include "tests/support/servers/ServerThread.h"
 #include "tools/devserver/PostingService.h"
 #include "ui/input/InputTextField.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/MenuHooks.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/common/Common.h"
 #include "net/cipher/TextUtil.h"
 #include "net/request/HttpLoader.h"

@@ -21,7 +21,7 @@
 #include "startup/interrupt/PageText.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/startup/StartupFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 

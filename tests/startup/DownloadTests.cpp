@@ -6,7 +6,7 @@
 
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
@@ -20,8 +20,8 @@
 #include "startup/download/DownLoadingPanelEnemy.h"
 #include "startup/download/DownloadingManager.h"
 #include "tests/startup/StartupFixture.h"
-#include "tests/support/LoopbackServer.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/LoopbackServer.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/tutorial/OpeningTutorial.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "data/user/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/record/Json.h"
 #include "startup/tutorial/SceneTutorialManager.h"

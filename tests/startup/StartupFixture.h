@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/StartupSceneHooks.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "tests/home/HomeFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace startuptest {
 

@@ -8,7 +8,7 @@
 #include "assets/install/FileListNoFile.h"
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

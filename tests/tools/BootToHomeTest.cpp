@@ -13,7 +13,6 @@
 
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/division/League2DataM.h"
@@ -23,6 +22,7 @@
 #include "data/league/exhibition/UniformDataM.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"

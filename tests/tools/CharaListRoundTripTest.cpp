@@ -27,7 +27,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "home/footers/MenuHiddenFooterManager.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"

@@ -10,7 +10,7 @@
 #include "core/game/GameMgr.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "shop/exchange/MedalExchangeManager.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"
 

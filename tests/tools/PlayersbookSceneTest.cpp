@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "navi/status/PlayersbookDetail.h"
-#include "navi/status/PlayersbookManager.h"
-#include "navi/status/PlayersbookUnits.h"
 #include "core/game/GameMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
-#include "ui/back/BackButtonCtrl.h"
-#include "tests/support/Screenshot.h"
+#include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookManager.h"
+#include "navi/status/PlayersbookUnits.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/MenuHooks.h"
-#include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/ColorManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
@@ -34,8 +34,8 @@
 #include "shop/scene/ShopManager.h"
 #include "shop/vip/VipInfo.h"
 #include "tests/display/RecordingAudioBackend.h"
-#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"

@@ -30,10 +30,10 @@
 #include "team/edit/scene/TeamSelectManager.h"
 #include "team/screen/rows/TeamCharaListDetail.h"
 #include "tests/display/RecordingAudioBackend.h"
-#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
-#include "tools/devserver/DeckRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {

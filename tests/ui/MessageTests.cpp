@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"

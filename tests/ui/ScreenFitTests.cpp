@@ -9,7 +9,7 @@
 #include "engine/draw/components/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/fit/BoxCollider2DFitStretch.h"
 #include "ui/fit/CameraFitStretch.h"

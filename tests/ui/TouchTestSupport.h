@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/TextUnitBase.h"
 #include "tests/support/RecordingText.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/UISound.h"

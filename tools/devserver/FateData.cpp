@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "net/codec/KstFile.h"
-#include "tools/devserver/DeckRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
 namespace {

@@ -13,16 +13,16 @@
 #include <thread>
 #include <vector>
 
-#include "tools/devserver/AccountRoutes.h"
-#include "tools/devserver/CharaRoutes.h"
-#include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
-#include "tools/devserver/HomeRoutes.h"
 #include "tools/devserver/LeagueMatch.h"
-#include "tools/devserver/LoginBonusRoutes.h"
 #include "tools/devserver/PostingService.h"
-#include "tools/devserver/TestRoutes.h"
+#include "tools/devserver/routes/AccountRoutes.h"
+#include "tools/devserver/routes/CharaRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/HomeRoutes.h"
+#include "tools/devserver/routes/LoginBonusRoutes.h"
+#include "tools/devserver/routes/TestRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

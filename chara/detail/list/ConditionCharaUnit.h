@@ -14,7 +14,7 @@
 
 #include "display/icon/ObjectIconParam.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/list/ScrollListRowButton.h"
+#include "ui/list/snap/ScrollListRowButton.h"
 
 class ObjectIcon;
 class ScrollControlListCamera;

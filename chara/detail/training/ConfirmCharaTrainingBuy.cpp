@@ -3,7 +3,7 @@
 #include "chara/detail/ViewParts.h"
 #include "chara/detail/training/CharaTraining.h"
 #include "chara/detail/training/TrainingWeb.h"
-#include "data/UserDataManager.h"
+#include "data/user/UserDataManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "data/UserDataSet.h"
 #include "data/skill/SkillDataPassive.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 

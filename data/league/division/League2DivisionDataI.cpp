@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "net/codec/CastMethod.h"
 #include "net/codec/ResStrParser.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/UserDataRecords.h"
+#include "data/user/UserDataRecords.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"

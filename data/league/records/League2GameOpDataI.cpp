@@ -1,6 +1,6 @@
 #include "data/league/records/League2GameOpDataI.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "net/codec/AJStrParser.h"
 
 namespace {

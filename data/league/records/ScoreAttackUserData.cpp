@@ -1,6 +1,6 @@
 #include "data/league/records/ScoreAttackUserData.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "net/codec/CastMethod.h"
 #include "net/codec/ResStrParser.h"
 

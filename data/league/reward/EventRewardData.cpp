@@ -1,7 +1,7 @@
 #include "data/league/reward/EventRewardData.h"
 
-#include "data/UserData.h"
 #include "data/master/MasterTableRead.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "net/codec/AJStrParser.h"
 #include "net/codec/CastMethod.h"

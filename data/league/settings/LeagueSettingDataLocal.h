@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/UserDataRecords.h"
-#include "data/UserDataSet.h"
+#include "data/user/UserDataRecords.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 

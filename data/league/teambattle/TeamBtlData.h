@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/UserDataSet.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserDataSet.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "home/menu/data/MenuMasterFile.h"
 #include "net/codec/CastMethod.h"

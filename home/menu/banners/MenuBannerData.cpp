@@ -1,7 +1,7 @@
 #include "home/menu/banners/MenuBannerData.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/scene/SceneManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"

@@ -1,7 +1,6 @@
 #include "home/menu/windows/MenuWindowBanner.h"
 
-#include "navi/navi/NaviChara.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "home/menu/banners/BigBannerDataMManager.h"
 #include "home/menu/banners/MenuBannerFunction.h"
 #include "home/menu/windows/MenuWindowSceneButtons.h"
+#include "navi/navi/NaviChara.h"
 
 PITCH_REGISTER_COMPONENT(MenuWindowBanner)
 

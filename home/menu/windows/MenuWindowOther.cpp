@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

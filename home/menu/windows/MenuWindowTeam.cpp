@@ -1,7 +1,7 @@
 #include "home/menu/windows/MenuWindowTeam.h"
 
-#include "data/UserDataManager.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserDataManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/TimeManager.h"

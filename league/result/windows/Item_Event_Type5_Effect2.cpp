@@ -5,9 +5,9 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/charamaster/CharaUtil.h"
 #include "data/item/ItemData.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/components/SpriteRenderer.h"

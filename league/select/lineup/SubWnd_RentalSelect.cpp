@@ -4,7 +4,6 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/league/division/League2DataM.h"
@@ -12,6 +11,7 @@
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "data/user/UserData.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -5,7 +5,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/sprite/DelaySprite.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserDataRecords.h"
+#include "data/user/UserDataRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/UserDataRecords.h"
+#include "data/user/UserDataRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 

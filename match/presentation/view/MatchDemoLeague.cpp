@@ -4,8 +4,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "match/scene/LeaguePitch.h"

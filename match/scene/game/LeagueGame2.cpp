@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "match/scene/LeagueSetPiece.h"

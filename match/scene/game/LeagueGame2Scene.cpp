@@ -5,7 +5,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/scout/ScoutPlayData.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -2,9 +2,9 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/user/UserData.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Resources.h"

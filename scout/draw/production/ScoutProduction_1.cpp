@@ -5,10 +5,10 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "scout/menu/counter/GachaVer5ScoutPassObject.h"
 
-#include "data/UserInfo.h"
 #include "data/campaign/DurationPass.h"
+#include "data/user/UserInfo.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/TimeManager.h"

@@ -12,7 +12,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-#include "scout/menu/data/ScoutMasterFile.h"
+#include "scout/menu/data/masters/ScoutMasterFile.h"
 
 class GachaDiscountDataM {
  public:

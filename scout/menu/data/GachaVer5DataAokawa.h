@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "scout/menu/data/AokawaDataM.h"
 #include "scout/menu/data/GachaResponseData.h"
 #include "scout/menu/data/GachaVer5Data.h"
-#include "scout/menu/data/ScoutDataM.h"
+#include "scout/menu/data/masters/AokawaDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 
 class GachaVer5Data_Aokawa : public GachaVer5Data {
  public:

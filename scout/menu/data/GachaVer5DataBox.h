@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "scout/menu/data/BoxDataM.h"
 #include "scout/menu/data/GachaDiscountData.h"
 #include "scout/menu/data/GachaResponseData.h"
 #include "scout/menu/data/GachaVer5Data.h"
+#include "scout/menu/data/masters/BoxDataM.h"
 
 // What every box kind holds: the box row, the user's box state and the page token.
 class GachaVer5Data_BoxBase : public GachaVer5Data {

@@ -15,8 +15,8 @@
 #include "scout/menu/data/GachaVer5DataAokawa.h"
 #include "scout/menu/data/GachaVer5DataBox.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
-#include "scout/menu/data/ScoutCampaignDataM.h"
-#include "scout/menu/data/ScoutViewDataM.h"
+#include "scout/menu/data/masters/ScoutCampaignDataM.h"
+#include "scout/menu/data/masters/ScoutViewDataM.h"
 
 // Scout sets by set id in the order they were added.
 template <class T>

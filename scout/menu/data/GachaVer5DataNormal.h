@@ -8,7 +8,7 @@
 #include "scout/menu/data/GachaDiscountData.h"
 #include "scout/menu/data/GachaResponseData.h"
 #include "scout/menu/data/GachaVer5Data.h"
-#include "scout/menu/data/ScoutDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 
 // What a set's action costs: the first-run price on the first try when the row has one.
 struct GachaVer5Cost {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/DisplayServices.h"
 
 namespace ScoutStock {

@@ -14,8 +14,8 @@
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/data/GachaVer5Data.h"
-#include "scout/menu/data/ScoutCampaignDataM.h"
 #include "scout/menu/data/ScoutStock.h"
+#include "scout/menu/data/masters/ScoutCampaignDataM.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 

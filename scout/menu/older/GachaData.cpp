@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "foundation/time/TimeManager.h"
-#include "scout/menu/data/BoxDataM.h"
 #include "scout/menu/data/GachaResponseData.h"
 #include "scout/menu/data/GachaVer5Data.h"
-#include "scout/menu/data/ScoutDataM.h"
 #include "scout/menu/data/ScoutStock.h"
+#include "scout/menu/data/masters/BoxDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 
 namespace Gacha {
 

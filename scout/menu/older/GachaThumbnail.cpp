@@ -1,6 +1,6 @@
 #include "scout/menu/older/GachaThumbnail.h"
 
-#include "data/FlagManager.h"
+#include "data/flags/FlagManager.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"

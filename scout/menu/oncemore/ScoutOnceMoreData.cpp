@@ -2,8 +2,8 @@
 
 #include "scout/menu/data/GachaVer5DataBox.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
-#include "scout/menu/data/ScoutDataM.h"
 #include "scout/menu/data/ScoutStock.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scout/menu/pass/ScoutPassRule.h"
 
-#include "data/UserInfo.h"
+#include "data/user/UserInfo.h"
 #include "foundation/time/TimeManager.h"
 
 namespace ScoutPassRule {

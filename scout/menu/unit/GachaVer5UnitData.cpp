@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "scout/menu/data/GachaDiscountData.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "scout/menu/data/GachaVer5DataManager.h"
-#include "scout/menu/data/ScoutViewDataM.h"
+#include "scout/menu/data/masters/ScoutViewDataM.h"
 #include "scout/menu/pass/ScoutPassRule.h"
 
 void GachaVer5UnitData::Init(std::shared_ptr<GachaVer5Data> gacha_data,

@@ -1,6 +1,6 @@
 #include "scout/menu/unit/GachaVer5UnitDataScout.h"
 
-#include "scout/menu/data/ScoutDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"

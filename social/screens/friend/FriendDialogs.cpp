@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/gui/Gui.h"
 #include "engine/io/Log.h"

@@ -13,7 +13,7 @@
 #include "social/screens/help/StdHelp.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
-#include "ui/list/ScrollListCamera.h"
+#include "ui/list/snap/ScrollListCamera.h"
 #include "ui/scene/LayoutScene.h"
 
 namespace helpdetail {

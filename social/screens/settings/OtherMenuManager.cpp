@@ -1,6 +1,6 @@
 #include "social/screens/settings/OtherMenuManager.h"
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"

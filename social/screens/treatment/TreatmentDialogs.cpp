@@ -1,12 +1,12 @@
 #include "social/screens/treatment/TreatmentDialogs.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/charamaster/RarityData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/user/UserData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/RarityEmblem.h"

@@ -10,7 +10,7 @@
 #include "data/story/ScenarioRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/list/ScrollListRowButton.h"
+#include "ui/list/snap/ScrollListRowButton.h"
 
 class ButtonAction;
 class ObjectIcon;

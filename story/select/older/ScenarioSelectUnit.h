@@ -11,7 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/list/ScrollListRowButton.h"
+#include "ui/list/snap/ScrollListRowButton.h"
 
 class ButtonAction;
 class TextUnit;

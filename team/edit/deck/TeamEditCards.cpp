@@ -3,9 +3,9 @@
 #include "team/edit/deck/TeamEditCards.h"
 
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/user/UserDataManager.h"
 #include "team/TeamCardHooks.h"
 #include "team/edit/TeamEditHooks.h"
 

@@ -36,7 +36,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 

@@ -35,8 +35,8 @@
 #include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Harness.h"
-#include "tests/support/PictureServer.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/PictureServer.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "tests/chara/growth/GrowthFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"

@@ -24,7 +24,7 @@
 #include "foundation/record/Value.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Harness.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/servers/LoopbackServer.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 

@@ -17,7 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "tests/chara/growth/GrowthFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaGrowth.h"
 #include "data/chara/CharaKeys.h"
 #include "data/charamaster/CharaUtil.h"
 #include "data/skill/SkillTable.h"
+#include "data/user/UserData.h"
 #include "tests/data/chara/CharaMasterRows.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "data/DataComponents.h"
-#include "data/UserData.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "data/debug/DebugMemory.h"
 #include "data/debug/DebugSettingData.h"
 #include "data/debug/DebugStatus.h"
+#include "data/user/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
 #include "data/deck/FormationMasterData.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "data/user/UserData.h"
 #include "foundation/common/Common.h"
 #include "tests/data/league/LeagueTestSupport.h"
 

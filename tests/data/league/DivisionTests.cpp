@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/league/division/DivisionMasterData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
@@ -15,6 +14,7 @@
 #include "data/league/division/League2Linking.h"
 #include "data/league/division/League2RewardDataM.h"
 #include "data/league/masters/LeagueMasterTables.h"
+#include "data/user/UserData.h"
 #include "tests/data/league/LeagueTestSupport.h"
 
 namespace {

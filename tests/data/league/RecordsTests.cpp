@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "data/UserData.h"
 #include "data/league/records/League2GameData.h"
 #include "data/league/records/League2GameOpDataI.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "data/league/records/ScoreAttackUserData.h"
+#include "data/user/UserData.h"
 #include "tests/data/league/LeagueTestSupport.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/league/reward/EventRewardData.h"
 #include "data/league/reward/RewardNode.h"
+#include "data/user/UserData.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"

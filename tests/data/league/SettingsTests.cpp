@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
 #include "foundation/singleton/Singleton.h"
 #include "tests/data/league/LeagueTestSupport.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserDataManager.h"
 #include "tests/data/league/LeagueTestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/UserDataManager.h"
-#include "data/UserInfo.h"
 #include "data/campaign/DurationPass.h"
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserInfo.h"
 
 namespace {
 

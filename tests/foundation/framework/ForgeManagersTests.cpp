@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
-#include "engine/time/Routine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
 #include "foundation/common/Common.h"
-#include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "foundation/framework/LocalFileManager.h"
 #include "foundation/framework/ThreadManager.h"
 #include "foundation/framework/WebRequest.h"
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "tests/support/Harness.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
-#include "navi/navi/NaviChara.h"
-#include "display/icon/ObjectIcon.h"
-#include "data/league/reward/RewardNode.h"
 #include "data/league/masters/LeagueMasterTables.h"
+#include "data/league/reward/RewardNode.h"
+#include "display/icon/ObjectIcon.h"
 #include "engine/io/Resources.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
@@ -20,10 +19,11 @@
 #include "league/result/windows/Item_Event_Type5_Effect2.h"
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultStepWindows.h"
+#include "navi/navi/NaviChara.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/league/result/ResultFixture.h"
-#include "tests/support/LoopbackServer.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace resulttest {
 namespace {

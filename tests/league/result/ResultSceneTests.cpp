@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/UserInfo.h"
 #include "data/item/ItemData.h"
+#include "data/user/UserInfo.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/device/DevicePlugin.h"
 #include "tests/league/result/ResultFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
 
 namespace resulttest {
 namespace {

@@ -23,7 +23,7 @@
 #include "league/result/windows/WorkIcon.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/league/result/ResultFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace resulttest {

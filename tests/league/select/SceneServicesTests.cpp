@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/Def.h"
-#include "data/UserData.h"
 #include "data/chara/CharaConst.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaGrowth.h"
@@ -13,6 +12,7 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/World.h"

@@ -9,7 +9,7 @@
 #include "match/presentation/panels/CmdUIPanel_Shot.h"
 #include "tests/match/presentation/CmdPanelFixture.h"
 #include "tests/match/sim/SkillFixtures.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2::testing {
 namespace {

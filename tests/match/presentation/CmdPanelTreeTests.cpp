@@ -8,7 +8,7 @@
 #include "match/presentation/tree/CmdPanelMgr.h"
 #include "match/presentation/tree/ColorFill.h"
 #include "tests/match/presentation/CmdPanelFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2::testing {
 namespace {

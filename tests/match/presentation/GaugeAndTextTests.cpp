@@ -16,7 +16,7 @@
 #include "match/presentation/gauge/GaugeBehaviour.h"
 #include "match/presentation/text/Panel.h"
 #include "tests/match/presentation/CmdPanelFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2::testing {
 namespace {

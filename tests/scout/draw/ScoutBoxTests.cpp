@@ -24,7 +24,7 @@
 #include "scout/menu/data/GachaVer5DataBox.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 

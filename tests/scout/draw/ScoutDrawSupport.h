@@ -12,8 +12,8 @@
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "foundation/common/Common.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/SampleWorldFile.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace scoutdrawtest {
 

@@ -25,7 +25,7 @@
 #include "story/StoryComponents.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"

@@ -33,7 +33,7 @@
 #include "scout/draw/result/ScoutResultNormalList.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/startup/StartupFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"

@@ -13,7 +13,7 @@
 #include "scout/menu/log/ScoutLog.h"
 #include "scout/menu/log/ScoutLogRecord.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

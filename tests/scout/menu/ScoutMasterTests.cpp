@@ -8,9 +8,9 @@
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
-#include "scout/menu/data/BoxDataM.h"
-#include "scout/menu/data/ScoutCampaignDataM.h"
-#include "scout/menu/data/ScoutDataM.h"
+#include "scout/menu/data/masters/BoxDataM.h"
+#include "scout/menu/data/masters/ScoutCampaignDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 #include "tests/scout/menu/ScoutTestSupport.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "scout/menu/data/BoxDataM.h"
 #include "scout/menu/data/GachaResponseData.h"
-#include "scout/menu/data/ScoutDataM.h"
+#include "scout/menu/data/masters/BoxDataM.h"
+#include "scout/menu/data/masters/ScoutDataM.h"
 #include "scout/menu/older/GachaData.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "data/FlagManager.h"
+#include "data/flags/FlagManager.h"
 #include "data/item/ItemData.h"
 #include "display/DisplayKitHooks.h"
 #include "engine/draw/components/SpriteRenderer.h"
@@ -23,7 +23,7 @@
 #include "scout/menu/older/GachaUnit.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
 #include "tests/support/InstallMaster.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "scout/menu/ScoutMenuComponents.h"
-#include "scout/menu/data/ScoutCampaignDataM.h"
+#include "scout/menu/data/masters/ScoutCampaignDataM.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "scout/menu/oncemore/ScoutOnceMoreData.h"

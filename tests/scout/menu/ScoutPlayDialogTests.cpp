@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "scout/menu/ScoutMenuComponents.h"
-#include "scout/menu/data/ScoutCampaignDataM.h"
+#include "scout/menu/data/masters/ScoutCampaignDataM.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "tests/ui/UITestSupport.h"

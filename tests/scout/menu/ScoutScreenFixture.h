@@ -24,8 +24,8 @@
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
-#include "tests/support/HeldPictures.h"
 #include "tests/support/SampleSceneFixture.h"
+#include "tests/support/pictures/HeldPictures.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 

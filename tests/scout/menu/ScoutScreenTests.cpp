@@ -11,7 +11,7 @@
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
 #include "tests/scout/menu/ScoutTestSupport.h"
-#include "tests/support/DrawDepth.h"
+#include "tests/support/pictures/DrawDepth.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/window/YesNoWindow.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "foundation/time/TimeManager.h"
-#include "scout/menu/data/AokawaDataM.h"
 #include "scout/menu/data/GachaDiscountData.h"
-#include "scout/menu/data/ScoutViewDataM.h"
+#include "scout/menu/data/masters/AokawaDataM.h"
+#include "scout/menu/data/masters/ScoutViewDataM.h"
 #include "scout/menu/pass/ScoutPassRule.h"
 #include "tests/scout/menu/ScoutTestSupport.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "data/UserData.h"
-#include "data/UserDataManager.h"
-#include "data/UserInfo.h"
 #include "data/campaign/DurationPass.h"
+#include "data/user/UserData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserInfo.h"
 #include "display/DisplayServices.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"

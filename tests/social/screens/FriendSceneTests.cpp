@@ -7,7 +7,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
@@ -26,7 +26,7 @@
 #include "social_data/friend/StdFriend.h"
 #include "tests/social/screens/SocialSceneFixture.h"
 #include "tests/support/SampleWorldFile.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
 

@@ -3,25 +3,24 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/scene/CommonManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/help/HelpButtonAction.h"
 #include "social/screens/help/HelpDetailManager.h"
 #include "social/screens/help/HelpManager.h"
 #include "social/screens/help/StdHelp.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/SampleWorldFile.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
-#include "ui/list/ScrollListCamera.h"
+#include "ui/list/snap/ScrollListCamera.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "net/cipher/Base64.h"

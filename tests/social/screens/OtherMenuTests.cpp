@@ -6,16 +6,16 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Browser.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/settings/OtherMenuManager.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/home/HomeFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

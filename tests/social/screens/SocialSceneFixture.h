@@ -5,13 +5,13 @@
 // "ownerroom" into, and the icons' server (the information server) holding none of them, so
 // their loads fail at once and the scene goes on without.
 
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
-#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/support/SampleSceneFixture.h"
 
 namespace socialscreentest {

@@ -6,9 +6,9 @@
 #include "assets/load/GameAssetMgr.h"
 #include "display/text/TextUnit.h"
 #include "team/card/CharaDetailWindow.h"
-#include "ui/control/ButtonAction.h"
-#include "tests/support/PictureServer.h"
+#include "tests/support/servers/PictureServer.h"
 #include "tests/team/screen/ScreenFixture.h"
+#include "ui/control/ButtonAction.h"
 
 namespace screentest {
 namespace {

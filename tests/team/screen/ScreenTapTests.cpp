@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "team/card/CharaDetailWindow.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "tests/team/screen/ScreenFixture.h"
 
 namespace screentest {

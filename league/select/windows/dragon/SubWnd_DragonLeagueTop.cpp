@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "data/UserData.h"
 #include "data/league/dragon/DragonLeague2Data.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

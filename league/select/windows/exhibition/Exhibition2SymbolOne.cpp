@@ -4,12 +4,12 @@
 
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
-#include "data/UserData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/league/dragon/DragonLeague2Data.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserData.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"

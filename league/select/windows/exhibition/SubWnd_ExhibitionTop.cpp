@@ -2,11 +2,11 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "data/user/UserData.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
-#include "data/UserDataManager.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/draw/components/SpriteRenderer.h"

@@ -11,11 +11,11 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/records/League2DeckData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
@@ -29,7 +29,7 @@
 #include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
-#include "tests/support/HeldPictures.h"
+#include "tests/support/pictures/HeldPictures.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "data/UserDataManager.h"
 #include "data/chara/StdChara.h"
-#include "data/line/SerifData.h"
 #include "data/charamaster/CharaMasters.h"
+#include "data/league/settings/LeagueSettingDataLocal.h"
+#include "data/line/SerifData.h"
 #include "data/master/MasterTables.h"
+#include "data/user/UserDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/TapPoint.h"
-#include "data/league/settings/LeagueSettingDataLocal.h"
 #include "engine/scene/World.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
 
@@ -28,7 +28,7 @@
 #include "navi/navi/NaviChara.h"
 #include "story/player/AdvMessage.h"
 #include "tests/league/select/lineup/LineupFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace selecttest {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
 #include "data/league/records/League2DeckData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
@@ -21,8 +21,8 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
-#include "tests/support/HeldPictures.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/HeldPictures.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {

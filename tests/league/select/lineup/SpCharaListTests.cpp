@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
+#include "navi/navi/NaviChara.h"
 #include "tests/league/select/lineup/LineupFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
 
 namespace selecttest {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "data/LocalData.h"
-#include "data/UserData.h"
+#include "data/user/UserData.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/settings/LeagueSettingDialog.h"
 #include "tests/league/select/SelectFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
 

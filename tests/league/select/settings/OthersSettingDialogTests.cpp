@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "league/select/settings/LeagueOthersSettingDialog.h"
 #include "tests/league/select/SelectFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "data/UserDataManager.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
+#include "data/user/UserDataManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
 #include "tests/league/select/SelectFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "data/story/StoryStart.h"
+#include "data/user/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "league/select/start/LeagueStart.h"

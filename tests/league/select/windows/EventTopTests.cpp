@@ -21,7 +21,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/scene/FadeManager.h"
 
 namespace selecttest {

@@ -22,7 +22,7 @@
 #include "league/select/windows/division/SubWnd_DivisionConfirm.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/SelectFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/servers/LoopbackServer.h"
 
 namespace selecttest {
 

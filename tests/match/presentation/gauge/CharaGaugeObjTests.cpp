@@ -17,7 +17,7 @@
 #include "match/presentation/gauge/CmdUI_EnemyParam.h"
 #include "match/sim/Chara.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

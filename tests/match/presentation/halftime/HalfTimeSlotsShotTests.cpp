@@ -16,7 +16,7 @@
 #include "match/presentation/halftime/CharaObj.h"
 #include "match/sim/Chara.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "match/sim/FormationData.h"
 #include "tests/match/sim/SkillFixtures.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {

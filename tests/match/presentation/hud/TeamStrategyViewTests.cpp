@@ -14,7 +14,7 @@
 #include "match/presentation/hud/TeamStrategyView.h"
 #include "match/scene/LeaguePitch.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

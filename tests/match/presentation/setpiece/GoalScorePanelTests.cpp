@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "match/presentation/setpiece/GoalScorePanel.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

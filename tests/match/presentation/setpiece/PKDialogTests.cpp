@@ -9,7 +9,7 @@
 #include "match/presentation/setpiece/PKDialog.h"
 #include "tests/match/scene/HeadlessHalf.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

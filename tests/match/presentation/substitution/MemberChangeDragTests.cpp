@@ -21,7 +21,7 @@
 #include "match/sim/FormationData.h"
 #include "tests/match/presentation/substitution/UserSideLeague.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/data/league/TeamBattleRows.h"
 #include "tests/match/presentation/substitution/EventPointsFixture.h"
 #include "tests/support/Harness.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

@@ -22,7 +22,7 @@
 #include "tests/match/presentation/demo/DemoFixture.h"
 #include "tests/match/scene/game/MatchSceneFixture.h"
 #include "tests/match/scene/game/StartResponse.h"
-#include "tests/support/PictureServer.h"
+#include "tests/support/servers/PictureServer.h"
 
 namespace LeagueGame2 {
 namespace {

@@ -21,9 +21,9 @@
 #include "match/presentation/view/demo/DemoPlayerScreen.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "tests/match/presentation/demo/DemoFixture.h"
-#include "tests/match/presentation/view/ShownMatch.h"
-#include "tests/support/PictureServer.h"
-#include "tests/support/Screenshot.h"
+#include "tests/match/presentation/view/shown/ShownMatch.h"
+#include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/PictureServer.h"
 
 namespace LeagueGame2 {
 namespace {

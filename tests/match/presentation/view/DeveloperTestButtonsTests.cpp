@@ -7,7 +7,7 @@
 #include "engine/text/TextLabel.h"
 #include "match/scene/debug/DebugLayout.h"
 #include "match/scene/demo/DemoPlayerMode.h"
-#include "tests/match/presentation/view/ShownMatch.h"
+#include "tests/match/presentation/view/shown/ShownMatch.h"
 
 namespace LeagueGame2 {
 namespace {

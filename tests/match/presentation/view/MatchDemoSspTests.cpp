@@ -11,7 +11,7 @@
 #include "data/skill/SkillDataActive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "tests/match/presentation/view/ShownMatch.h"
+#include "tests/match/presentation/view/shown/ShownMatch.h"
 
 namespace LeagueGame2 {
 namespace {

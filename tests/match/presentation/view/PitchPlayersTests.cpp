@@ -12,9 +12,9 @@
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"
 #include "match/scene/LeaguePitch.h"
-#include "tests/match/presentation/view/ShownMatch.h"
+#include "tests/match/presentation/view/shown/ShownMatch.h"
 #include "tests/match/sim/SkillFixtures.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace LeagueGame2 {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/user/UserData.h"
 #include "match/scene/game/LeagueAssetLoad.h"
 #include "tests/match/scene/game/StartResponse.h"
 

@@ -18,8 +18,8 @@
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
-#include "tests/support/PictureServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/servers/PictureServer.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 

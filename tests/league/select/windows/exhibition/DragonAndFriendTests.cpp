@@ -28,8 +28,8 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
-#include "tests/support/DrawDepth.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/DrawDepth.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/input/InputTextField.h"
 #include "ui/list/ScrollControlList.h"
 

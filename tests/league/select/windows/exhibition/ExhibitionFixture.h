@@ -8,17 +8,17 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2DeckData.h"
+#include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
-#include "tests/support/HeldPictures.h"
+#include "tests/support/pictures/HeldPictures.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {

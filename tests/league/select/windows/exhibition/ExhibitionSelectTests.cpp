@@ -26,7 +26,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 #include "ui/list/ScrollControl.h"
 
 namespace selecttest {

@@ -8,7 +8,6 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
 #include "data/league/masters/LeagueMasterTables.h"
@@ -16,6 +15,7 @@
 #include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/user/UserDataManager.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -24,7 +24,7 @@
 #include "navi/navi/NaviChara.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/pictures/Screenshot.h"
 
 namespace selecttest {
 namespace {

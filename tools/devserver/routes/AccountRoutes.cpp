@@ -1,0 +1,89 @@
+// The stand-in server's account routes: name change and shop.
+
+#include "tools/devserver/routes/AccountRoutes.h"
+
+#include <httplib.h>
+
+#include <functional>
+#include <utility>
+
+#include "foundation/record/Json.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/TextUtil.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+
+namespace devserver {
+namespace {
+
+struct Order {
+  std::string product_id;
+  std::string order_id;
+};
+
+std::optional<Dict> JsonObject(std::string_view text) {
+  auto value = Json::Parse(text);
+  if (!value || !value->IsDict()) return std::nullopt;
+  return std::move(*value->TryGetDict());
+}
+
+std::string TextOf(const Dict& record, std::string_view key) {
+  const Value* value = record.Find(key);
+  return value ? value->ToText() : std::string();
+}
+
+// The store's purchase record in a receipt: the receipt is enciphered under the request
+// password, its "data" base64 of the record with "productId" and "orderId".
+std::optional<Order> ReadReceipt(const Dict& fields, const std::string& request_password) {
+  int failure = 0;
+  const std::string text =
+      TextUtil::DecryptText(TextOf(fields, "receipt"), request_password, failure);
+  const auto receipt = failure == 0 ? JsonObject(text) : std::nullopt;
+  const auto bytes = receipt ? Base64::Decode(TextOf(*receipt, "data")) : std::nullopt;
+  const auto record =
+      bytes ? JsonObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+            : std::nullopt;
+  if (!record) return std::nullopt;
+  return Order{TextOf(*record, "productId"), TextOf(*record, "orderId")};
+}
+
+}  // namespace
+
+std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
+                                                   const std::string& data_dir,
+                                                   const std::string& request_password,
+                                                   const std::string& response_password,
+                                                   std::string* error) {
+  const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
+  const auto shop = login ? ReadCannedAnswer(data_dir, kShopAnswer, response_password, error)
+                          : std::nullopt;
+  auto store = shop ? AccountStore::Make(*login, *shop, error) : nullptr;
+  if (!store) return nullptr;
+  // Each route opens the envelope, answers from the store and seals the answer.
+  const auto route = [&server, request_password, response_password](
+                         const char* path, std::function<Dict(const Dict&)> answer) {
+    server.Post(path, [path, request_password, response_password, answer = std::move(answer)](
+                          const httplib::Request& req, httplib::Response& res) {
+      std::string why;
+      const auto fields = OpenEnvelope(req, request_password, &why);
+      if (!fields) {
+        res.status = 400;
+        res.set_content(std::string(path) + ": " + why + "\n", "text/plain");
+        return;
+      }
+      SealTextAnswer(answer(*fields), response_password, res);
+    });
+  };
+  route(kNameChangePath, [store](const Dict& fields) { return store->ChangeName(fields); });
+  route(kShopPath, [store](const Dict&) { return store->ShopAnswer(); });
+  route(kHeartBuyPath, [store](const Dict& fields) { return store->BuyGoods(fields, false); });
+  route(kGoldBuyPath, [store](const Dict& fields) { return store->BuyGoods(fields, true); });
+  route(kStorePurchasePath, [store, request_password](const Dict& fields) {
+    const auto order = ReadReceipt(fields, request_password);
+    return order ? store->CreditPurchase(order->product_id, order->order_id)
+                 : Dict{{"res_code", AccountStore::kBadReceiptCode},
+                        {"err_message", "The receipt does not read."}};
+  });
+  return store;
+}
+
+}  // namespace devserver
