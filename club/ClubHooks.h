@@ -8,10 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
-class Component;
-class Texture;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 namespace Club {
 

@@ -9,11 +9,7 @@
 #include <string>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 namespace GameLib {
 

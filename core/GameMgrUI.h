@@ -9,13 +9,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 class BackButtonCtrl;
 class BackButtonInterface;
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 namespace GameLib {
 

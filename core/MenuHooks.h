@@ -9,10 +9,7 @@
 #include <memory>
 
 #include "data/user/UserDataManager.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace GameLib {
 

@@ -5,9 +5,7 @@
 
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 // The object at the slash path below `self`; null, with one log line naming `who` and the
 // path, when there is none.

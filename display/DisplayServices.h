@@ -14,9 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 // One rarity-growth row: the rarity, the rank experience where the row starts and the one at
 // which the next rarity is reached.

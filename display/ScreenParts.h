@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 
-namespace engine {
-class SceneObject;
-}
 class TextUnit;
 
 namespace ScreenParts {

@@ -8,6 +8,7 @@ class Animator;
 class Camera;
 class Component;
 class PropertyReader;
+class Routine;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;

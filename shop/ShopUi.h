@@ -5,11 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Shop::ui {
 

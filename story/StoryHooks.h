@@ -10,10 +10,8 @@
 #include <string>
 
 #include "core/HookSlot.h"
+#include "engine/EngineFwd.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace GameLib {
 class ObjectData;
 }

@@ -17,10 +17,7 @@
 #include <vector>
 
 #include "assets/bundle/UnpackedBudget.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/EngineFwd.h"
 
 namespace GameLib {
 

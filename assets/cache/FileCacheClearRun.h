@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 namespace GameLib {
 

@@ -6,11 +6,8 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 namespace GameLib {
 

@@ -13,12 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
-
-namespace engine {
-class Component;
-}
 
 namespace GameLib {
 

@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "foundation/singleton/Singleton.h"
-
-namespace engine {
-class Component;
-}
 
 namespace GameLib {
 

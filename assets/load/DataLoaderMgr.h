@@ -14,12 +14,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/singleton/Singleton.h"
-
-namespace engine {
-class Component;
-}
 
 class DataLoaderMgr : public Singleton<DataLoaderMgr>,
                       public std::enable_shared_from_this<DataLoaderMgr> {

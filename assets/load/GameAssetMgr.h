@@ -15,14 +15,8 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/AssetBank.h"
 #include "assets/load/SspTemplates.h"
+#include "engine/EngineFwd.h"
 #include "foundation/singleton/Singleton.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-class Sprite;
-class Texture;
-}  // namespace engine
 
 namespace GameLib {
 

@@ -12,11 +12,8 @@
 #include <utility>
 
 #include "assets/bundle/AssetBundle.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace GameLib {
 

@@ -12,12 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Files.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 namespace GameLib {
 

@@ -18,15 +18,12 @@
 #include "board/graph/GraphText.h"
 #include "data/flags/Flag.h"
 #include "data/object/ObjectManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class Pinch;
-
-namespace engine {
-class Sprite;
-}
 
 namespace LumenBoard {
 

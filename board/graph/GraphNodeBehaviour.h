@@ -11,14 +11,12 @@
 #include <string>
 
 #include "data/object/ObjectManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 namespace engine {
-class Sprite;
-class SpriteRenderer;
 class SpriteSheet;
-class TextLabel;
 }  // namespace engine
 
 namespace LumenBoard {

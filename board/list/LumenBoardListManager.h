@@ -20,6 +20,7 @@
 
 #include "board/list/LumenBoardListRows.h"
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "sortfilter/SortFilterController.h"
@@ -31,10 +32,6 @@ class ScrollControl;
 class ScrollControlList;
 class TabCheck;
 class TabControl;
-
-namespace engine {
-class TextLabel;
-}
 
 namespace LumenBoardList {
 

@@ -29,6 +29,7 @@
 #include "board/scene/ChargeBook.h"
 #include "core/scene/CommonManager.h"
 #include "data/board/LMBMasterData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
@@ -41,11 +42,6 @@ class Pinch;
 namespace League {
 class LeagueCharaEffect;
 }
-
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace LumenBoard {
 

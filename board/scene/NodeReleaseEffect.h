@@ -9,13 +9,9 @@
 #include <string>
 
 #include "data/object/ObjectManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace LumenBoard {
 

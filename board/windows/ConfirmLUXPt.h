@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/item/ItemData.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -22,10 +23,6 @@ class ButtonAction;
 class ObjectIcon;
 class ScrollControlList;
 class TextUnit;
-
-namespace engine {
-class TextLabel;
-}
 
 namespace LumenBoard {
 

@@ -9,15 +9,12 @@
 #include <memory>
 
 #include "data/board/LMBMasterData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class TextUnit;
-
-namespace engine {
-class TextLabel;
-}
 
 namespace LumenBoard {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
@@ -15,9 +16,6 @@ class LeagueCharaEffect;
 }
 namespace StdChara {
 class CharaDataEx;
-}
-namespace engine {
-class SceneObject;
 }
 
 namespace LumenBoard {

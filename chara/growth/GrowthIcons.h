@@ -7,12 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ObjectIcon;
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

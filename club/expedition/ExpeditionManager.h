@@ -19,6 +19,7 @@
 #include "club/expedition/ExpeditionRules.h"
 #include "core/scene/CommonManager.h"
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -28,9 +29,6 @@
 
 namespace GameLib::ExpeditionData {
 class ExditionUserData;
-}
-namespace engine {
-class Texture;
 }
 namespace StdChara {
 class CharaDataEx;

@@ -8,12 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

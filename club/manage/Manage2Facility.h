@@ -14,11 +14,9 @@
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/records/ManageLog.h"
 #include "club/manage/records/ManageUserData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 class ConfirmBase;
 class ScrollControlList;
 

@@ -7,11 +7,8 @@
 #include <string>
 
 #include "club/manage/Manage2Manager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Manage2 {
 

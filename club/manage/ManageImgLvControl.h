@@ -5,11 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class ManageImgLvControl : public engine::Component {
  public:

@@ -32,6 +32,7 @@
 #include "data/skill/SkillDataSubPassive.h"
 #include "data/story/AdvCategoryData.h"
 #include "data/story/ScenarioRecords.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
@@ -58,12 +59,6 @@ class GrowData;
 namespace Deck2 {
 class FormationReleaseData;
 }
-
-namespace engine {
-class Component;
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 namespace SceneInterrupt {
 class SceneInterruptController;

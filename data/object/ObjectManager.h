@@ -7,11 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Component;
-}
 
 // The codec of object lists: "|type,id,num[,extra[,probability]]|" entries that name rewards,
 // presents, shop contents and scout results. All operations are static.

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "data/skill/SkillData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class SkillDemoScene;
-
-namespace engine {
-class SceneObject;
-}
 
 class SkillDataActive : public SkillData {
  public:

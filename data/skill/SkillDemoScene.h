@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-class SkillDataActive;
+#include "engine/EngineFwd.h"
 
-namespace engine {
-class SceneObject;
-}
+class SkillDataActive;
 
 class SkillDemoScene {
  public:

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace Scenario2 {
 

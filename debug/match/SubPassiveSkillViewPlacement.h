@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

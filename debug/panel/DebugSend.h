@@ -14,11 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 
-namespace engine {
-class Component;
-}
 class HttpLoader;
 
 namespace DebugSend {

@@ -9,13 +9,8 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "debug/viewer/DebugCharaManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-class Sprite;
-class Texture;
-}  // namespace engine
 
 namespace GameLib {
 class ResFileWriterOne;

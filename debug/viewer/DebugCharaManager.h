@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -36,11 +37,6 @@ class LeagueCharaSd;
 }
 class ObjectIcon;
 class TextUnit;
-
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
 
 class DebugCharaManager : public CommonManager {
  public:

@@ -14,13 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 class CallbackSceneBehaviour;
 

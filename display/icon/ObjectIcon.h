@@ -26,6 +26,7 @@
 #include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIconKinds.h"
 #include "display/icon/ObjectIconParam.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -36,10 +37,6 @@ class ObjectData;
 }
 namespace ItemManager {
 class ItemData;
-}
-
-namespace engine {
-class SpriteRenderer;
 }
 
 namespace StdChara {

@@ -4,13 +4,10 @@
 // the built-in template "Prefabs/TemplateScene/Cursor_c120" on first use and is re-parented to
 // each icon it goes on; the icon under it hides its back plate until the cursor leaves.
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ObjectIcon;
-
-namespace engine {
-class SceneObject;
-}
 
 class ObjectIconCursor {
  public:

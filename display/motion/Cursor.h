@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 class TransUnit2D;
 

@@ -11,12 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/scene/Component.h"
 
 class TransUnit2D : public engine::Component {
  public:

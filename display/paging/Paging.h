@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 class TransUnit2D;
 

@@ -11,9 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 namespace engine {
 class AudioBackend;
-class Component;
 }  // namespace engine
 
 class AudioManagerAndroid {

@@ -13,15 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction2;
 class Slider;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 class VolumeSettingDialog {
  public:

@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class BGFromAssetBundle : public engine::Component {
  public:

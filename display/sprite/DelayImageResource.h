@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-class Sprite;
-class Texture;
-}  // namespace engine
 
 namespace GameLib {
 class AssetBundle;

@@ -13,11 +13,8 @@
 #include <string>
 
 #include "display/sprite/DelayImageResource.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Sprite;
-}
 
 class DelaySprite : public engine::Component {
  public:

@@ -12,12 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class SpriteManager {
  public:

@@ -7,14 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
 
 namespace SpriteUtil {
 

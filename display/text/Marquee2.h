@@ -6,12 +6,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class TextLabel;
-}
 class Marquee2TextEffect;
 
 class Marquee2 : public engine::Component {

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/draw/components/Drawable.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class TextLabel;
-}
 
 // One vertex of a character quad (six per character: two triangles, the first vertex on the
 // left edge). Colour channels 0-255.

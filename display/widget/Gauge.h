@@ -8,12 +8,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 class TransUnit2D;
 
 class Gauge : public engine::Component {

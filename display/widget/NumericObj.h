@@ -11,13 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class NumericObj : public engine::Component {
  public:

@@ -11,12 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace GameLib {
 class InstallMgr;
 }

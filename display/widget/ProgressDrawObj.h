@@ -6,13 +6,11 @@
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 class ProgressGauge;
 
 class ProgressDrawObj : public engine::Component {

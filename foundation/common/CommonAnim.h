@@ -3,9 +3,7 @@
 
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 struct CommonAnim {
   // Switches the object's animator on when it is off, then plays the state: with is_replay

@@ -15,9 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Sprite;
-}
+#include "engine/EngineFwd.h"
 
 struct CommonConfig {
   static constexpr std::string_view BIN_VERSION_ANDROID = "6.1.1";

@@ -13,12 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
 
 struct CommonScene {
   // Child names separated by "/", walked from target_obj; an empty segment stays on the

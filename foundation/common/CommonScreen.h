@@ -6,13 +6,11 @@
 // Letterbox, camera and off-screen helpers of Common (main thread only). The layout is
 // 1138 x 640 layout units, one world unit being 100 of them.
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 
 namespace engine {
-class Camera;
-class Component;
 class Drawable;
-class SceneObject;
 }  // namespace engine
 
 struct CommonScreen {

@@ -14,12 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
-
-namespace engine {
-class Routine;
-}
 
 namespace Kestrel::Forge {
 

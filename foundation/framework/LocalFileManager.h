@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/framework/KestrelSingleton.h"
 #include "foundation/framework/ThreadTask.h"
-
-namespace engine {
-class Component;
-}
 
 namespace Kestrel {
 namespace LocalIO {

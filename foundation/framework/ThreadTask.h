@@ -9,13 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/ObjRef.h"
+#include "engine/EngineFwd.h"
 #include "engine/io/Threads.h"
-
-namespace engine {
-class Component;
-class Routine;
-}  // namespace engine
+#include "engine/scene/ObjRef.h"
 
 namespace Kestrel {
 

@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Component;
-class Routine;
-}  // namespace engine
 
 namespace Kestrel::Forge {
 

@@ -9,9 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 class SysObjects {
  public:

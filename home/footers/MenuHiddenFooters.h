@@ -9,15 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "home/widgets/NotificationIcon.h"
 
 class ButtonAction2;
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 class MenuHiddenFooterBase : public engine::Component {
  public:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -23,10 +24,6 @@ class ExpeditionBaseInfo;
 class MenuDataManager;
 class MenuMatchData;
 class MenuVer5;
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 namespace Shop {
 class UserVipInfo;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -18,9 +19,6 @@ class ButtonAction2;
 class MenuDataManager;
 class MenuVer5;
 class UserInfo;
-namespace engine {
-class Animator;
-}
 
 class MenuNotification : public engine::Component {
  public:

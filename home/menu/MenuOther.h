@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -17,9 +18,6 @@ class InformationControll;
 class MenuVer5;
 namespace OwnerRoomVer5 {
 class OwnerRoomVer5Manager;
-}
-namespace engine {
-class SceneObject;
 }
 
 class MenuOther : public engine::Component {

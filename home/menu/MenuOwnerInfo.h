@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
@@ -14,10 +15,6 @@
 class ButtonAction2;
 class MotivationManager;
 class TextUnit;
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 class MenuOwnerInfo : public engine::Component {
  public:

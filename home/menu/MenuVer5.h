@@ -8,6 +8,7 @@
 
 #include "core/BackButtonInterface.h"
 #include "core/MenuHooks.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "home/menu/data/MenuDataManager.h"
@@ -23,7 +24,6 @@ class OwnerRoomVer5Manager;
 }
 namespace engine {
 class Canvas;
-class SceneObject;
 }  // namespace engine
 
 class MenuVer5 : public engine::Component,

@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class BackButtonInterfaceClass;
 class ButtonAction2;
 class InformationDataManager;
 class WebView;
-namespace engine {
-class SceneObject;
-}
 
 class InformationDetail {
  public:

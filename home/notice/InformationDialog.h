@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "home/notice/InfoListDataM.h"
@@ -25,10 +26,6 @@
 class BackButtonInterfaceClass;
 class ButtonAction2;
 class InformationControll;
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 class InformationDialog {
  public:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "home/notice/InfoListDataM.h"
@@ -21,10 +22,6 @@
 class ButtonAction2;
 class FlickObject;
 class InformationDataManager;
-namespace engine {
-class SceneObject;
-class UIImage;
-}  // namespace engine
 
 class InformationDialogBannerControll {
  public:

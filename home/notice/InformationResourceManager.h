@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Sprite;
-}
+#include "engine/EngineFwd.h"
 
 class InformationResourceManager {
  public:

@@ -7,12 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 class ButtonAction2;
 
 class NotificationIcon {

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 class RewardNode;
-namespace engine {
-class Component;
-}
 
 namespace League2Result {
 

@@ -7,10 +7,7 @@
 
 #include "core/HookSlot.h"
 #include "data/object/ObjectManager.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace League2Result {
 

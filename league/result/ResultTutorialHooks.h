@@ -9,10 +9,7 @@
 #include <string_view>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace League2Result {
 

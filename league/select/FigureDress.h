@@ -6,10 +6,9 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
+
 class SSPUnit;
-namespace engine {
-class Sprite;
-}
 namespace LeagueGame2 {
 class CharaUniform3;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 
 class Dict;
@@ -17,10 +18,6 @@ class SkillData;
 class SkillDataActive;
 class SkillDataParamUp;
 class SkillDataSubPassive;
-namespace engine {
-class Sprite;
-class Texture;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

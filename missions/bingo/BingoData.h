@@ -13,13 +13,10 @@
 #include <vector>
 
 #include "data/object/ObjectData.h"
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "missions/bingo/BingoMasters.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace Bingo {
 

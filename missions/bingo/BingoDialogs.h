@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "missions/bingo/BingoData.h"
@@ -18,10 +19,6 @@
 class ButtonAction;
 class ButtonAction2;
 class TextUnit;
-
-namespace engine {
-class Sprite;
-}
 
 namespace Bingo {
 

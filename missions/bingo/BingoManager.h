@@ -16,16 +16,13 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "missions/bingo/BingoData.h"
 
 class ButtonAction;
 class NaviChara;
-
-namespace engine {
-class Texture;
-}
 
 namespace Bingo {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -17,10 +18,6 @@ class BackButtonInterfaceClass;
 class ButtonAction;
 class ObjectIcon;
 class ScrollControlList;
-
-namespace engine {
-class Animator;
-}
 
 namespace Challenge {
 

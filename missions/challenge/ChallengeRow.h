@@ -8,16 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 
 class ButtonAction;
 class ObjectIcon;
-
-namespace engine {
-class SceneObject;
-}
 
 // The row's gauge: a bar scaled along x from its left end.
 class ChallengeProgress : public engine::Component {

@@ -12,16 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "navi/navi/NaviChara.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "missions/owners_choice/MyStaMemData.h"
+#include "navi/navi/NaviChara.h"
 
 class BackButtonInterfaceClass;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace MyStaMem {
 

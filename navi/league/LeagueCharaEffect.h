@@ -12,14 +12,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class NaviChara;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace League {
 

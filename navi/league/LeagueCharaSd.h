@@ -10,15 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
 class SSPUnit;
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace League {
 

@@ -10,15 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-class SpriteRenderer;
-class UIImage;
-}  // namespace engine
 
 namespace CharaBaseParts {
 

@@ -7,11 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 class CharaVoiceLoader {
  public:

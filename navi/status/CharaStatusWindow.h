@@ -13,13 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "navi/status/CharaStatusPageBase.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
+#include "navi/status/CharaStatusPageBase.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace CharaStatusWindow {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -24,10 +25,6 @@ class BackButtonInterfaceClass;
 class ButtonAction;
 class NaviChara;
 class Pinch;
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 namespace GameLib {
 class SerifData;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
@@ -13,7 +14,6 @@ class ObjectIcon;
 class TextUnit;
 namespace engine {
 class CircleCollider2D;
-class SceneObject;
 }  // namespace engine
 
 // Template fields: "objSelect" (the current-page marker), "textPage" (the page number).

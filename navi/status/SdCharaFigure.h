@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "navi/league/LeagueCharaSd.h"
 
 class CharaDataM;
-namespace engine {
-class Component;
-}
 
 namespace CharaStatusWindow {
 

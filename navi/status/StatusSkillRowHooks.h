@@ -7,11 +7,9 @@
 #include <memory>
 
 #include "core/HookSlot.h"
+#include "engine/EngineFwd.h"
 
 class SkillData;
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 class CharaSkillData;

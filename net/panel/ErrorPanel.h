@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 class ErrorPanelButton;
 
 // One scene-object field of a panel component: its template key, the path read from the

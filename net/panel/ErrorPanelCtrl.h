@@ -10,12 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/singleton/Singleton.h"
 
-namespace engine {
-class SceneObject;
-}
 class ErrorPanel;
 
 // What the panels need of the layers above net/, installed by them at start-up.

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "net/panel/ErrorPanel.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class ErrorPanelGeneralPurpose : public engine::Component {
  public:

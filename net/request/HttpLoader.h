@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
-namespace engine {
-class SceneObject;
-}
 class HttpRequest2;
 class HttpRequestBehaviour;
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -32,7 +33,6 @@
 #include "net/request/HttpRequest2Hooks.h"
 
 namespace engine {
-class SceneObject;
 struct SceneLoadOperation;
 }  // namespace engine
 class HttpRequestBehaviour;

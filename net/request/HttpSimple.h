@@ -13,13 +13,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 class HttpSimple : public std::enable_shared_from_this<HttpSimple> {
  public:

@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 
-namespace engine {
-class Component;
-}
 class PurchaseAndroidBehaviour;
 
 // The game's side of store purchases. The shop screen sets the bridge up, fetches the product

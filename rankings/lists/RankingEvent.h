@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -35,10 +36,6 @@ class ScrollControl;
 class ScrollControlList;
 class ScrollControlListBar;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Ranking {
 

@@ -9,15 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Ranking {
 

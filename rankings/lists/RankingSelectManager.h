@@ -13,17 +13,13 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 
 class HttpLoader;
 class ScrollControl;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace Ranking {
 

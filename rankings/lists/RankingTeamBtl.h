@@ -15,11 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "rankings/lists/RankingEvent.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace Ranking {
 

@@ -10,14 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Ranking {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
@@ -24,10 +25,6 @@ class ScrollControlList;
 
 namespace Data {
 class StdRecord;
-}
-
-namespace engine {
-class SceneObject;
 }
 
 namespace GameRecord {

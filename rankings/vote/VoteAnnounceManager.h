@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scene/RequestSceneManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -27,9 +28,6 @@ class HelpButtonAction;
 }
 namespace Ranking {
 class RankingCharaRank;
-}
-namespace engine {
-class SceneObject;
 }
 
 namespace RankingVote {

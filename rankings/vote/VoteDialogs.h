@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "rankings/vote/VoteCounts.h"
 #include "ui/control/PlusMinusBehaviour2.h"
@@ -23,11 +24,6 @@
 
 class ButtonAction;
 class NaviChara;
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace RankingVote {
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "social_data/vote/VoteLists.h"
@@ -22,10 +23,6 @@
 
 class ButtonAction;
 class ScrollControlList;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace RankingVote {
 

@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
 class ObjectIcon;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace RankingVote {
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "rewards/code/CodeDataManager.h"
@@ -25,10 +26,6 @@
 class ButtonAction;
 class InputTextField;
 class TextUnit;
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 class CodeDialog {
  public:

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -23,9 +24,6 @@ class ObjectIcon;
 class TextUnit;
 namespace GameLib {
 class CodeData;
-}
-namespace engine {
-class Animator;
 }
 
 class NoticeCodeResult : public engine::Component {

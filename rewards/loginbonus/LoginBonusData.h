@@ -12,13 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace LoginBonusVer5Define {
 constexpr int32_t NORMAL_LOGIN_BONUS_ID = 1;

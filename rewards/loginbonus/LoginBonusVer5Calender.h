@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "rewards/loginbonus/LoginBonusData.h"
@@ -26,12 +27,6 @@
 class ButtonAction;
 class TextUnit;
 class TransUnit2D;
-namespace engine {
-class Animator;
-class Component;
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 class LoginBonusVer5CalenderBase {
  public:

@@ -8,11 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class Component;
-}
 
 class LoginBonusVer5DataManager;
 

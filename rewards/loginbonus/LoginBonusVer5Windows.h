@@ -9,18 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "navi/navi/NaviChara.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/loginbonus/LoginBonusData.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 
 class ButtonAction;
 
 class TextUnit;
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 class LoginBonusVer5ReceiveAnime {
  public:

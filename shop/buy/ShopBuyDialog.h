@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "shop/buy/BuyPreview.h"
 #include "shop/goods/StoreItemInfo.h"
 #include "ui/control/PlusMinusBehaviour.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Shop {
 

@@ -7,11 +7,8 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "shop/goods/StoreItemInfo.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Shop {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "shop/exchange/MedalExchangeData.h"
@@ -22,9 +23,6 @@
 class ButtonAction;
 class ScrollControlList;
 class TextUnit;
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace MedalExchange {
 

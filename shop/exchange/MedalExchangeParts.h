@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/exchange/MedalExchangeItem.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
@@ -32,9 +33,6 @@ class ObjectIcon;
 class PositionPanel;
 class SkillRarityEmblem;
 class TextUnit;
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace MedalExchange {
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/object/ObjectManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "shop/goods/StoreItemInfo.h"
@@ -22,10 +23,6 @@
 class BackButtonInterfaceClass;
 class ButtonAction2;
 class TextUnit;
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace SaleItemDetailDialog {
 

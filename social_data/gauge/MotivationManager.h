@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
@@ -30,11 +31,6 @@ class ButtonAction;
 class ConfirmBase;
 class HttpLoader;
 class TextUnit;
-
-namespace engine {
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class MotivationManager : public engine::Component {
  public:

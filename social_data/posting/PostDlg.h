@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 
 class BackButtonInterfaceClass;
-
-namespace engine {
-class Routine;
-}
 
 class PostDlg : public engine::Component {
  public:

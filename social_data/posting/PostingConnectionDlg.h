@@ -10,14 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class PostingConnectionDlg : public engine::Component {
  public:

@@ -8,14 +8,10 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class PostingMenuDlg : public engine::Component {
  public:

@@ -12,17 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "foundation/record/Value.h"
 #include "foundation/singleton/Singleton.h"
 #include "social_data/posting/AccessTokenResponse.h"
 #include "social_data/posting/PostingConfig.h"
-
-namespace engine {
-class Component;
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class PostingMgr : public Singleton<PostingMgr>, public std::enable_shared_from_this<PostingMgr> {
  public:

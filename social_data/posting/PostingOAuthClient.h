@@ -10,13 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/io/Http.h"
 #include "social_data/posting/AccessTokenResponse.h"
 #include "social_data/posting/PostingConfig.h"
-
-namespace engine {
-class Routine;
-}
 
 namespace Posting {
 

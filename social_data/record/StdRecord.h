@@ -15,16 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
 class HttpLoader;
 class SkillData;
-
-namespace engine {
-class Routine;
-}
 
 namespace Data {
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "sortfilter/master/SortFilterMasterRows.h"
@@ -17,10 +18,6 @@ class ButtonAction2;
 
 namespace engine {
 class BoxCollider2D;
-class SceneObject;
-class Sprite;
-class SpriteRenderer;
-class TextLabel;
 }  // namespace engine
 
 namespace SortFilter {

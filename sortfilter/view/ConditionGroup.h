@@ -9,13 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "sortfilter/view/ConditionBtn.h"
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace SortFilter {
 

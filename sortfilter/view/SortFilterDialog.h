@@ -11,17 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "sortfilter/view/ConditionListDialog.h"
 
 class BackButtonInterfaceClass;
 class ButtonAction2;
 class InputTextField;
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace SortFilter {
 

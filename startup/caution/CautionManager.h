@@ -19,14 +19,12 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction;
 class HttpLoader;
-namespace engine {
-class SceneObject;
-}
 
 namespace Caution {
 

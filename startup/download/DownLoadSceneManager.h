@@ -15,13 +15,11 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 class DownLoadSceneManager : public CommonManager {
  public:

@@ -12,15 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class SSPUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Downloading {
 

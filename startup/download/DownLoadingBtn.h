@@ -6,13 +6,11 @@
 // steps and the game manager's after-install process have ended does nothing. Template properties:
 // "downloding", "progress", "hide1", "hide2" (objects hidden when it is pressed).
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 class DownLoadingBtn : public engine::Component {
  public:

@@ -9,13 +9,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Downloading {
 

@@ -9,14 +9,12 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/TriggerContacts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Downloading {
 

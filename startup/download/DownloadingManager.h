@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -25,9 +26,6 @@ class ButtonAction;
 class Marquee;
 class SSPUnit;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Downloading {
 

@@ -6,10 +6,9 @@
 
 #include <string_view>
 
+#include "engine/EngineFwd.h"
+
 class SSPUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Downloading {
 

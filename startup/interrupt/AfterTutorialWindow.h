@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "startup/interrupt/AfterTutorialDataM.h"
@@ -16,10 +17,6 @@
 #include "ui/touch/Flick.h"
 
 class ButtonAction2;
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace SceneInterrupt::Interrupt::AfterTutorial {
 

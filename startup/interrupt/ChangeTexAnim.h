@@ -7,15 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-class TextLabel;
-class UIImage;
-}  // namespace engine
 
 namespace SceneInterrupt::Interrupt::AfterTutorial::Page {
 

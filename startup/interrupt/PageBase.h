@@ -6,13 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "startup/interrupt/PageText.h"
 
 class TransUnit2D;
-namespace engine {
-class SceneObject;
-}
 
 namespace SceneInterrupt::Interrupt::AfterTutorial::Page {
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 class NaviFace : public engine::Component {
  public:

@@ -5,13 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
 
 class StandaloneSplash : public engine::Component {
  public:

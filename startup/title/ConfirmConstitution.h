@@ -10,14 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
 class WebView;
-namespace engine {
-class SceneObject;
-}
 
 class ConfirmConstitution : public ConfirmBase {
  public:

@@ -6,13 +6,11 @@
 
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace Title {
 

@@ -20,6 +20,7 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -33,10 +34,6 @@ class TextUnit;
 namespace Title {
 class ConfirmEndCacheDel;
 }
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace Title {
 

@@ -8,11 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Sprite;
-}
 
 class TitlePackageSprite : public engine::Component {
  public:

@@ -16,14 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "foundation/singleton/Singleton.h"
 
 class TutorialMain;
-namespace engine {
-class SceneObject;
-}
 
 class SceneTutorialManager : public Singleton<SceneTutorialManager> {
  public:

@@ -5,13 +5,10 @@
 // pointing up; any other one above it, 0.2 over its top edge, pointing down. The pointer keeps
 // its own depth. Rectangles are world units of the design screen (x, y the bottom-left corner).
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 struct TutorialPointerPlace {
   static constexpr float kBelowAboveY = 1.0f;

@@ -10,13 +10,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "foundation/record/Value.h"
 
 class TutorialPlane;
-namespace engine {
-class SceneObject;
-}
 
 class TutorialDataReader {
  public:

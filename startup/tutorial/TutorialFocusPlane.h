@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -25,8 +26,6 @@ class TutorialArrowFinger;
 class TutorialNavi;
 namespace engine {
 class BoxCollider2D;
-class Camera;
-class SceneObject;
 }  // namespace engine
 
 class TutorialFocusPlane : public TutorialPlane {

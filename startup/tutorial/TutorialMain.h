@@ -8,14 +8,12 @@
 
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "startup/tutorial/TutorialDataReader.h"
 
 class TutorialPlane;
-namespace engine {
-class Camera;
-}
 
 class TutorialMain : public engine::Component {
  public:

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 // On "Prefabs/Tutorial/tutorial_nav": holds the balloon, made on the first Setup only.
 class TutorialNavi : public engine::Component {

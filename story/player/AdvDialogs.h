@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/control/ButtonAction.h"
@@ -18,9 +19,6 @@
 class ButtonAction;
 class ScrollControlListCamera;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 namespace GameLib {
 class ObjectData;
 }

@@ -7,13 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
 class TransUnit2D;
 
 class AdvItem : public engine::Component {

@@ -21,6 +21,7 @@
 
 #include "core/scene/CommonManager.h"
 #include "data/story/ScenarioRecords.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "story/player/AdvMessage.h"
@@ -29,10 +30,6 @@
 class ButtonAction;
 class ConfirmAdvReward;
 class HttpLoader;
-
-namespace engine {
-class Texture;
-}
 
 namespace Adv {
 

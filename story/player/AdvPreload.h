@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 
-namespace engine {
-class Component;
-}
 namespace GameLib {
 class ObjectData;
 }

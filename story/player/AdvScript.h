@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "story/player/StdAdv.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Adv {
 

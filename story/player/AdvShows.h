@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
@@ -17,9 +18,6 @@ class ObjectIcon;
 class SkillData;
 class SkillRarityEmblem;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Adv {
 

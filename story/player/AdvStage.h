@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -15,10 +16,6 @@
 class AdvItem;
 class CharaBase;
 class TransUnit2D;
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace Adv {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/namechange/StdNameChange.h"
+#include "engine/EngineFwd.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -24,9 +25,6 @@
 class ButtonAction;
 class HttpLoader;
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace Adv {
 

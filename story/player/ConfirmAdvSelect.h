@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
@@ -21,10 +22,6 @@
 
 class ButtonAction;
 class TextUnit;
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace Adv {
 

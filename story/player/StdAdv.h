@@ -12,10 +12,7 @@
 #include <string_view>
 
 #include "data/story/ScenarioRecords.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace Adv::StdAdv {
 

@@ -8,13 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction2;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Scenario2::parts {
 

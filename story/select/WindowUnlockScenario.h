@@ -15,12 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Scenario2 {
 

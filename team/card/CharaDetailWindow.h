@@ -13,15 +13,13 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/RarityEmblem.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetParam.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -2,12 +2,9 @@
 // the presses of its two buttons, which the dialog wires to its other page and its close.
 #pragma once
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction2.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class AboutRarityConfirm {
  public:

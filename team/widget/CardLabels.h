@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 class TextUnit;
 namespace SpriteUtil {
 class BarSpriteRenderer;

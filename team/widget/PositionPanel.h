@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // One position: image j stands for aptitude level j + 1.
 class PositionPanelProper : public engine::Component {

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "data/chara/StdChara.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }  // namespace StdChara

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "display/sprite/BarSpriteRenderer.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

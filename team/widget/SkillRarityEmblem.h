@@ -10,15 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
-namespace engine {
-class SceneObject;
-}
 class SkillData;
 class SkillRarityEmblemConfirm;
 

@@ -13,14 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 class SkillData;
 class SkillRarityEmblem;
 class TextUnit;

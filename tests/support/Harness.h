@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "tests/support/Wait.h"
 
 namespace engine {
-class Camera;
 class Engine;
-class SceneObject;
 }  // namespace engine
 
 namespace testsupport {

@@ -9,13 +9,13 @@
 
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonActionCore.h"
 
 namespace engine {
 class RectTransform;
-class UIImage;
 }  // namespace engine
 
 // Marks the viewport of a screen-space scroll view: its rect transform is the visible part.

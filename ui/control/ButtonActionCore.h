@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -23,7 +24,6 @@
 
 namespace engine {
 class Material;
-class SpriteRenderer;
 }  // namespace engine
 
 template <class Self>

@@ -4,12 +4,9 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // Every frame the active buttons on its object and below take its state.
 class ButtonActionParent : public ButtonAction {

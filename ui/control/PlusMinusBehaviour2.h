@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/TextUnitBase.h"
@@ -16,10 +17,6 @@
 #include "ui/touch/LongTouchCbVal.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 class PlusMinusBh2Btn : public engine::Component {
  public:

@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 class Slider : public engine::Component, public engine::PointerHandler {
  public:

@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class TextUnitBase;
-
-namespace engine {
-class SceneObject;
-}
 
 class TabCheck : public engine::Component {
  public:

@@ -4,12 +4,9 @@
 // A camera that must fill the whole screen (backgrounds, masks): it covers the bars left by
 // the fitted main camera, showing 640 design pixels over the main camera's viewport height.
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-}
 
 class CameraFitStretch : public engine::Component {
  public:

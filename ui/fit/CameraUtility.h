@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-}
 
 class CameraUtility : public engine::Component {
  public:

@@ -14,13 +14,12 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 namespace engine {
-class Camera;
 class Canvas;
-class UIImage;
 }  // namespace engine
 
 class PaddingObject : public engine::Component {

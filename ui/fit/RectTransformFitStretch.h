@@ -5,12 +5,9 @@
 // Panels that must fill the whole screen on a screen narrower than the design: once, when
 // they start, their RectTransform size takes the visible world size through a camera.
 
-#include "engine/scene/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/scene/Component.h"
 
 class RectTransformFitStretch : public engine::Component {
  public:

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
@@ -15,7 +16,6 @@
 
 namespace engine {
 class BoxCollider2D;
-class Camera;
 }  // namespace engine
 
 class InputTextField : public engine::GuiBehaviour {

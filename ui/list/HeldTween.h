@@ -4,12 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace heldtween {
 

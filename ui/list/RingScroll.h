@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // Item i sits at angle i * _rotate + the ring's turn, on radii `_radius`. The ring's turn is
 // held here (degrees about z) and tweened under the name "Rotate"; the object follows it each

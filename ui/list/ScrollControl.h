@@ -15,17 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/touch/Flick.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class ScrollControlList;
 class ScrollControlListCamera;

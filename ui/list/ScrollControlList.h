@@ -6,15 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/list/ScrollControlListObject.h"
 
 namespace engine {
-class SceneObject;
 class Drawable;
-class Camera;
 }  // namespace engine
 
 class ScrollControlListBar;

@@ -2,14 +2,11 @@
 // release and a spring-back when the content was pulled beyond an end.
 #pragma once
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-}
 
 class ScrollControlList;
 

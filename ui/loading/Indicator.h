@@ -8,12 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class Indicator : public engine::Component {
  public:

@@ -21,15 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/singleton/Freeable.h"
 
 namespace engine {
-class SceneObject;
-class SpriteRenderer;
-class Texture;
 struct SceneLoadOperation;
 }  // namespace engine
 

@@ -3,12 +3,9 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // A two-image on/off marker.
 class OnOffBehaviour : public engine::Component {

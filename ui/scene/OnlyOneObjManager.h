@@ -10,11 +10,8 @@
 #include <map>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class OnlyOneObjManager {
  public:

@@ -8,13 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/TextUnitBase.h"
-
-namespace engine {
-class TextLabel;
-}
 
 // Types the prepared message onto `_text_comment`: one unit every StdInterval + 1 frames,
 // then a wait of AfterInterval + 1 frames; a looping message starts again after the wait,

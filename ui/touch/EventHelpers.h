@@ -7,14 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class UIImage;
-}
 
 class CallbackSceneBehaviour : public engine::Component {
  public:

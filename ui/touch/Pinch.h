@@ -7,16 +7,12 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 class Pinch : public engine::Component, public engine::PointerHandler {
  public:

@@ -4,14 +4,11 @@
 
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
 class ConfirmBase;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Menu {
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -24,10 +25,6 @@
 class BackButtonInterfaceClass;
 class ButtonAction;
 class ScrollControlList;
-
-namespace engine {
-class SceneObject;
-}
 
 class ConfirmBase : public engine::Component {
  public:

@@ -4,12 +4,9 @@
 #include <array>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // One object per state shows the state; DISABLE makes the button invalid. Template
 // properties beside the button's: "stateObjects" (three child paths: disable, off, on),

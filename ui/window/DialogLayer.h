@@ -4,13 +4,9 @@
 
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 // A screen draws its lists through cameras above its main one, so a window drawn by the main
 // camera would lie under them. Raise moves the window onto the render layer "Dialog" (pieces

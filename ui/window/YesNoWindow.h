@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -19,10 +20,6 @@
 #include "ui/control/ButtonAction2.h"
 
 class CommonManager;
-
-namespace engine {
-class TextLabel;
-}
 
 class YesNoWindow : public engine::Component, public BackButtonCtrl::TutorialPassWindow {
  public:

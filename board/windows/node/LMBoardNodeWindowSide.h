@@ -13,6 +13,7 @@
 
 #include "board/graph/CharaGraph.h"
 #include "data/object/ObjectManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
@@ -20,7 +21,6 @@ class ButtonAction;
 class TextUnit;
 
 namespace engine {
-class SpriteRenderer;
 class SpriteSheet;
 }  // namespace engine
 

@@ -23,20 +23,16 @@
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
-#include "navi/navi/NaviChara.h"
 #include "core/BackButtonInterface.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "navi/navi/NaviChara.h"
 
 class BGFromAssetBundle;
 class ButtonAction;
 class CharaZoom;
 class MenuHiddenFooterManager;
-namespace engine {
-class Component;
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

@@ -12,11 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace SortFilter {
 class SortFilterController;
 }

@@ -7,13 +7,10 @@
 
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Chara {
 

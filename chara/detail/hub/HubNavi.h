@@ -3,11 +3,8 @@
 // The hub's navigator heroine stands beside every tab. A tab borrows her by moving her under
 // its own "naviCharaParent" with its placement; the status page takes her back to the hub's.
 
+#include "engine/EngineFwd.h"
 #include "navi/navi/NaviChara.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Chara {
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -39,10 +40,6 @@ class SkillRarityEmblem;
 namespace Chara {
 class CharaFavoriteButton;
 }
-namespace engine {
-class Component;
-class TextLabel;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

@@ -11,13 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class TextLabel;
-}
 
 class ConditionHouseButton : public ButtonAction {
  public:

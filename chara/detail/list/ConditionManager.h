@@ -22,6 +22,7 @@
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/list/PendingCharaChanges.h"
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "sortfilter/SortFilterController.h"
@@ -31,9 +32,6 @@ class ButtonAction;
 class ConditionCharaDetail;
 class ConditionCharaUnit;
 class ScrollControlList;
-namespace engine {
-class TextLabel;
-}
 
 class ConditionManager : public CommonManager {
  public:

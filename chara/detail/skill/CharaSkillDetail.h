@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -21,10 +22,6 @@ class SkillRarityEmblem;
 namespace StdChara {
 class CharaDataEx;
 }
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chara/detail/skill/CharaSkill.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
@@ -22,11 +23,6 @@ class SkillData;
 namespace ItemManager {
 class ItemData;
 }
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "chara/detail/status/SkillRowParts.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
@@ -22,10 +23,6 @@ namespace StdChara {
 class CharaDataEx;
 class CharaSkillData;
 }  // namespace StdChara
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 

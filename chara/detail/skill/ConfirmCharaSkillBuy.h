@@ -16,21 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "chara/detail/training/SaleConfirm.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/PlusMinusCounter.h"
-#include "chara/detail/training/SaleConfirm.h"
 
 class SkillData;
 namespace ItemManager {
 class ItemData;
 }
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 class CharaSkillPlusMuinus : public PlusMinusCounter {};
 

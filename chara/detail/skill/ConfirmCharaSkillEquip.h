@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction.h"
@@ -21,9 +22,6 @@
 class SkillRarityEmblem;
 namespace ItemManager {
 class ItemData;
-}
-namespace engine {
-class TextLabel;
 }
 
 namespace Chara {

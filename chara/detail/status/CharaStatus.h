@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -34,9 +35,6 @@ class HttpLoader;
 class NaviChara;
 class Pinch;
 class PositionPanel;
-namespace engine {
-class SceneObject;
-}
 namespace GameLib {
 class SerifData;
 }

@@ -6,15 +6,13 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
+
 class SkillData;
 class SkillRarityEmblem;
 namespace StdChara {
 class CharaDataEx;
 }
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 

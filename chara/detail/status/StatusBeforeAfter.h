@@ -6,12 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara::BottomDetail {
 

@@ -19,6 +19,7 @@
 
 #include "chara/detail/training/TrainingOwner.h"
 #include "chara/detail/training/TrainingRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -27,9 +28,6 @@
 class ButtonAction;
 class CampaignDataM;
 class NumberDisp;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara {
 

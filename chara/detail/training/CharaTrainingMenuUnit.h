@@ -16,14 +16,12 @@
 #include <memory>
 
 #include "data/training/TrainingUserData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara {
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "chara/detail/training/TrainingRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/window/ConfirmBase.h"
@@ -29,9 +30,6 @@ class ButtonAction;
 class CampaignDataM;
 class NumberDisp;
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -12,16 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "chara/detail/training/SaleConfirm.h"
 #include "chara/detail/training/TrainingRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "chara/detail/training/SaleConfirm.h"
 
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara {
 

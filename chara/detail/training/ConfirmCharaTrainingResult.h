@@ -29,6 +29,7 @@
 
 #include "data/training/TrainingUserData.h"
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/window/ConfirmBase.h"
@@ -36,11 +37,6 @@
 class AnimationCallback;
 class ButtonAction;
 class NaviChara;
-namespace engine {
-class Component;
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

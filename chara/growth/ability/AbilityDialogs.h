@@ -21,14 +21,11 @@
 #include "chara/growth/GrowthDialog.h"
 #include "chara/growth/ResultPortrait.h"
 #include "data/ability/AbilityData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 
 class ButtonAction;
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}
 namespace StdChara {
 class AppearanceUserData;
 }

@@ -25,6 +25,7 @@
 
 #include "chara/growth/ability/AbilityDialogs.h"
 #include "chara/growth/ability/AbilityModel.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -32,10 +33,6 @@
 class ButtonAction;
 class NaviChara;
 class ScrollControlList;
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}
 namespace SortFilter {
 class SortFilterController;
 }

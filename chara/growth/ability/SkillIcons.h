@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/EngineFwd.h"
+
 // The pictures beside a skill on the ability page and in its dialogs.
 
 class SkillData;
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace Chara::Appearance::Ability {
 

@@ -18,14 +18,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class SkillRarityEmblem;
-namespace engine {
-class TextLabel;
-}
 namespace StdChara {
 class AppearanceUserData;
 class CharaDataEx;

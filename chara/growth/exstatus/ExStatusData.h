@@ -12,11 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace StdChara {
 class CharaDataEx;

@@ -28,14 +28,12 @@
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 
 class ButtonAction;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara::ExStatus {
 

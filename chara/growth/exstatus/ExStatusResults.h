@@ -16,16 +16,13 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/ResultPortrait.h"
 #include "chara/growth/exstatus/ExStatusData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction;
-namespace engine {
-class Animator;
-class TextLabel;
-}
 namespace StdChara {
 class CharaDataEx;
 }

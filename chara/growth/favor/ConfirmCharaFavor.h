@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
@@ -27,9 +28,6 @@
 class AnimationCallback;
 class ButtonAction;
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara {
 

@@ -12,15 +12,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/PlusMinusBehaviour2.h"
 
 class ButtonAction;
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 
 namespace Chara {
 

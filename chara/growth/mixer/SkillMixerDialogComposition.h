@@ -17,15 +17,12 @@
 #include <functional>
 
 #include "chara/growth/mixer/MixerData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
 class SkillRarityEmblem;
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace SkillMixer {
 

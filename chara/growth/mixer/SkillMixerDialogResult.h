@@ -16,14 +16,11 @@
 #include <vector>
 
 #include "chara/growth/mixer/MixerData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
-namespace engine {
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace SkillMixer {
 

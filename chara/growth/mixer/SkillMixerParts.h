@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "chara/growth/mixer/MixerData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -22,11 +23,6 @@
 
 class BackButtonInterfaceClass;
 class ButtonAction;
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace SkillMixer {
 

@@ -15,15 +15,13 @@
 
 #include "chara/growth/mixer/MixerData.h"
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/singleton/Singleton.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace SkillMixer {
 

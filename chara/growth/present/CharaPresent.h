@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "chara/growth/present/PresentRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction;
 class ObjectIcon;
-namespace engine {
-class TextLabel;
-}
 namespace StdChara {
 class CharaDataEx;
 }

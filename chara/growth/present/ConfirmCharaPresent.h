@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "chara/growth/present/PresentRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/PlusMinusCounter.h"
 #include "ui/window/ConfirmBase.h"
@@ -35,9 +36,6 @@ class ObjectIcon;
 class PositionPanel;
 class PresetName;
 class RarityEmblem;
-namespace engine {
-class TextLabel;
-}
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }

@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "chara/growth/present/PresentRules.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "ui/window/ConfirmBase.h"
@@ -35,9 +36,6 @@ class NaviChara;
 class PositionPanel;
 class PresetName;
 class RarityEmblem;
-namespace engine {
-class TextLabel;
-}
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }

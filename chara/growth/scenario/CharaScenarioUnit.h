@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "data/charamaster/CharaAppearanceDataM.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-namespace engine {
-class TextLabel;
-}
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }

@@ -9,13 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Texture;
-}
 
 class League2DivisionDataM;
 

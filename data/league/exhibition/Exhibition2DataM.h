@@ -11,14 +11,11 @@
 
 #include "data/league/common/LeagueMatchTerms.h"
 #include "data/league/reward/RewardNode.h"
+#include "engine/EngineFwd.h"
 #include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Texture;
-}
 
 class Exhibition2RewardDataM;
 class TeamBtlDataM;

@@ -13,14 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Sprite;
-}
 
 class RewardNode {
  public:

@@ -10,14 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Texture;
-}
 
 enum class TEAM_BTL_TEAM_ID : int32_t { NONE = 0, TEAM1 = 1, TEAM2 = 2 };
 enum class TEAM_BTL_PHASE : int32_t { NONE = 0, ENTRY = 1, BTL = 2, REWARD = 3 };

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "assets/load/Resource.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class TransUnit2D;
-namespace engine {
-class SceneObject;
-}
 
 class BannerManager : public engine::Component {
  public:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -23,7 +24,6 @@
 class MenuVer5;
 namespace engine {
 class Material;
-class SceneObject;
 }  // namespace engine
 
 // The carousel's touch: a tap, or a flick up or down during the hold.

@@ -8,15 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 #include "home/menu/data/MenuDataManager.h"
 
 class BannerDataM;
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace MenuBannerRecords {
 

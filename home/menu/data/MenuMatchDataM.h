@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "data/event/EventMasterDataHolder.h"
+#include "engine/EngineFwd.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-
-namespace engine {
-class Texture;
-}
 
 class MenuMatchDataM {
  public:

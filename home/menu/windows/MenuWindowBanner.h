@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "home/menu/windows/MenuWindowBase.h"
@@ -16,11 +17,6 @@ class BigBannerDataM;
 class BigBannerDataMManager;
 class NaviChara;
 class TransUnit2D;
-namespace engine {
-class SceneObject;
-class TextLabel;
-class UIImage;
-}  // namespace engine
 
 class MenuWindowBanner : public MenuWindowBase {
  public:

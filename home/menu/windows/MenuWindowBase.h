@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "core/BackButtonInterface.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction2.h"
 
 class MenuVer5;
-namespace engine {
-class SceneObject;
-}
 
 class MenuWindowBase : public engine::Component, public BackButtonInterface {
  public:

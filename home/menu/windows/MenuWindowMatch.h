@@ -8,16 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 #include "home/menu/windows/MenuWindowBase.h"
 
 class MenuMatchData;
-namespace engine {
-class SceneObject;
-class Sprite;
-class TextLabel;
-}  // namespace engine
 
 class MenuWindowMatch : public MenuWindowBase {
  public:

@@ -5,11 +5,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
+
 class ButtonAction2;
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace MenuWindowButtons {
 

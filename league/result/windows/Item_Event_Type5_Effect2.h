@@ -10,14 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace League2Result {
 

@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "league/result/records/ResultSideRecords.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Result {
 

@@ -7,11 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Result {
 

@@ -8,14 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/Main_League2Result.h"
 #include "league/result/windows/RentalPointItem.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace League2Result {
 

@@ -8,11 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Result {
 

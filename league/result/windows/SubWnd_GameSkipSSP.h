@@ -5,13 +5,10 @@
 // while it plays.
 
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/select/settings/SkipAnimation.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Result {
 

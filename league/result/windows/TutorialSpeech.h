@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class TextUnit;
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Result {
 

@@ -13,6 +13,7 @@
 
 #include "core/BackButtonInterface.h"
 #include "data/league/common/LeaguePlayMode.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
@@ -25,10 +26,6 @@ class League2DeckData;
 class League2DeckNode;
 class League2UserInfoData;
 class SSPUnit;
-namespace engine {
-class Animator;
-class Sprite;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

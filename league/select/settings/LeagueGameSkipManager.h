@@ -6,13 +6,10 @@
 
 #include "core/scene/CommonManager.h"
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "league/select/settings/SkipAnimation.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League {
 

@@ -7,12 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "data/user/UserDataRecords.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
 class ConfirmBase;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

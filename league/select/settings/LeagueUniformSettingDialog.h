@@ -10,17 +10,13 @@
 #include <vector>
 
 #include "data/user/UserDataRecords.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 class UniformDataM;
 class BackButtonInterfaceClass;
 struct BackButtonAction;
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace League2Select {
 

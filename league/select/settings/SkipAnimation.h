@@ -4,13 +4,10 @@
 // scene's skip window: the pack's pass, then its shot, each drawn on a view in the layer of a
 // parent, with the pack's name plate hidden.
 
+#include "engine/EngineFwd.h"
 #include "engine/anim/SpriteAnimation.h"
 
 class SSPUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League {
 

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace League2Select {
 

@@ -6,13 +6,10 @@
 #include <string>
 
 #include "display/icon/ObjectIconKinds.h"
+#include "engine/EngineFwd.h"
 
 class ObjectIcon;
 class RewardNode;
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace League2Select {
 

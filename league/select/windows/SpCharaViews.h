@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 
 class CharaSpDataM_IF;
 class ScrollControlList;
 
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 namespace GameLib {
 class CharaMasterData;
 }

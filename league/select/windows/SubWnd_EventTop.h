@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "data/league/reward/EventRewardData.h"
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
 
 class League2DataM;
 class League2DivisionDataM;
-
-namespace engine {
-class Sprite;
-}
 
 namespace League2Select {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/EngineFwd.h"
+
 // The action-select root of the match screen: both halves "left" and "right" with every button
 // panel ("League/ActionSelectHalf"), the pass map "FieldPlayers" and the skill list
 // "SkillSelect", named as the panels look them up. The match scene makes it once; tests make it
 // to press the buttons.
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

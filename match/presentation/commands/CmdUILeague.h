@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

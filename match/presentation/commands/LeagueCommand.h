@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "match/sim/event/EventCommandList.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -8,14 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/demo/DemoLeague.h"
 
 class SkillDataActive;
-
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/demo/DemoRecord.h"
 #include "match/presentation/demo/DemoStage.h"
 
 class SSPUnit;
-
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class NumericObj;
 class TextUnitBase;
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }

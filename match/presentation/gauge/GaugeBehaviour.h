@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 namespace engine {
 class ClipMask;
-class Sprite;
 }  // namespace engine
 
 namespace Object3D {

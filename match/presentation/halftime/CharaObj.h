@@ -8,13 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

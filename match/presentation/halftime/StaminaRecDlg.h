@@ -7,14 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueHalfTime2 {
 

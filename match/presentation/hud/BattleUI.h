@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -5,10 +5,9 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

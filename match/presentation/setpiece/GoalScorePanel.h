@@ -10,11 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/EngineFwd.h"
 #include "match/scene/LeagueScore.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

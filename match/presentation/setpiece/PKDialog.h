@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/setpiece/PKResultBoard.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -9,9 +9,7 @@
 
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -17,12 +18,6 @@
 class TeamBtlDataI;
 class TeamBtlDataW;
 class TextUnit;
-
-namespace engine {
-class Camera;
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace SpriteUtil {
 class BarSpriteRenderer;

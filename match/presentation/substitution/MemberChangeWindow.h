@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/substitution/MemberChange.h"
 #include "match/presentation/substitution/MemberChangeUnit.h"
@@ -16,11 +17,6 @@
 #include "ui/window/ConfirmBase.h"
 
 class TextUnit;
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/commands/CmdNodeKinds.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

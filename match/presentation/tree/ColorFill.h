@@ -5,13 +5,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace LeagueGame2 {
 

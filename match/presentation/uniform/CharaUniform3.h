@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Sprite;
-class Texture;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

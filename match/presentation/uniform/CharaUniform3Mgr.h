@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "match/presentation/uniform/CharaUniform3.h"
-
-namespace engine {
-class Component;
-}
 
 namespace LeagueGame2 {
 

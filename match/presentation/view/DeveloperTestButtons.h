@@ -5,11 +5,8 @@
 // labels follow the match every frame. Developer builds only: elsewhere the screen's buttons
 // are removed.
 
+#include "engine/EngineFwd.h"
 #include "match/scene/debug/TestButton.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -18,18 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-#include "match/presentation/view/load/ScreenLoadKeys.h"
 #include "match/presentation/setpiece/GoalScorePanel.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
+#include "match/presentation/view/load/ScreenLoadKeys.h"
 #include "match/sim/event/EventPresenter.h"
 
 class SkillDemoScene;
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

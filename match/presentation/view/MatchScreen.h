@@ -8,11 +8,8 @@
 
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

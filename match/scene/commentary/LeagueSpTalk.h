@@ -9,10 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

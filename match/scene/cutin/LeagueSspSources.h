@@ -11,14 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 
 class SkillDataActive;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

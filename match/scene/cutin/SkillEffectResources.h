@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class SkillDataActive;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -7,9 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

@@ -6,14 +6,11 @@
 
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class TextUnitBase;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

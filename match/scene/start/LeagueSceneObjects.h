@@ -12,11 +12,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
@@ -26,9 +27,6 @@ class NumericObj;
 class RarityEmblem;
 class SkillRarityEmblem;
 class TextUnit;
-namespace engine {
-class Animator;
-}
 namespace GameLib {
 class ScoutPlayData;
 }

@@ -10,12 +10,9 @@
 #include <string>
 
 #include "display/anim/SSPUnit.h"
+#include "engine/EngineFwd.h"
 
 class ScoutPieceKit;
-namespace engine {
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace Scout {
 

@@ -10,10 +10,7 @@
 #include <string_view>
 
 #include "display/anim/SSPUnit.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 class ScoutPieceKit {
  public:

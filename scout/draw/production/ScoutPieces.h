@@ -6,13 +6,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "scout/draw/production/ScoutPieceKit.h"
 
 namespace engine {
 class Random;
-class SceneObject;
 }  // namespace engine
 
 // The twelve falling heroines, with a close-up for each lucky one.

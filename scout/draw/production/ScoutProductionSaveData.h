@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
 
 class CharaDataM;
 namespace engine {
 class Random;
-class Texture;
 }  // namespace engine
 
 // The production's uniform cache with the asset reader it loads through.

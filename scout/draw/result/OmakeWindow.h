@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -20,10 +21,6 @@
 class ObjectIcon;
 class ScrollControlList;
 class TextUnit;
-namespace engine {
-class Animator;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace ScoutResult {
 

@@ -17,15 +17,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
 class TextUnit;
-namespace engine {
-class SpriteRenderer;
-}
 namespace GameLib {
 class ScoutPlayData;
 }

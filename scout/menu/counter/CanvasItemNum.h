@@ -7,13 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class Sprite;
-class UIImage;
-}  // namespace engine
 class TextUnit;
 
 class CanvasItemNum : public engine::Component {

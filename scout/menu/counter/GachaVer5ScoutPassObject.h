@@ -5,12 +5,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 
-namespace engine {
-class SceneObject;
-}
 class TextUnit;
 
 class GachaVer5ScoutPassObject {

@@ -12,14 +12,11 @@
 
 #include "core/BackButtonInterface.h"
 #include "data/scout/ScoutPlayData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction2.h"
 
-namespace engine {
-class SceneObject;
-class UIImage;
-}  // namespace engine
 class ScoutCampaignDataM;
 class TextUnit;
 

@@ -6,15 +6,12 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "scout/menu/log/ScoutLogLoader.h"
 #include "scout/menu/log/ScoutLogResponse.h"
 #include "scout/menu/log/ScoutLogViewer.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
 
 class ScoutLog {
  public:

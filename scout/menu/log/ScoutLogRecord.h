@@ -5,13 +5,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/list/canvas/CanvasScrollControlFixedRecordNum.h"
 
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 class ScoutLogResponseRecordData;
 class TextUnit;
 

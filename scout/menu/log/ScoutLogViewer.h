@@ -6,11 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}  // namespace engine
 class ButtonAction2;
 class CanvasScrollControlFixedRecordNum;
 class ScoutLogDataManager;

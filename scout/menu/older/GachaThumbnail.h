@@ -10,13 +10,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
 
 namespace Gacha {
 

@@ -11,16 +11,13 @@
 
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/counter/GachaVer5ScoutCampaignObject.h"
 #include "scout/menu/counter/GachaVer5ScoutPassObject.h"
 
-namespace engine {
-class SceneObject;
-class UIImage;
-}  // namespace engine
 class BackButtonInterfaceClass;
 class CanvasItemNum;
 class GachaVer5Data;

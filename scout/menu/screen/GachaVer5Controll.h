@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/time/DateTime.h"
@@ -17,11 +18,6 @@
 #include "scout/menu/data/GachaVer5DataManager.h"
 #include "scout/menu/unit/GachaVer5UnitDataManager.h"
 
-namespace engine {
-class Component;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 class BGFromAssetBundle;
 class CanvasItemNum;
 class CanvasScrollControll;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/time/DateTime.h"
@@ -15,10 +16,6 @@
 #include "scout/menu/counter/GachaVer5ScoutCampaignObject.h"
 #include "scout/menu/counter/GachaVer5ScoutPassObject.h"
 
-namespace engine {
-class SceneObject;
-class UIImage;
-}  // namespace engine
 class GachaVer5DataManager;
 class GachaVer5UnitData;
 class ScoutCampaignDataM;

@@ -10,12 +10,10 @@
 #include <string>
 
 #include "data/scout/ScoutPlayData.h"
+#include "engine/EngineFwd.h"
 #include "foundation/time/DateTime.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 
-namespace engine {
-class Sprite;
-}
 class GachaDiscountDataI;
 class GachaDiscountDataM;
 class GachaVer5Data;

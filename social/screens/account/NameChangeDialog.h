@@ -14,16 +14,13 @@
 #include <string>
 
 #include "data/namechange/StdNameChange.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction2;
 class InputTextField;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 class NameChangeDialog {
  public:

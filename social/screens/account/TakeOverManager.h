@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/gui/GuiScaler.h"
@@ -22,10 +23,6 @@ class ButtonAction;
 class ConfirmBase;
 class HttpRequest2;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 class TakeOverManager : public engine::GuiBehaviour {
  public:

@@ -12,16 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Community {
 

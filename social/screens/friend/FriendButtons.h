@@ -9,13 +9,10 @@
 
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "social/screens/HomeFooterButton.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Friend {
 

@@ -5,9 +5,7 @@
 
 #include <functional>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace Friend {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "social_data/friend/StdFriend.h"
@@ -25,10 +26,6 @@ class ButtonAction;
 class HttpLoader;
 class NaviChara;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Friend {
 

@@ -13,17 +13,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 
 class ConfirmBase;
 class WebView;
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 namespace help {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "social/screens/help/HelpDetailRows.h"
@@ -22,11 +23,6 @@ class ScrollControl;
 class ScrollControlList;
 class ScrollListCamera;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace helpdetail {
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
@@ -18,10 +19,6 @@
 class HttpLoader;
 class ScrollControl;
 class ScrollControlList;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace help {
 

@@ -7,15 +7,12 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class BackButtonInterfaceClass;
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 class SettingPushInfo : public engine::Component {
  public:

@@ -5,9 +5,7 @@
 
 #include <functional>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 struct SettingsWindowHooks {
   // Opens the league's half-time window settings over the settings window.

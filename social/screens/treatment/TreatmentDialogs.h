@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/BackButtonInterface.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
@@ -17,10 +18,6 @@ class ButtonAction;
 class ObjectIcon;
 class RarityEmblem;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Treatment {
 

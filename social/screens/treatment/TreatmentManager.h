@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
@@ -24,11 +25,6 @@ class ScrollControl;
 class ScrollControlList;
 class TabCheck;
 class TabControl;
-
-namespace engine {
-class Animator;
-class SceneObject;
-}  // namespace engine
 
 namespace Treatment {
 

@@ -12,16 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
 class ObjectIcon;
 class TextUnit;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace StdChara {
 class CharaDataEx;

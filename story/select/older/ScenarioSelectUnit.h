@@ -9,16 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/list/snap/ScrollListRowButton.h"
 
 class ButtonAction;
 class TextUnit;
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace Scenario {
 

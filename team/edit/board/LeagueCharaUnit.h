@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/icon/ObjectIconKinds.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -18,10 +19,6 @@
 
 class ImageNumber;
 class ObjectIcon;
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

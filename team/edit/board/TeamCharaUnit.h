@@ -11,14 +11,11 @@
 
 #include "display/icon/ObjectIcon.h"
 #include "display/widget/NumericObj.h"
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
 
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

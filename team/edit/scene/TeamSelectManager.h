@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/edit/deck/TeamEditView.h"
@@ -24,9 +25,6 @@
 class ButtonAction;
 class ObjectIcon;
 class TeamBtlData;
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -1,11 +1,8 @@
 // The team-edit screen's layout: its template, instantiated, and its parts found by path.
 #pragma once
 
+#include "engine/EngineFwd.h"
 #include "team/screen/TeamScreen.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Team {
 

@@ -6,12 +6,9 @@
 
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace Team {
 

@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "display/icon/ObjectIcon.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class Animator;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Camera;
-}
 
 class ScrollListBar;
 

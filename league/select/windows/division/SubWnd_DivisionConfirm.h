@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
@@ -23,7 +24,6 @@ class CharaDataEx;
 }
 
 namespace engine {
-class Sprite;
 class TextUnitBase;
 }  // namespace engine
 

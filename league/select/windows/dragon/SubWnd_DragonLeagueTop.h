@@ -8,16 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
 
 class DragonLeague2Data;
 class Exhibition2DataM;
 class League2UserInfoData;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

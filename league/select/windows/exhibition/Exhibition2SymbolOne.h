@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "league/select/windows/SpCharaViews.h"
@@ -23,10 +24,6 @@ namespace GameLib {
 class CharaMasterData;
 }
 class TeamBtlDataM;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace League2Select {
 

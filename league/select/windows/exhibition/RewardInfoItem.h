@@ -7,14 +7,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "league/select/windows/division/WorkRewardData.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

@@ -12,15 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
 class ButtonAction;
 class League2UserInfoData;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "league/select/windows/friend/FriendMatchListWnd.h"
@@ -17,10 +18,6 @@
 
 class InputTextField;
 class League2UserInfoData;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace League2Select {
 

@@ -9,11 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -7,11 +7,9 @@
 #include <functional>
 #include <string>
 
-class SkillDataActive;
+#include "engine/EngineFwd.h"
 
-namespace engine {
-class SceneObject;
-}
+class SkillDataActive;
 
 namespace LeagueGame2 {
 

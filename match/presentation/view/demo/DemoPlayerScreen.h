@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/view/demo/DemoPlayerLoads.h"
 #include "match/presentation/view/demo/DemoPlayerToolPanel.h"
 #include "match/scene/demo/DemoPlayerRoutine.h"
 
 namespace engine {
 class Input;
-class SceneObject;
 }  // namespace engine
 
 namespace LeagueGame2 {

@@ -9,12 +9,9 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/debug/TestButton.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -4,13 +4,10 @@
 // (`FateDemoScreen`), its routine and its overlay, on an object "FateDemoTool" under the
 // screen. Started by the match's fate demo mode; stepped once a frame until the screen goes.
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/demo/FateDemoRoutine.h"
 #include "match/presentation/view/demo/FateDemoScreen.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

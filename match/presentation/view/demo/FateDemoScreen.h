@@ -16,18 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/demo/FateDemoRoutine.h"
 #include "match/presentation/view/load/AbsentBundles.h"
 #include "match/presentation/view/load/MatchAssetLoad.h"
 
 class HttpRequest2;
-
-namespace engine {
-class Component;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -13,11 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

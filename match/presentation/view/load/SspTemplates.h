@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/EngineFwd.h"
+
 // The HUD's speed switch "GameSpeed": the button "on" shows while the high speed is chosen,
 // "off" while the normal one is; a press asks the match for the other speed, shows the mark
 // "changing" and the other button at once, and is ignored while a change is pending or the
 // switch is locked (the tutorial: "changing_limit" shows). The change itself waits for the
 // next event.
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/EngineFwd.h"
+
 // The speed choice window: "speed_hi" and "speed_normal" set the match's speed at once (no
 // change left pending) and end the choice; the window hides and the routine ends one frame
 // later. Stepped once per frame while it runs.
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

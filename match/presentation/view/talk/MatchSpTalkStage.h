@@ -12,14 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/commentary/SpTalkStage.h"
-
-namespace engine {
-class Animator;
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 class TextUnit;
 

@@ -9,15 +9,12 @@
 #include <set>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/tutorial/TutorialOverlayWait.h"
 #include "match/scene/tutorial/TutorialScreen.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 
