@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaKeys.h"
@@ -18,7 +17,7 @@
 #include "navi/line/SerifDataManager.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
-#include "navi/status/LookLoadWait.h"
+#include "navi/status/LookLoads.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/touch/Pinch.h"
@@ -36,12 +35,6 @@ template <class T>
 T* Part(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-int32_t IntOf(const Dict& dict, const char* key) {
-  const Value* value = dict.Find(key);
-  const std::optional<int32_t> number = value ? value->TryGetInt32() : std::nullopt;
-  return number.value_or(0);
 }
 
 }  // namespace
@@ -290,21 +283,14 @@ engine::Routine CharaZoom::ChangeAppearanceCoroutine() {
   const std::string key =
       NextCostumeKey(*_charaDataEx, StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()));
   if (key.empty()) co_return;
-  const Dict look = StdChara::CharaAppearance(std::string_view(key));
+  const LookLoads::Look look = LookLoads::Of(key);
   const int32_t chara = _charaDataEx->_chara_id;
-  const int32_t pose = IntOf(look, "pose");
-  const int32_t costume = IntOf(look, "costume");
-  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Chara(runner, chara, pose, costume,
-                                                             _assetKey);
-  NaviChara::CharaLoadData entry;
-  entry._charaId = chara;
-  entry._pose = pose;
-  entry._costume = costume;
-  NaviChara::LoadSerifData(runner, {entry});
+  LookLoads::Start(runner, chara, look, _assetKey);
   GameLib::GameMgr::ShowIndicator(true);
-  co_await WaitForLookLoads(_assetKey, kLoadWaitFrames);
+  co_await LookLoads::Wait(_assetKey, kLoadWaitFrames);
   if (alive.lock() && (navi = _naviChara.get()))
-    navi->SetChara(chara, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
+    navi->SetChara(chara, look.pose, look.costume, static_cast<int32_t>(StdChara::FACE::BASIC),
+                   false, false);
   co_await engine::NextFrame{};
   if (alive.lock()) SetupNaviCharaTransform();
   GameLib::GameMgr::ShowIndicator(false);

@@ -23,7 +23,7 @@
 #include "engine/scene/Shown.h"
 #include "navi/league/LeagueCharaSd.h"
 #include "navi/status/CharaZoom.h"
-#include "navi/status/LookLoadWait.h"
+#include "navi/status/LookLoads.h"
 #include "navi/status/PlayersbookManager.h"
 #include "navi/status/ProfilePages.h"
 #include "navi/status/SdCharaFigure.h"
@@ -41,20 +41,6 @@ constexpr const char* kInterfaceToggle = "PlayersbookDetail.Interface";
 constexpr const char* kReturnToStatus = "PlayersbookDetail.ReturnToStatus";
 // Characters a line of the comment holds before it breaks at the next space.
 constexpr int32_t kCommentLine = 34;
-
-struct Look {
-  int32_t pose = 0;
-  int32_t costume = 0;
-};
-
-Look LookOf(const std::string& appearance_id) {
-  const Dict look = StdChara::CharaAppearance(std::string_view(appearance_id));
-  const auto read = [&look](const char* key) {
-    const Value* value = look.Find(key);
-    return value ? value->TryGetInt32().value_or(0) : 0;
-  };
-  return {read("pose"), read("costume")};
-}
 
 engine::SceneObject* NowFooter() {
   GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
@@ -266,7 +252,7 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
     if (mgr && loading_panel) mgr->EndLoadingPanel();
     co_return;
   }
-  const Look look = LookOf(appearance_id);
+  const LookLoads::Look look = LookLoads::Of(appearance_id);
   if (!loading_panel) mgr->StartIndicatorPanel(0.5f);
   NaviChara::CharaLoadData entry;
   entry._charaId = chara_id;
@@ -341,7 +327,7 @@ void PlayersbookDetail::SetChara(int32_t chara_id, const std::string& appearance
   if (card && chara_id != _chara_id) {
     _nowAppearanceId = appearance_id;
     _chara_id = chara_id;
-    const Look look = LookOf(appearance_id);
+    const LookLoads::Look look = LookLoads::Of(appearance_id);
     for (NaviChara* navi : {_navi_status.get(), _navi_zoom.get()}) {
       if (navi)
         navi->SetChara(chara_id, look.pose, look.costume,
@@ -524,21 +510,15 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
     ShowFigureNextFrame();
   }
   NaviChara::StopNaviVoice();
-  const Look look = LookOf(next);
+  const LookLoads::Look look = LookLoads::Of(next);
   const int32_t chara_id = _chara_id;
-  NaviChara::CharaLoadData entry;
-  entry._charaId = chara_id;
-  entry._pose = look.pose;
-  entry._costume = look.costume;
   engine::Component* runner = _parent ? static_cast<engine::Component*>(_parent) : this;
-  NaviChara::LoadSerifData(runner, {entry});
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
+  LookLoads::Start(runner, chara_id, look, ASSET_KEY);
   if (const auto master = GameLib::GameMgr::GetCharaDataM(chara_id))
-    assets->StartLoadAsset_CharaUniform3(runner, CharaStatusWindow::FigureUniformId(*master),
-                                         ASSET_KEY);
+    GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaUniform3(
+        runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
   mgr->StartIndicatorPanel(0.5f);
-  co_await WaitForLookLoads(ASSET_KEY, kLoadWaitFrames);
+  co_await LookLoads::Wait(ASSET_KEY, kLoadWaitFrames);
   if ((mgr = GameLib::GameMgr::IfCreated())) mgr->EndIndicatorPanel();
   if (!self) co_return;
   for (NaviChara* navi : {_navi_status.get(), _navi_zoom.get()}) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/load/GameAssetMgr.h"
 #include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
@@ -27,6 +26,7 @@
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
 #include "navi/status/CharaZoom.h"
+#include "navi/status/LookLoads.h"
 #include "net/request/HttpLoader.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/PositionPanel.h"
@@ -257,27 +257,17 @@ engine::Routine CharaStatus::ChangeAppearanceRoutine() {
   const std::string key =
       CharaZoom::NextCostumeKey(*card, StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()));
   if (key.empty()) co_return;
-  const Dict look = StdChara::CharaAppearance(std::string_view(key));
+  const LookLoads::Look look = LookLoads::Of(key);
   const int32_t chara = card->_chara_id;
-  const int32_t pose = IntOf(look, "pose");
-  const int32_t costume = IntOf(look, "costume");
   _changing_appearance = true;
-  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Chara(this, chara, pose, costume,
-                                                             COSTUME_ASSET_KEY);
-  NaviChara::CharaLoadData entry;
-  entry._charaId = chara;
-  entry._pose = pose;
-  entry._costume = costume;
-  NaviChara::LoadSerifData(this, {entry});
+  LookLoads::Start(this, chara, look, COSTUME_ASSET_KEY);
   Training::StartIndicator();
-  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
-  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(COSTUME_ASSET_KEY))
-    co_await engine::NextFrame{};
+  co_await LookLoads::Wait(COSTUME_ASSET_KEY, CharaZoom::kLoadWaitFrames);
   Training::EndIndicator();
   if (!alive.lock()) co_return;
   _changing_appearance = false;
   if ((navi = _navi_chara_zoom.get())) {
-    navi->SetChara(chara, pose, costume, kBasicFace, false, false);
+    navi->SetChara(chara, look.pose, look.costume, kBasicFace, false, false);
     PlaceZoomNavi();
   }
 }

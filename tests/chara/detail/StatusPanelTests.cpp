@@ -29,6 +29,7 @@
 #include "foundation/common/CommonConfig.h"
 #include "navi/league/LeagueCharaSd.h"
 #include "navi/navi/NaviChara.h"
+#include "navi/status/CharaZoom.h"
 #include "navi/status/SdCharaFigure.h"
 #include "net/request/HttpLoader.h"
 #include "team/TeamCardHooks.h"
@@ -492,6 +493,24 @@ TEST_F(StatusPage, TheCostumeButtonShowsTheNextCostumeWithoutEquippingIt) {
   EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetCharaData(101)->_now_appearance_user_data,
             GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"])
       << "the card still wears its costume";
+}
+
+TEST_F(StatusPage, ACostumeChangeWhoseLinesNeverLoadEndsAfterTheWait) {
+  CharaStatus* page = Make(3001, 2);
+  ASSERT_NE(page, nullptr);
+  page->ChangeScreen(CharaStatus::SCREEN::ZOOM);
+  // The line load that never ends.
+  NaviChara::_is_loading = true;
+  page->gameObject()->Find("zoom/appearance")->GetComponent<ButtonAction>()->Action();
+  h.Step(CharaZoom::kLoadWaitFrames / 2);
+  const bool waiting = page->IsChangingAppearance();
+  h.Step(2 * CharaZoom::kLoadWaitFrames + 5);
+  NaviChara::_is_loading = false;
+  EXPECT_TRUE(waiting);
+  EXPECT_FALSE(page->IsChangingAppearance()) << "the change shows what arrived";
+  EXPECT_EQ(
+      StdChara::CharaFormat(page->GetNaviZoom()->GetPose(), page->GetNaviZoom()->GetCostume()),
+      "0101");
 }
 
 TEST_F(StatusPage, AChosenHeroineShowsOnBothNavigators) {
