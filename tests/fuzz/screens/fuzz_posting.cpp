@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/OAuth1.h"
@@ -14,6 +13,7 @@
 #include "social_data/posting/AccessTokenResponse.h"
 #include "social_data/posting/PostingConfig.h"
 #include "social_data/posting/PostingMgr.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

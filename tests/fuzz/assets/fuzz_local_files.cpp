@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "assets/cache/FileCache.h"
 #include "data/LocalData.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DesktopTestStore.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/MsgPacker.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "assets/bundle/AssetBundle.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "core/startup/DomainAnswer.h"
 #include "foundation/common/Common.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

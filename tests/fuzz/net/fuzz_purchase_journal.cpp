@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "net/store/PurchaseData.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "FuzzSupport.h"
 #include "engine/draw/pictures/Texture.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto texture = engine::Texture::LoadFromMemory({data, size}, "fuzz");

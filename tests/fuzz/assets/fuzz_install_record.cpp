@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "assets/cache/FileCache.h"
 #include "assets/install/FileListNoFile.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

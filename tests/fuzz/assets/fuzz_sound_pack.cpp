@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "assets/cache/FileCacheWriters.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

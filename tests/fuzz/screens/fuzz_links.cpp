@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/io/Browser.h"
 #include "home/menu/banners/BannerDataM.h"
 #include "home/menu/banners/MenuBannerFunction.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "foundation/common/Common.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
@@ -18,6 +17,7 @@
 #include "shop/buy/ShopBuyData.h"
 #include "shop/goods/StoreItemInfo.h"
 #include "shop/vip/VipInfo.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "FuzzSupport.h"
 #include "net/device/DevicePlugin.h"
 #include "net/device/URLSchemeReader.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   URLSchemeReader::Init();

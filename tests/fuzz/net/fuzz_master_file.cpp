@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/text/Utf8.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 constexpr std::string_view kPassword = "fuzz-master-pw";

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <set>
 
-#include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
 #include "core/system/SystemKeys.h"
 #include "foundation/time/TimeManager.h"
 #include "rewards/code/CodeDataManager.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

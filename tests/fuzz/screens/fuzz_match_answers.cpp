@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
 #include "match/scene/start/LeagueStartData.h"
 #include "team/edit/save/DeckSave.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

@@ -7,9 +7,9 @@
 
 #include <strings.h>
 
-#include "FuzzSupport.h"
 #include "engine/io/Http.h"
 #include "net/request/ContentRange.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest = fuzz::AsText(data, size);

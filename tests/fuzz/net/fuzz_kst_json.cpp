@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "net/codec/KstJson.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::AsText(data, size);

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "data/user/UserData.h"
 #include "net/device/DevicePlugin.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/install/InstallText.h"
 #include "engine/io/ConfinedPath.h"
 #include "foundation/common/Common.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

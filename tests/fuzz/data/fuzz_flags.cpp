@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "data/flags/Flag.h"
 #include "data/flags/FlagManager.h"
 #include "data/flags/LocalFlags.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

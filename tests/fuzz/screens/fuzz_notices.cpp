@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "foundation/common/Common.h"
 #include "home/notice/InformationLocalData.h"
 #include "home/notice/InformationResponse.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

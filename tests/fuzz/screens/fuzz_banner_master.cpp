@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
@@ -14,6 +13,7 @@
 #include "home/menu/banners/BannerDataMManager.h"
 #include "home/menu/banners/BigBannerDataM.h"
 #include "home/menu/banners/BigBannerDataMManager.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "data/story/ScenarioRecords.h"
 #include "foundation/record/NumberText.h"
 #include "story/player/AdvPreload.h"
 #include "story/player/AdvRow.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "ui/text/Message.h"
 
 namespace {

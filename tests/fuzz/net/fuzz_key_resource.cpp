@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "net/cipher/SecretKeysCrypt.h"
 #include "net/cipher/SecretKeysReader.h"
 #include "net/codec/NrbfKeyList.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/io/Http.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/Base64.h"
 #include "net/codec/GZipSimple.h"
 #include "net/request/HttpRequest2.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/AJStrParser.h"
 #include "net/codec/ResStrParser.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
