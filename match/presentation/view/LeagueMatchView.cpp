@@ -8,10 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/commands/ActionSelectLayout.h"
+#include "match/presentation/hud/MatchButtons.h"
 #include "match/presentation/view/demo/FateDemoPlayerWork.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "match/sim/Chara.h"
+#include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 
@@ -90,6 +92,11 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       .end_dribble_joint_demo = [this] { _presenter.EndDribbleJointDemo(); },
       .refresh_score_board = [this] { RefreshScoreBoard(); },
   });
+  // The field map's halves open the substitution window as its button does.
+  for (const char* area : {"touchArea_left", "touchArea_right"}) {
+    if (engine::SceneObject* obj = _screen.Find(std::string(MatchScreen::FIELD_MAP) + "/" + area))
+      CreateButtonAction(obj, "se_0001")->SetActionFunction([this] { _member_change.Open(); });
+  }
   RefreshScoreBoard();
   LeagueGame2Parts& parts = game.GetParts();
   ActionPointObj& points = parts.GetActionPointObj();

@@ -56,6 +56,7 @@ void PitchPlayers::SetFigureTemplate(const engine::SceneObject* figure) {
   for (auto&& [chara, marker] : _markers) {
     marker.figure.reset();
     marker.is_dressed = false;
+    marker.has_face = false;
     if (marker.obj) MakeFigure(marker);
   }
 }
@@ -100,16 +101,28 @@ void PitchPlayers::MakeFigure(Marker& marker) {
   marker.figure->AnimationPause(true);
 }
 
-// The default look stays until the player's uniform is in; face and head as soon as they are.
+// The default look stays until the player's uniform is in; her face and hair go on as soon
+// as her match face is in, which may be before or after.
 void PitchPlayers::Dress(Marker& marker, const Chara& chara) {
-  if (!marker.figure || marker.is_dressed || !_textures) return;
+  if (!marker.figure || (marker.is_dressed && marker.has_face) || !_textures) return;
   const DemoCharaTextures textures = _textures(chara);
-  if (textures.uniforms.size() < std::size(kUniformSlots)) return;
-  for (size_t i = 0; i < std::size(kUniformSlots); ++i)
-    if (textures.uniforms[i]) marker.figure->SetTexture(kUniformSlots[i], textures.uniforms[i]);
-  if (textures.face) marker.figure->SetTexture(kFaceSlot, textures.face);
-  if (textures.on_head) marker.figure->SetTexture(kHeadSlot, textures.on_head);
-  marker.is_dressed = true;
+  SSPUnit& figure = *marker.figure;
+  // A paused animation redraws nothing: a standing figure runs for the swap.
+  const bool is_paused = figure.AnimationCheckPause();
+  if (is_paused) figure.AnimationPause(false);
+  // A uniform whose load ended without its pictures leaves the default kit.
+  if (!marker.is_dressed && textures.uniforms.size() >= std::size(kUniformSlots) &&
+      textures.uniforms[0] && textures.uniforms[1]) {
+    for (size_t i = 0; i < std::size(kUniformSlots); ++i)
+      figure.SetTexture(kUniformSlots[i], textures.uniforms[i]);
+    marker.is_dressed = true;
+  }
+  if (!marker.has_face && textures.face) {
+    figure.SetTexture(kFaceSlot, textures.face);
+    if (textures.on_head) figure.SetTexture(kHeadSlot, textures.on_head);
+    marker.has_face = true;
+  }
+  if (is_paused) figure.AnimationPause(true);
 }
 
 void PitchPlayers::StepFigure(Marker& marker, const Chara& chara, float game_speed) {
@@ -169,6 +182,11 @@ SSPUnit* PitchPlayers::GetFigure(const Chara& chara) const {
 bool PitchPlayers::IsDressed(const Chara& chara) const {
   auto found = _markers.find(&chara);
   return found != _markers.end() && found->second.is_dressed;
+}
+
+bool PitchPlayers::HasFace(const Chara& chara) const {
+  auto found = _markers.find(&chara);
+  return found != _markers.end() && found->second.has_face;
 }
 
 }  // namespace LeagueGame2

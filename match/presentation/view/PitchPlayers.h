@@ -59,8 +59,10 @@ class PitchPlayers {
   CharaGauge* GetGauge(const Chara& chara) const;
   // The player's figure; null without the figure animation.
   SSPUnit* GetFigure(const Chara& chara) const;
-  // The figure wears the player's uniform (not the default look).
+  // The figure wears the player's uniform (not the default kit).
   bool IsDressed(const Chara& chara) const;
+  // The figure wears the player's face and hair.
+  bool HasFace(const Chara& chara) const;
 
  private:
   struct Marker {
@@ -69,6 +71,7 @@ class PitchPlayers {
     engine::ObjRef<CharaGauge> gauge;
     std::unique_ptr<SSPUnit> figure;
     bool is_dressed = false;
+    bool has_face = false;
     bool is_running = false;
     engine::Vec2 last_pos;
   };

@@ -11,6 +11,7 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "match/presentation/gauge/CharaGauge.h"
 #include "match/presentation/hud/SkillGauge.h"
@@ -94,19 +95,22 @@ TEST_F(ShownMatchTest, PlayersAreFiguresDressedInTheirPicturesRunningOnlyWhileTh
   const auto texture = [](const char* name) {
     return engine::Texture::Create(8, 8, engine::Color::White(), name);
   };
+  // Her face is in before her uniform.
+  const DemoCharaTextures early{{}, nullptr, texture("face"), texture("head")};
   DemoCharaTextures dressed{
-      {texture("shirt"), texture("shorts")}, nullptr, texture("face"), texture("head")};
+      {texture("shirt"), texture("shorts")}, nullptr, early.face, early.on_head};
   bool uniforms_in = false;
-  PitchPlayers players(pitch, screen->Find("PitchPlayers"), [&](const Chara&) {
-    return uniforms_in ? dressed : DemoCharaTextures{{}, nullptr, texture("early"), nullptr};
-  });
+  PitchPlayers players(pitch, screen->Find("PitchPlayers"),
+                       [&](const Chara&) { return uniforms_in ? dressed : early; });
   players.SetFigureTemplate(GameLib::GameAssetMgr::GetInstance()->Load2_ssp(
       PitchPlayers::FIGURE_BUNDLE, PitchPlayers::FIGURE_ANIMATION));
   ASSERT_TRUE(StartLoadsEnd());
   players.UpdateFrame(1.0f);
   Chara& first = *pitch.GetPlayerAry().front();
   ASSERT_NE(players.GetFigure(first), nullptr);
-  EXPECT_FALSE(players.IsDressed(first)) << "the default look until her uniform is in";
+  EXPECT_FALSE(players.IsDressed(first)) << "the default kit until her uniform is in";
+  EXPECT_TRUE(players.HasFace(first));
+  EXPECT_EQ(SlotTexture(*players.GetFigure(first), "player_00_00"), early.face);
   uniforms_in = true;
   // Moving and still players over some frames of play.
   int moving = 0, still = 0;
@@ -145,8 +149,42 @@ TEST_F(ShownMatchTest, PlayersAreFiguresDressedInTheirPicturesRunningOnlyWhileTh
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("PitchFigureTest", true);
 }
 
+// A figure standing still when her pictures come in shows them at once, not only once she runs.
+TEST_F(ShownMatchTest, AStandingFigureShowsItsDressAtOnce) {
+  ASSERT_TRUE(testsupport::AddSspPack(std::string("ssp5/") + PitchPlayers::FIGURE_BUNDLE,
+                                      {PitchPlayers::FIGURE_ANIMATION}, "PitchFigureTest",
+                                      kFigureData));
+  Start(StartResponse(SEED));
+  LeaguePitch& pitch = g.game.GetPitch();
+  auto kit = engine::Texture::Create(8, 8, engine::Color::White(), "kit");
+  const DemoCharaTextures dressed{{kit, kit}, nullptr, kit, kit};
+  bool in = false;
+  PitchPlayers players(pitch, screen->Find("PitchPlayers"),
+                       [&](const Chara&) { return in ? dressed : DemoCharaTextures{}; });
+  players.SetFigureTemplate(GameLib::GameAssetMgr::GetInstance()->Load2_ssp(
+      PitchPlayers::FIGURE_BUNDLE, PitchPlayers::FIGURE_ANIMATION));
+  ASSERT_TRUE(StartLoadsEnd());
+  players.UpdateFrame(1.0f);
+  players.UpdateFrame(1.0f);
+  in = true;
+  players.UpdateFrame(1.0f);
+  Chara& keeper = *pitch.GetEnemyAry().front();
+  SSPUnit& figure = *players.GetFigure(keeper);
+  ASSERT_TRUE(figure.AnimationCheckPause()) << "she stands";
+  int drawn = 0;
+  for (engine::SpriteRenderer* part :
+       figure._obj_ssp->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    // The root part draws no cell.
+    if (part->sprite() == nullptr) continue;
+    EXPECT_EQ(part->sprite()->texture(), kit) << part->gameObject()->name();
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 4);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("PitchFigureTest", true);
+}
+
 // The field map shows a dot of the side's colour for every player on the pitch, where she stands
-// on it, and the ball marker on the holder's dot.
+// on it, and the ball marker on the holder's dot; a tap on it opens the substitutions.
 TEST_F(ShownMatchTest, TheFieldMapShowsEveryPlayersDotAndTheBallOnTheHolder) {
   Start(StartResponse(SEED));
   LeaguePitch& pitch = g.game.GetPitch();
@@ -170,6 +208,13 @@ TEST_F(ShownMatchTest, TheFieldMapShowsEveryPlayersDotAndTheBallOnTheHolder) {
       view->GetMiniMap().GetMapDotGameObj(*pitch.GetBallChara())->localPosition();
   // The marker took the dot's place before the dot moved this frame.
   EXPECT_NEAR(ball->localPosition().x, holder.x, 0.05f);
+  // Either half of the map opens the substitution window, as its button does (between the
+  // cut-ins that hide the main UI).
+  ASSERT_TRUE(FramesUntil([&] { return Shown("MainUI/Footer/FieldMap/touchArea_right"); }, 3000));
+  ASSERT_TRUE(harness.TapOn(root->name() + "/MatchView/MainUI/Footer/FieldMap/touchArea_right"));
+  harness.Step();
+  EXPECT_TRUE(view->GetMemberChange().IsOpen());
+  view->GetMemberChange().Close();
   view->Detach();
   EXPECT_EQ(pitch.GetCharaPresenter(), nullptr);
 }
