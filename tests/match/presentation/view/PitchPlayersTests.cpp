@@ -41,6 +41,14 @@ constexpr const char* kFigureData = R"({"fps": 30,
     {"part": 1, "frame": 0, "cell": 0}, {"part": 2, "frame": 0, "cell": 1},
     {"part": 3, "frame": 0, "cell": 2}, {"part": 4, "frame": 0, "cell": 3}]}]})";
 
+constexpr const char* kFigureKey = "PitchFigureTest";
+
+// The figure's bundle as the start-up loader leaves it.
+bool AddFigurePack() {
+  return testsupport::AddSspPack(std::string("ssp5/") + PitchPlayers::FIGURE_BUNDLE,
+                                 {PitchPlayers::FIGURE_ANIMATION}, kFigureKey, kFigureData);
+}
+
 // The texture a figure's slot shows now.
 std::shared_ptr<engine::Texture> SlotTexture(SSPUnit& figure, const std::string& slot) {
   for (const auto& material : figure._ssspr->materials())
@@ -87,9 +95,7 @@ TEST_F(ShownMatchTest, EveryPlayerOnThePitchHasAMarkerWithItsLabel) {
 // Each player runs as the figure in her own kit, face and hair once they are in; she runs while
 // she moves and stands while she is still, and a lower player stands in front.
 TEST_F(ShownMatchTest, PlayersAreFiguresDressedInTheirPicturesRunningOnlyWhileTheyMove) {
-  ASSERT_TRUE(testsupport::AddSspPack(std::string("ssp5/") + PitchPlayers::FIGURE_BUNDLE,
-                                      {PitchPlayers::FIGURE_ANIMATION}, "PitchFigureTest",
-                                      kFigureData));
+  ASSERT_TRUE(AddFigurePack());
   Start(StartResponse(SEED));
   LeaguePitch& pitch = g.game.GetPitch();
   const auto texture = [](const char* name) {
@@ -146,14 +152,12 @@ TEST_F(ShownMatchTest, PlayersAreFiguresDressedInTheirPicturesRunningOnlyWhileTh
   EXPECT_LT(players.GetMarker(*lower)->localPosition().z,
             players.GetMarker(*upper)->localPosition().z)
       << "the lower one is nearer";
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("PitchFigureTest", true);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kFigureKey, true);
 }
 
 // A figure standing still when her pictures come in shows them at once, not only once she runs.
 TEST_F(ShownMatchTest, AStandingFigureShowsItsDressAtOnce) {
-  ASSERT_TRUE(testsupport::AddSspPack(std::string("ssp5/") + PitchPlayers::FIGURE_BUNDLE,
-                                      {PitchPlayers::FIGURE_ANIMATION}, "PitchFigureTest",
-                                      kFigureData));
+  ASSERT_TRUE(AddFigurePack());
   Start(StartResponse(SEED));
   LeaguePitch& pitch = g.game.GetPitch();
   auto kit = engine::Texture::Create(8, 8, engine::Color::White(), "kit");
@@ -180,7 +184,7 @@ TEST_F(ShownMatchTest, AStandingFigureShowsItsDressAtOnce) {
     ++drawn;
   }
   EXPECT_EQ(drawn, 4);
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("PitchFigureTest", true);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kFigureKey, true);
 }
 
 // The field map shows a dot of the side's colour for every player on the pitch, where she stands
