@@ -24,6 +24,8 @@
 #include "tests/support/Harness.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace {
 
@@ -140,7 +142,7 @@ TEST_F(TrainingScreens, AnEmptyHoldingShowsTheEmptyMarkAndTheLimit) {
   CharaTraining* tab = MakeTab();
   tab->OnItemUseCallback();
   EXPECT_TRUE(tab->gameObject()->Find("empty")->activeSelf());
-  EXPECT_FALSE(tab->gameObject()->Find("list")->activeSelf());
+  EXPECT_FALSE(tab->gameObject()->Find("Scroll View/anchor/List")->activeSelf());
   EXPECT_EQ(tab->gameObject()->Find("count/num")->GetComponent<engine::TextLabel>()->text(), "0");
   EXPECT_EQ(tab->gameObject()->Find("count/max")->GetComponent<engine::TextLabel>()->text(), "/20");
   EXPECT_FALSE(
@@ -163,6 +165,36 @@ TEST_F(TrainingScreens, TheSaleDialogReusesItsRowsAndListsTheIdsInOrder) {
   int shown = 0;
   for (const auto& row : buy->GetRows()) shown += row->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 2);
+}
+
+// More menus than the window holds: the tab scrolls through its seven pooled rows, and the sale
+// dialog lists every chosen menu on its own scrolling list with a bar, above the total.
+TEST_F(TrainingScreens, ALongHoldingScrollsInTheTabAndInTheSale) {
+  Hold(12, 0);
+  CharaTraining* tab = MakeTab();
+  tab->OnItemUseCallback();
+  ScrollControlList* list = tab->GetList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetParent()->children().size(), 7u) << "the pool, not the menu count";
+  ASSERT_EQ(tab->GetRows().size(), 7u);
+  const Chara::Training::MenuList shown = tab->GetShownList();
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_EQ(tab->GetRows().front()->GetMenuData(), shown.front());
+  list->SetPosY_fromRate(1.0f, true, true);
+  h.Step(2);
+  EXPECT_EQ(tab->GetRows().back()->GetMenuData(), shown.back()) << "scrolled to the end";
+
+  Chara::ConfirmCharaTrainingBuy* buy = tab->GetConfirmBuy();
+  ASSERT_NE(buy, nullptr);
+  buy->Open(shown);
+  h.Step(2);
+  ScrollControlList* sale = buy->GetScrollList();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->GetNum(), 12);
+  for (const auto& row : buy->GetRows())
+    EXPECT_EQ(row->gameObject()->parent(), sale->GetParent()) << "each row is an entry of the list";
+  ASSERT_NE(sale->GetBar(), nullptr);
+  EXPECT_TRUE(sale->GetBar()->gameObject()->activeInHierarchy()) << "twelve rows need the bar";
 }
 
 class TrainingResult : public TrainingScreens {
