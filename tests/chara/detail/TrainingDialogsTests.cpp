@@ -10,6 +10,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTraining.h"
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
+#include "chara/detail/training/ConfirmCharaTraining.h"
 #include "chara/detail/training/ConfirmCharaTrainingBuy.h"
 #include "chara/detail/training/ConfirmCharaTrainingResult.h"
 #include "core/game/GameMgr.h"
@@ -17,6 +18,10 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/user/UserData.h"
 #include "data/user/UserDataManager.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SortingLayers.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -31,6 +36,7 @@ namespace {
 
 using Chara::CharaTraining;
 using Chara::CharaTrainingMenuUnit;
+using Chara::ConfirmCharaTraining;
 using Chara::ConfirmCharaTrainingResult;
 using GameLib::TrainingData::TrainingMenuParam;
 using GameLib::TrainingData::TrainingUserData;
@@ -195,6 +201,36 @@ TEST_F(TrainingScreens, ALongHoldingScrollsInTheTabAndInTheSale) {
     EXPECT_EQ(row->gameObject()->parent(), sale->GetParent()) << "each row is an entry of the list";
   ASSERT_NE(sale->GetBar(), nullptr);
   EXPECT_TRUE(sale->GetBar()->gameObject()->activeInHierarchy()) << "twelve rows need the bar";
+}
+
+// The chosen menus' icons draw with the confirmation, above its panel, as the screen's camera
+// shows the raised window.
+TEST_F(TrainingScreens, TheConfirmationsMenuIconsDrawAboveItsPanel) {
+  engine::SceneObject* eye = engine::CreateObject("Main Camera");
+  eye->SetLocalPosition({0, 0, -10});
+  eye->AddComponent<engine::Camera>()->SetCullingMask(
+      engine::Layers::GetMask({"Default", "Confirm", "Dialog"}));
+  Hold(2, 0);
+  CharaTraining* tab = MakeTab();
+  tab->OnItemUseCallback();
+  ConfirmCharaTraining* confirm = tab->GetConfirmTraining();
+  ASSERT_NE(confirm, nullptr);
+  confirm->Open(101, tab->GetShownList());
+  h.Step(2);
+  auto* panel = confirm->gameObject()->Find("Dialog")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* icons = confirm->gameObject()->Find("Dialog/icons");
+  ASSERT_NE(icons, nullptr);
+  ASSERT_EQ(icons->children().size(), 2u);
+  engine::SortingLayers layers;
+  for (engine::Drawable* d : icons->GetComponentsInChildren<engine::Drawable>(false)) {
+    SCOPED_TRACE(d->gameObject()->Path());
+    EXPECT_EQ(d->gameObject()->layer(), panel->gameObject()->layer());
+    const auto rank = [&layers](const engine::Drawable& x) {
+      return std::pair(layers.Order(x.sortingLayerName()), x.sortingOrder());
+    };
+    EXPECT_GT(rank(*d), rank(*panel));
+  }
 }
 
 class TrainingResult : public TrainingScreens {
