@@ -509,6 +509,13 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
       {"ssp5/ssp_kst7203_ensei_anim01",
        {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),
         MakeCutIn("kst7203_ensei_syuryoh01", 30.0f, 40)}},
+      // The fountain's draw: the wish rising, then its light.
+      {"ssp5/ssp_lunefoutain",
+       {MakeCutIn("LuneFoutain_1", 200.0f, 60), MakeCutIn("LuneFoutain_2", 55.0f, 45)}},
+      // The town and gold boxes: the box arriving, its waiting loop, a tap's shake, the opening.
+      {"ssp5/ssp_lumentown",
+       {MakeCutIn("lumentown_1_start", 40.0f, 40), MakeCutIn("lumentown_2_roop", 45.0f, 30),
+        MakeCutIn("lumentown_3_touch", 20.0f, 12), MakeCutIn("lumentown_4_open", 50.0f, 45)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
