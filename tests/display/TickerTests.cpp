@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "display/motion/TransUnit2D.h"
 #include "display/text/Marquee.h"
 #include "display/text/Marquee2.h"
 #include "display/text/Marquee2TextEffect.h"
 #include "display/text/TextUnit.h"
-#include "display/motion/TransUnit2D.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -146,6 +146,12 @@ TEST(Marquee2Effect, EmptyTextDoesNotScrollAndSetTextStartsFromTheRight) {
   EXPECT_EQ(effect->vertices()[0].a, 0);
   marquee->SetText("again");
   EXPECT_EQ(effect->moveX(), 0.0f);
+  // An emptied line draws nothing of the text before it.
+  h.Step(2);
+  ASSERT_FALSE(effect->vertices().empty());
+  marquee->SetText("");
+  h.Step(2);
+  EXPECT_TRUE(effect->vertices().empty());
 }
 
 }  // namespace
