@@ -40,6 +40,9 @@ engine::TextLabel* Marquee2TextEffect::TextUI() {
 void Marquee2TextEffect::Init(std::string text) {
   if (engine::TextLabel* label = TextUI()) label->SetText(std::move(text));
   _moveX = 0.0f;
+  // An empty text is never laid out again: the last text's characters must not stay drawn.
+  _vertices.clear();
+  _characters.clear();
 }
 
 std::string Marquee2TextEffect::GetText() const {

@@ -146,6 +146,12 @@ TEST(Marquee2Effect, EmptyTextDoesNotScrollAndSetTextStartsFromTheRight) {
   EXPECT_EQ(effect->vertices()[0].a, 0);
   marquee->SetText("again");
   EXPECT_EQ(effect->moveX(), 0.0f);
+  // An emptied line draws nothing of the text before it.
+  h.Step(2);
+  ASSERT_FALSE(effect->vertices().empty());
+  marquee->SetText("");
+  h.Step(2);
+  EXPECT_TRUE(effect->vertices().empty());
 }
 
 // The footer's campaign line colours its "(Still N days)" part: each character keeps the colour
