@@ -148,7 +148,8 @@ void SSPUnit::SwapTexture(engine::SpriteAnimation& root, const std::string& mate
       material = std::move(copy);
     }
   }
-  root.Advance(0.0f);
+  // A paused or stopped animation steps no frame: the swap shows on the one it stands on.
+  root.Redraw();
 }
 
 void SSPUnit::SetTexture(const std::string& material_name,

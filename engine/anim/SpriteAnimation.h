@@ -86,6 +86,8 @@ class SpriteAnimation : public Component {
 
   // One step of `seconds` of animation time (the frame ticker calls it).
   void Advance(float seconds);
+  // Draws the current frame again, playing, paused or stopped (after its materials changed).
+  void Redraw() { ApplyPose(); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -73,6 +73,12 @@ void LeaguePitch::SetupSides(const FormationSlots& player_slots, const Formation
   _chara_list.insert(_chara_list.end(), _enemy_ary.begin(), _enemy_ary.end());
 }
 
+void LeaguePitch::UpdateFrame() {
+  _ball.UpdateFrame();
+  for (Chara* chara : _chara_list) chara->PreUpdate();
+  for (Chara* chara : _chara_list) chara->UpdateFrame();
+}
+
 void LeaguePitch::AddSPPoint(int32_t point) {
   _sp_point = std::min(Def::SP_POINT_MAX, _sp_point + point);
 }

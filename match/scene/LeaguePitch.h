@@ -290,6 +290,10 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   void ClearCharaStrategy();
   // The strategy nodes' routines, once per frame.
   void UpdateAINodes();
+  // The scene's own step, every frame beside the turn loop: the ball follows its holder, then
+  // every player on the pitch clears her sub-passive add-values before any of them rebuilds
+  // hers, so a skill that lifts a team-mate counts whatever the list order.
+  void UpdateFrame();
 
   // Ball.
   Ball& GetBall() { return _ball; }

@@ -10,6 +10,8 @@
 #include "display/anim/SSPUnit.h"
 #include "display/anim/SoundTagScanner.h"
 #include "display/anim/SspTestManager.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -127,6 +129,35 @@ TEST_F(SSPUnitTest, TextureSwapsCountsShadersAndReloads) {
   harness.Step();
   EXPECT_NE(unit._obj.get(), first);
   EXPECT_EQ(view->childCount(), 1) << "a reload removes the old parent";
+}
+
+// A figure standing on a paused frame, or one whose play has ended, shows a swapped texture
+// at once: neither steps another frame that would draw it.
+TEST_F(SSPUnitTest, ASwapShowsOnAPausedOrStoppedAnimation) {
+  struct Case {
+    const char* what;
+    bool stop;
+  };
+  for (const Case& c : {Case{"paused", false}, Case{"stopped", true}}) {
+    unit.LoadFile_fromResourceObj(prototype, false, view);
+    ASSERT_TRUE(unit.AnimationPlay("pop", 0, -1, 0.0f));
+    harness.StepSeconds(0.2);
+    if (c.stop) {
+      unit._ssspr->Stop();
+    } else {
+      unit.AnimationPause(true);
+    }
+    auto swapped = engine::Texture::Create(64, 32, engine::Color::Black());
+    unit.SetTexture("sample", swapped);
+    int shown = 0;
+    for (const engine::SpriteRenderer* part :
+         unit._obj->GetComponentsInChildren<engine::SpriteRenderer>()) {
+      if (!part->sprite()) continue;
+      EXPECT_EQ(part->sprite()->texture(), swapped) << c.what;
+      ++shown;
+    }
+    EXPECT_GT(shown, 0) << c.what;
+  }
 }
 
 // The install information decides whether animations take the default shaders; until one

@@ -167,11 +167,6 @@ void LeagueMatchView::UpdateFrame(float seconds) {
   _presenter.UpdateFrame(seconds);
   _uniform_cache.Step();
   _pitch_players.UpdateFrame(_game.GetParts().GetGameSpeed().GetGameSpeedRate());
-  // Every frame the screen draws, the dots follow their players.
-  for (const std::vector<Chara*>* side :
-       {&_game.GetPitch().GetPlayerAry(), &_game.GetPitch().GetEnemyAry()})
-    for (const Chara* chara : *side)
-      if (chara != nullptr && !chara->IsBench()) _mini_map.OnUpdateFrame(*chara);
   _hud.UpdateFrame();
   _list_panels.UpdateFrame(_cut_in_hud.UserSPPoint());
   _cut_in_hud.UpdateFrame();

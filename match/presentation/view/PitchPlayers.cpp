@@ -107,9 +107,6 @@ void PitchPlayers::Dress(Marker& marker, const Chara& chara) {
   if (!marker.figure || (marker.is_dressed && marker.has_face) || !_textures) return;
   const DemoCharaTextures textures = _textures(chara);
   SSPUnit& figure = *marker.figure;
-  // A paused animation redraws nothing: a standing figure runs for the swap.
-  const bool is_paused = figure.AnimationCheckPause();
-  if (is_paused) figure.AnimationPause(false);
   // A uniform whose load ended without its pictures leaves the default kit.
   if (!marker.is_dressed && textures.uniforms.size() >= std::size(kUniformSlots) &&
       textures.uniforms[0] && textures.uniforms[1]) {
@@ -122,7 +119,6 @@ void PitchPlayers::Dress(Marker& marker, const Chara& chara) {
     if (textures.on_head) figure.SetTexture(kHeadSlot, textures.on_head);
     marker.has_face = true;
   }
-  if (is_paused) figure.AnimationPause(true);
 }
 
 void PitchPlayers::StepFigure(Marker& marker, const Chara& chara, float game_speed) {

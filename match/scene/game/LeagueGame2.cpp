@@ -366,6 +366,7 @@ bool LeagueGame2::Step(float frame_seconds) {
   // The start-up waits for its loads before the match's first frame.
   if (!IsAssetLoadEnd()) return false;
   if (_startup_se && !_startup_se->Step()) return false;
+  if (_pitch) _pitch->UpdateFrame();
   _parts.UpdateFrame();
   if (_pk_proc) return StepPK();
   if (_is_scene_left) return _waiting_key.empty();

@@ -70,7 +70,10 @@ inline HeadlessHalfResult RunHeadlessHalf(
   LeagueTurnLoop loop(pitch, Slots442(is_atk_right), Slots442(!is_atk_right),
                       {.save = {}, .on_event_end = [&](const EventNode& e) { log.Add(e); }});
   // Without a window the half never waits; the cap only guards against a loop gone wrong.
-  for (int i = 0; i < 1000 && !loop.Step(); ++i) {
+  // Each frame the scene's own step comes first, as a shown match runs it.
+  for (int i = 0; i < 1000; ++i) {
+    pitch.UpdateFrame();
+    if (loop.Step()) break;
   }
   return {log.GetText(), log.GetEventCount(), loop.GetFrameCount()};
 }

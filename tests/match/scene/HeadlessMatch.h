@@ -54,7 +54,10 @@ inline HeadlessMatchResult RunHeadlessMatch(int32_t seed, int32_t shoot_bonus = 
     }
     LeagueTurnLoop loop(pitch, Slots442(is_atk_right), Slots442(!is_atk_right), hooks);
     // Without a window the half never waits; the cap only guards against a loop gone wrong.
-    for (int i = 0; i < 1000 && !loop.Step(); ++i) {
+    // Each frame the scene's own step comes first, as a shown match runs it.
+    for (int i = 0; i < 1000; ++i) {
+      pitch.UpdateFrame();
+      if (loop.Step()) break;
     }
   }
   HeadlessMatchResult result;
@@ -62,7 +65,9 @@ inline HeadlessMatchResult RunHeadlessMatch(int32_t seed, int32_t shoot_bonus = 
   result.score_2p = pitch.GetTeamScore(1);
   if (result.score_1p == result.score_2p) {
     LeaguePKProc pk(pitch, hooks, {});
-    for (int i = 0; i < 1000 && !pk.Step(); ++i) {
+    for (int i = 0; i < 1000; ++i) {
+      pitch.UpdateFrame();
+      if (pk.Step()) break;
     }
     result.pk_kick_cnt = pk.GetShownCount();
     result.pk_result = pk.GetPKManager().result();

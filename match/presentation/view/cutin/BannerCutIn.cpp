@@ -12,11 +12,13 @@ BannerCutIn::BannerCutIn(std::shared_ptr<BannerSlot> banner, std::string text, b
 
 void BannerCutIn::Play() {
   _left = HOLD_SECONDS;
-  _is_end = false;
+  // With nothing to tell, it ends at once as a cut-in without its main animation does, and
+  // takes down what an earlier one showed.
+  _is_end = _text.empty();
   _banner->shown_by = this;
   if (engine::TextLabel* label = _banner->label.get()) {
     label->SetText(_text);
-    label->gameObject()->SetActive(true);
+    label->gameObject()->SetActive(!_text.empty());
   }
 }
 

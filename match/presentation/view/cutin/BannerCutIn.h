@@ -1,8 +1,8 @@
 #pragma once
 
-// A cut-in in placeholder art: the demo's name as a banner across the pitch, held for a fixed
-// time at the game speed, while the animation templates are not loaded. The cut-in stage
-// drives it like any cut-in; an input prompt loops until it is replaced.
+// A cut-in whose animations are not loaded: its text as a banner across the pitch, held for a
+// fixed time at the game speed; without a text it shows nothing and ends at once. The cut-in
+// stage drives it like any cut-in; an input prompt loops until it is replaced.
 
 #include <memory>
 #include <string>

@@ -30,18 +30,21 @@ std::string FormatSuccessPer(int32_t per_mille) {
 }
 
 std::string CutInDetailText(const EventDemo& demo) {
-  std::string text = demo.name;
+  std::string text;
+  const auto add_line = [&text](const std::string& line) {
+    if (line.empty()) return;
+    text += (text.empty() ? "" : "\n") + line;
+  };
   const std::string home = Names(demo.chara_1p);
   const std::string away = Names(demo.chara_2p);
-  if (!home.empty() || !away.empty()) {
-    text += "\n" + home + (!home.empty() && !away.empty() ? " vs " : "") + away;
-  }
+  add_line(home + (!home.empty() && !away.empty() ? " vs " : "") + away);
   std::string line = demo.title;
   if (demo.success_per) line += (line.empty() ? "" : "  ") + FormatSuccessPer(*demo.success_per);
-  if (!line.empty()) text += "\n" + line;
+  add_line(line);
   if (demo.skill) {
-    text += "\nSkill: " + demo.skill->GetSkillName();
-    if (demo.skill_chara) text += " (" + demo.skill_chara->GetName() + ")";
+    std::string skill = "Skill: " + demo.skill->GetSkillName();
+    if (demo.skill_chara) skill += " (" + demo.skill_chara->GetName() + ")";
+    add_line(skill);
   }
   return text;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The placeholder banner's text for an event's cut-in while no animation shows it: the demo's
-// name, then one line each for what it has — the performers ("Abe, Ito vs Ueda"), the title
-// with the success rate ("Dribble Thru  62.5%") and the skill with its user.
+// The banner's text for an event's cut-in while no animation shows it: one line each for what
+// it has — the performers ("Abe, Ito vs Ueda"), the title with the success rate ("Dribble
+// Thru  62.5%") and the skill with its user. The demo's name is an id, never shown; a cut-in
+// with none of these has no text.
 
 #include <string>
 

@@ -16,7 +16,8 @@ namespace {
 
 CharaGauge2* BindGauge(engine::SceneObject* obj, const char* name) {
   if (obj == nullptr) {
-    engine::LogError(std::string("DemoCharaGauges: no \"") + name + "\"; its cut-ins show no gauge");
+    engine::LogError(std::string("DemoCharaGauges: no \"") + name +
+                     "\"; its cut-ins show no gauge");
     return nullptr;
   }
   CharaGauge2* gauge = CommonScene::Add_OR_GetComponent<CharaGauge2>(obj);

@@ -58,5 +58,14 @@ TEST_F(BannerCutInTest, ACutInReleasedAfterItsBannerHasGoneDrawsNothing) {
   EXPECT_TRUE(demo->IsEnd());
 }
 
+TEST_F(BannerCutInTest, ACutInWithNothingToTellEndsAtOnceAndTakesDownTheLastBanner) {
+  stage.PlayDemo(std::make_shared<BannerCutIn>(slot, "Abe vs Ito", false));
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  auto silent = std::make_shared<BannerCutIn>(slot, "", false);
+  stage.PlayDemo(silent);
+  EXPECT_TRUE(silent->IsEnd());
+  EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace LeagueGame2

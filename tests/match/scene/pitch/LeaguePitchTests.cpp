@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/master/MasterTables.h"
+#include "data/skill/SkillDataSubPassive.h"
 #include "foundation/record/Value.h"
 #include "match/scene/LeaguePitch.h"
 #include "tests/match/scene/PitchSetup.h"
+#include "tests/match/sim/FormationRows.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -160,6 +163,58 @@ TEST_F(LeaguePitchTest, CandidatesAtEqualDistancesComeInTheExchangeSortsOrder) {
   nearest.SetPos({150, 100});
   EXPECT_EQ(pitch.GetCreatePassCutCharaAry(passer, receiver, false, {}),
             (std::vector<Chara*>{&nearest, &second, &first}));
+}
+
+// The keeper, first in the list, lifts her whole side by 10 per cent of the base: every
+// player's value is cleared before any is rebuilt, so the lift reaches the last of the list
+// too, and a second frame rebuilds it rather than adding to it.
+TEST(LeaguePitchFrame, SubPassiveLiftsReachEveryTeamMateEveryFrame) {
+  ASSERT_NO_FATAL_FAILURE(testing::LoadFormation("0", 1, "position7"));
+  auto user = Cards(11, 100);
+  for (auto& card : user) {
+    card->_param[0] = 100;
+    card->_proper["position7"] = 2;
+  }
+  auto enemy = Cards(11, 200);
+  for (auto& card : enemy) card->_param[0] = 100;
+  // Every user's slot is the formation's first position, which the cards rate at level 2.
+  FormationSlots user_slots = Slots(true);
+  for (FormationData& slot : user_slots) {
+    Dict record;
+    record.Set("postion", slot.GetPositionCategory() == POSITION_CATEGORY::GK ? "GK" : "FW");
+    record.Set("x", 100);
+    record.Set("y", 300);
+    record.Set("position_index", 0);
+    ASSERT_EQ(slot.Set(&record), "");
+    slot.StartupSetPos(true);
+  }
+  LeaguePitch pitch(5);
+  ASSERT_EQ(SetUpSides(pitch, user, enemy, user_slots), "");
+  using SP = SkillDataSubPassive;
+  auto node = std::make_shared<SP::Node>();
+  node->_sub_condition_type = static_cast<int32_t>(SP::SUB_CONDITION_TYPE::POSTION_PROPER);
+  node->_target_tyep = static_cast<int32_t>(SP::TARGET_TYPE::MY_TEAM_ALL);
+  node->_target_param_type = static_cast<int32_t>(SP::TARGET_PARAM_TYPE::SHOOT);
+  node->_val_type = static_cast<int32_t>(SP::VAL_TYPE::PER);
+  node->_val = 10;
+  auto skill = std::make_shared<SP>();
+  skill->_skill_category = static_cast<int32_t>(SkillData::CATEGORY::SUB_PASSIVE);
+  skill->AddNode(node);
+  Chara& owner = *pitch.GetAllCharaList().front();
+  ASSERT_EQ(owner.GetCalcPositionProperLv(), 2);
+  owner.SetSkillList({skill});
+
+  const Chara& last_mate = *pitch.GetPlayerAry().back();
+  const Chara& opponent = *pitch.GetEnemyAry().front();
+  const int32_t mate_base = last_mate.GetShoot();
+  const int32_t opponent_base = opponent.GetShoot();
+  for (int frame = 0; frame < 2; ++frame) {
+    pitch.UpdateFrame();
+    EXPECT_GT(last_mate.GetShoot(), mate_base) << "frame " << frame;
+    EXPECT_EQ(last_mate.GetShoot() - mate_base, pitch.GetPlayerAry()[1]->GetShoot() - mate_base);
+    EXPECT_EQ(opponent.GetShoot(), opponent_base);
+  }
+  GameLib::MasterTables::Instance().Clear();
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ TEST_F(ShownCharaPicturesTest, APlayersCutInFaceAndHeadGoIntoTheDemoTextures) {
   auto face = Picture("sd_face_00");
   auto head = Picture("sd_face_01");
   GameAssetMgr& assets = *GameAssetMgr::GetInstance();
-  assets.AddLoadedBundle(GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
-                         GameLib::AssetBundle(GameAssetMgr::GetPath_chara_cutin(id, pose, costume),
-                                              {cutin}),
-                         kBankKey);
+  assets.AddLoadedBundle(
+      GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
+      GameLib::AssetBundle(GameAssetMgr::GetPath_chara_cutin(id, pose, costume), {cutin}),
+      kBankKey);
   assets.AddLoadedBundle(GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
                          GameLib::AssetBundle(GameAssetMgr::GetPath_chara_league(id), {face, head}),
                          kBankKey);

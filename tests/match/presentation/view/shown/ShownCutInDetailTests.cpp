@@ -20,7 +20,7 @@ namespace {
 
 using testing::StartResponse;
 
-TEST(CutInDetailTextTest, NamesTheCutInThenWhatItShows) {
+TEST(CutInDetailTextTest, TellsWhatTheCutInShowsNeverItsId) {
   const auto abe_chara = demotest::NamedChara("Abe", false);
   const auto ito_chara = demotest::NamedChara("Ito", true);
   const auto ueda_chara = demotest::NamedChara("Ueda", true);
@@ -35,23 +35,23 @@ TEST(CutInDetailTextTest, NamesTheCutInThenWhatItShows) {
     std::string want;
   };
   const Case cases[] = {
-      {EventDemo::Named("kick_off", false, 0), "kick_off"},
+      {EventDemo::Named("kick_off", false, 0), ""},
       {EventDemo::Named("offence_2", true, 0).SetDemo_1P({&abe}).SetDemo_2P({&ito, &ueda}),
-       "offence_2\nAbe vs Ito, Ueda"},
+       "Abe vs Ito, Ueda"},
       {EventDemo::Named("pass_low_cut_fail", false, 0)
            .SetDemo_2P({&ueda})
            .SetDemoTitle("Intercept")
            .SetSuccessPer(625),
-       "pass_low_cut_fail\nUeda\nIntercept  62.5%"},
-      {EventDemo::Named("sliding_fail", false, 0).SetSuccessPer(5), "sliding_fail\n0.5%"},
+       "Ueda\nIntercept  62.5%"},
+      {EventDemo::Named("sliding_fail", false, 0).SetSuccessPer(5), "0.5%"},
       {EventDemo::Named("sp_dribble_00", false, 0)
            .SetDemo_1P({&abe})
            .SetDemoTitle("Cyclone")
            .SetSkill(&abe, skill.get(), 300),
-       "sp_dribble_00\nAbe\nCyclone\nSkill: Cyclone (Abe)"},
+       "Abe\nCyclone\nSkill: Cyclone (Abe)"},
       // A null skill leaves the cut-in without one.
       {EventDemo::Named("pass_hi_start", false, 0).SetDemo_1P({&abe}).SetSkill(&abe, nullptr, 300),
-       "pass_hi_start\nAbe"},
+       "Abe"},
   };
   for (const Case& c : cases) EXPECT_EQ(CutInDetailText(c.demo), c.want) << c.demo.name;
   EXPECT_EQ(FormatSuccessPer(1000), "100.0%");
@@ -112,7 +112,8 @@ TEST_F(ShownCutInTest, TheNextEventEndsTheDribbleJointCutIn) {
   Start(StartResponse(SEED));
   ASSERT_TRUE(FramesUntil([&] { return Presenter().IsDribbleJointUp(); }, 20000));
   EXPECT_EQ(Presenter().GetShownDemoName(), "dribble_joint");
-  EXPECT_EQ(Presenter().GetBannerText().rfind("dribble_joint", 0), 0u);
+  // The holder's name, not the cut-in's id.
+  EXPECT_EQ(Presenter().GetBannerText(), Presenter().GetShownDemo().chara_1p.at(0)->GetName());
   const int64_t events = g.log->GetEventCount();
   ASSERT_TRUE(FramesUntil([&] { return !Presenter().IsDribbleJointUp(); }, 20000));
   // Ended as the turn's run took its first event, before that event's end.

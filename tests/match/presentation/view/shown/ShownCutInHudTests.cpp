@@ -54,9 +54,7 @@ class ShownCutInHudTest : public ShownMatchTest {
     view->UpdateFrame(FRAME_SECONDS);
     harness.Step();
   }
-  int32_t PendingDamage() {
-    return view->GetCutInHud().GetBattleUI()->GetGauge(0)->GetDamage();
-  }
+  int32_t PendingDamage() { return view->GetCutInHud().GetBattleUI()->GetGauge(0)->GetDamage(); }
   // The mark level a gauge shows on a parameter (0: none).
   static int32_t MarkLv(const CharaGauge2& gauge, int32_t index) {
     engine::SceneObject* mark = CommonScene::GetFindGameObj_formPath(
@@ -150,7 +148,7 @@ TEST_F(ShownCutInHudTest, AnEndedCutInGivesTheMainUIBackAndHidesItsGauges) {
   Demo().SetCharaGaugeDemo(0, UserPlayer(), -1, -1);
   ASSERT_FALSE(MainUI()->activeSelf());
   // A banner cut-in plays to its end on the screen's frames alone (the match would play its own).
-  view->GetPresenter().PlayEventDemo(EventDemo::Named("kick_off", false, -1));
+  view->GetPresenter().PlayEventDemo(EventDemo::Named("kick_off", false, -1).SetDemoTitle("Go"));
   ScreenFrame();
   EXPECT_FALSE(MainUI()->activeSelf()) << "hidden while it plays";
   for (int i = 0; i < 300 && !view->GetPresenter().IsDemoEnd(); ++i) ScreenFrame();
@@ -204,7 +202,8 @@ TEST_F(ShownCutInTexturesTest, TheMatchsSharedTexturesAndItsCutInBackgrounds) {
     EXPECT_NE(texture, nullptr) << name;
     names.push_back(name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"ball", "referee_00", "bg_league_10", "bg_league_24"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ball", "referee_00", "bg_league_10", "bg_league_24"}));
 }
 
 }  // namespace

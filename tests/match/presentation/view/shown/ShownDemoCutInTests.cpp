@@ -103,10 +103,12 @@ TEST_F(ShownDemoCutInTest, ACutInPlaysTheDrawnRecordsAnimationsOrTheBannerWithou
   Presenter().PlayEventDemo(EventDemo::Named("kick_off", false, -1));
   ASSERT_NE(Presenter().GetNowCutIn(), nullptr);
   EXPECT_TRUE(Presenter().GetNowCutIn()->IsStandIn()) << "no record";
-  EXPECT_EQ(Presenter().GetBannerText(), "kick_off");
-  Presenter().PlayEventDemo(EventDemo::Named("shot", false, 0));
+  // Nothing to tell but its id: no banner, and over at once.
+  EXPECT_EQ(Presenter().GetBannerText(), "");
+  EXPECT_TRUE(Presenter().GetNowCutIn()->IsEnd());
+  Presenter().PlayEventDemo(EventDemo::Named("shot", false, 0).SetDemoTitle("Shoot"));
   EXPECT_TRUE(Presenter().GetNowCutIn()->IsStandIn()) << "its animation is not installed";
-  EXPECT_EQ(Presenter().GetBannerText(), "shot");
+  EXPECT_EQ(Presenter().GetBannerText(), "Shoot");
 
   // The goal: the entry the event drew (the second record), mirrored.
   Presenter().PlayEventDemo(EventDemo::Named("goal_01", true, 1));

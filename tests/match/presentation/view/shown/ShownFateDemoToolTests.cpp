@@ -2,7 +2,8 @@
 // server answering the tool's request and an asset server that serves nothing: both players
 // made, their loads ended without what the server lacks (each skill bundle asked for once a
 // run), the skill cut-ins played and moved by the arrows, and the overlay (digits-only id
-// fields, "enemy" toggles, "Load") restarting the tool with a corrected id. A default build makes no tool and sends nothing.
+// fields, "enemy" toggles, "Load") restarting the tool with a corrected id. A default build makes
+// no tool and sends nothing.
 
 #include <gtest/gtest.h>
 

@@ -134,8 +134,8 @@ TEST_F(ShownMatchAssetLoadTest, UniformsNotInstalledAreDownloadedAndOneTheServer
   EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
   EXPECT_TRUE(g.game.IsUniformLoadEnd());
   const auto asked = [&](const std::string& id) {
-    const std::string path = "/" + CommonConfig::PLATFORM_NAME + "/" +
-                             GameAssetMgr::GetPath_chara_uniform3(id) + ".dat";
+    const std::string path =
+        "/" + CommonConfig::PLATFORM_NAME + "/" + GameAssetMgr::GetPath_chara_uniform3(id) + ".dat";
     const auto requests = server.Requests();
     return std::count_if(requests.begin(), requests.end(),
                          [&](const auto& request) { return request.path == path; });
