@@ -21,6 +21,7 @@
 #include "display/widget/NumericObj.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/draw/components/SortingLayers.h"
 #include "engine/draw/components/SpriteRenderer.h"
@@ -468,7 +469,7 @@ std::vector<Lookup> MatchViewLookups() {
       {"_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr", Has<engine::Animator>()},
       {cntr + "2P_chara/2P_message/motion_base/text_comment", Has<TextUnit>()},
       {cntr + "1P_chara/1P_chara_motion/img", Has<engine::SpriteRenderer>()},
-      {cntr + "1P_chara/ssp_resize/effect_sptalk", Has<engine::SpriteRenderer>()},
+      {cntr + "1P_chara/ssp_resize/effect_sptalk", Has<engine::SpriteAnimation>()},
       {S::DEMO_VIEW, Any()},
       {S::CUT_IN_BANNER, Has<engine::TextLabel>()},
       {S::DEMO_PLAYER_BANNER, Has<engine::TextLabel>()},

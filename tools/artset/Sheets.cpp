@@ -219,7 +219,9 @@ bool WriteSheets(const std::string& resources, std::string* error) {
         !engine::Files::WriteFileAtomic(file, picture.EncodePng(), engine::FileMode::Normal, error))
       return false;
   }
-  for (const auto& [path, bytes] : ShippedMiniGameFiles()) {
+  auto files = ShippedMiniGameFiles();
+  for (auto& entry : ShippedSpeechEffectFiles()) files.push_back(std::move(entry));
+  for (const auto& [path, bytes] : files) {
     const std::string file = resources + "/" + path;
     if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
                                  error) ||
@@ -254,6 +256,7 @@ std::vector<std::string> SheetFiles() {
   for (const auto& [path, picture] : ShippedResultEffectPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedSpeechEffectPictures()) files.push_back(path + ".png");
   for (const auto& [path, bytes] : ShippedMiniGameFiles()) files.push_back(path);
+  for (const auto& [path, bytes] : ShippedSpeechEffectFiles()) files.push_back(path);
   return files;
 }
 

@@ -1,27 +1,27 @@
-// The shown match's speech scene on placeholder art.
+// The shown match's speech scene.
 
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
 
 #include <utility>
 
+#include "display/anim/SSPUnit.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
+#include "match/sim/Chara.h"
 
 namespace LeagueGame2 {
 namespace {
 
-std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture>& texture) {
-  return engine::Sprite::Create(texture,
-                                engine::Rect{0.0f, 0.0f, static_cast<float>(texture->width()),
-                                             static_cast<float>(texture->height())},
-                                engine::Vec2{0.5f, 0.5f}, static_cast<float>(texture->height()));
-}
+// Drawn with the scene's other parts: above the picture frames, below the lines.
+constexpr const char* EFFECT_LAYER = "middle";
+constexpr int EFFECT_ORDER = 82;
 
 template <typename T>
 engine::ObjRef<T> PartAt(engine::SceneObject* under, const std::string& path) {
@@ -46,18 +46,27 @@ MatchSpTalkStage::Side MatchSpTalkStage::FindSide(engine::SceneObject* cntr,
   const std::string chara = prefix + "_chara/";
   Side side;
   side.img = PartAt<engine::SpriteRenderer>(cntr, chara + prefix + "_chara_motion/img");
-  side.effect = PartAt<engine::SpriteRenderer>(cntr, chara + "ssp_resize/effect_sptalk");
+  side.effect = PartAt<engine::SpriteAnimation>(cntr, chara + "ssp_resize/effect_sptalk");
+  if (engine::SpriteAnimation* effect = side.effect.get()) {
+    effect->Startup();
+    for (engine::SpriteRenderer* part :
+         effect->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      part->SetSortingLayerName(EFFECT_LAYER);
+      part->SetSortingOrder(EFFECT_ORDER);
+    }
+  }
   const std::string text = chara + prefix + "_message/motion_base/text_comment";
   side.text = PartAt<TextUnit>(cntr, text);
   side.label = PartAt<engine::TextLabel>(cntr, text);
   return side;
 }
 
-std::shared_ptr<engine::Sprite> MatchSpTalkStage::GetCutInSprite(const Chara& /*chara*/) const {
-  return nullptr;
+std::shared_ptr<engine::Sprite> MatchSpTalkStage::GetCutInSprite(const Chara& chara) const {
+  return chara.GetCutInSprite();
 }
 
 void MatchSpTalkStage::SetAnimSpeed(float rate) {
+  _anim_speed = rate;
   if (engine::Animator* animator = _animator.get()) animator->SetSpeed(rate);
 }
 
@@ -66,11 +75,11 @@ void MatchSpTalkStage::SetPicture(SIDE side, std::shared_ptr<engine::Sprite> spr
 }
 
 void MatchSpTalkStage::SwapEffectTexture(SIDE side, std::shared_ptr<engine::Texture> texture) {
-  engine::SpriteRenderer* effect = At(side).effect.get();
+  engine::SpriteAnimation* effect = At(side).effect.get();
   if (effect == nullptr || texture == nullptr) return;
-  // Whatever the slot shows now is replaced; the picture carries its own colours.
-  effect->SetSprite(WholeSprite(texture));
-  effect->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  SSPUnit::SetTexture(effect->gameObject(), EFFECT_TEXTURE, texture);
+  // Each comment plays the band's loop from its start, at the speech scene's speed.
+  effect->Play(0, 0, 0, _anim_speed);
 }
 
 void MatchSpTalkStage::SetText(SIDE side, const std::string& text) {
@@ -78,8 +87,11 @@ void MatchSpTalkStage::SetText(SIDE side, const std::string& text) {
 }
 
 std::shared_ptr<engine::Texture> MatchSpTalkStage::GetEffectTexture(SIDE side) const {
-  const engine::SpriteRenderer* effect = At(side).effect.get();
-  return effect && effect->sprite() ? effect->sprite()->texture() : nullptr;
+  const engine::SpriteAnimation* effect = At(side).effect.get();
+  if (effect == nullptr) return nullptr;
+  for (const auto& material : effect->MaterialsCopy())
+    if (material && material->name.starts_with(EFFECT_TEXTURE)) return material->mainTexture;
+  return nullptr;
 }
 
 std::string MatchSpTalkStage::GetText(SIDE side) const {

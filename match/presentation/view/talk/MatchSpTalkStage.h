@@ -1,18 +1,20 @@
 #pragma once
 
 // The shown match's speech scene: the screen's "_spTalkObj" (template "League/SpTalkObj") with,
-// under "Main Camera_SpTalk/ssp_view/AnimationCntr" (an animator), the speaker's side
-// "1P_chara" and the other's "2P_chara", each a picture ("..._chara_motion/img"), an effect
-// ("ssp_resize/effect_sptalk", whose picture a side's texture replaces) and a text line
-// ("..._message/motion_base/text_comment"). Hidden until a comment shows; the scene's
-// `LeagueSpTalk` draws on it. The players' cut-in pictures are not loaded on the shown match,
-// so the pictures stay empty (a flat frame marks their place).
+// under "Main Camera_SpTalk/ssp_view/AnimationCntr" (an animator whose default state slides
+// both sides in and pops their bands and lines, played again each time a comment shows), the
+// speaker's side "1P_chara" and the other's "2P_chara", each a picture ("..._chara_motion/img",
+// the player's cut-in picture when she has one in memory, else a flat frame), an effect
+// ("ssp_resize/effect_sptalk", a looping sprite animation whose texture "effect_sptalk_pink" a
+// side's band replaces) and a text line ("..._message/motion_base/text_comment"). Hidden until
+// a comment shows; the scene's `LeagueSpTalk` draws on it.
 
 #include <array>
 #include <memory>
 #include <string>
 
 #include "engine/EngineFwd.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/commentary/SpTalkStage.h"
 
@@ -40,9 +42,12 @@ class MatchSpTalkStage final : public SpTalkStage {
   std::string GetText(SIDE side) const;
 
  private:
+  // The effect's texture slot, named as the animation names it.
+  static constexpr const char* EFFECT_TEXTURE = "effect_sptalk_pink";
+
   struct Side {
     engine::ObjRef<engine::SpriteRenderer> img;
-    engine::ObjRef<engine::SpriteRenderer> effect;
+    engine::ObjRef<engine::SpriteAnimation> effect;
     engine::ObjRef<TextUnit> text;
     engine::ObjRef<engine::TextLabel> label;
   };
@@ -52,6 +57,7 @@ class MatchSpTalkStage final : public SpTalkStage {
   engine::ObjRef<engine::SceneObject> _root;
   engine::ObjRef<engine::Animator> _animator;
   std::array<Side, 2> _sides;
+  float _anim_speed = 1.0f;
 };
 
 }  // namespace LeagueGame2

@@ -17,6 +17,7 @@
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/sim/Def.h"
 #include "tests/assets/SspPackFixture.h"
 #include "tests/match/presentation/view/shown/ShownMatch.h"
 #include "tests/match/sim/SkillFixtures.h"
@@ -83,10 +84,19 @@ TEST_F(ShownMatchTest, EveryPlayerOnThePitchHasAMarkerWithItsLabel) {
   EXPECT_LT(PitchPlayers::ToLocal({0, 0}).x, 0.0f);
   EXPECT_GT(PitchPlayers::ToLocal({0, 0}).y, 0.0f);
   EXPECT_NEAR(PitchPlayers::ToLocal({525, 340}).x, 0.0f, 1e-5f);
+  // The grass fills the layout round the pitch, whose lines lie on its edges.
   const auto* field = screen->Find("PitchPlayers/field")->GetComponent<engine::SpriteRenderer>();
   ASSERT_NE(field, nullptr);
-  EXPECT_NEAR(field->size().x, -2.0f * PitchPlayers::ToLocal({0, 0}).x, 1e-4f);
-  EXPECT_NEAR(field->size().y, 2.0f * PitchPlayers::ToLocal({0, 0}).y, 1e-4f);
+  EXPECT_GT(field->size().x, -2.0f * PitchPlayers::ToLocal({0, 0}).x);
+  EXPECT_GT(field->size().y, 2.0f * PitchPlayers::ToLocal({0, 0}).y);
+  EXPECT_NEAR(screen->Find("PitchPlayers/goal_line_left")->localPosition().x,
+              PitchPlayers::ToLocal({0, 0}).x, 1e-4f);
+  EXPECT_NEAR(screen->Find("PitchPlayers/goal_line_right")->localPosition().x,
+              PitchPlayers::ToLocal({Def::FIELD_WID, 0}).x, 1e-4f);
+  EXPECT_NEAR(screen->Find("PitchPlayers/touch_line_top")->localPosition().y,
+              PitchPlayers::ToLocal({0, 0}).y, 1e-4f);
+  EXPECT_NEAR(screen->Find("PitchPlayers/touch_line_bottom")->localPosition().y,
+              PitchPlayers::ToLocal({0, Def::FIELD_HEI}).y, 1e-4f);
   testsupport::Screenshot shot{harness.engine()};
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_pitch_players"), "");

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -100,26 +102,55 @@ TEST_F(ShownSpTalkTest, AFateCommentShowsTheSpeechSceneUntilItsEnd) {
   }
 }
 
-// The application's own bands stand under the lines in their own colours, not tinted by the
-// layout's stand-in.
-TEST_F(ShownSpTalkTest, TheShippedBandsShowUnderBothLinesInTheirOwnColours) {
+// The application's own bands stand under the lines, each side's drawn at once from its own
+// texture, and play: the sides slide in and the bands pop while the animator's state runs,
+// the shine keeps sweeping over each band after it, and a new comment plays them again.
+TEST_F(ShownSpTalkTest, TheShippedBandsPlayUnderBothLines) {
   Start(testing::StartResponse(SEED));
   g.game.GetSpTalk().LoadEffectTextures();
-  view->GetDemoLeague().PlayCharaComment(User(), Opponent(), "Watch this!", "Not today.", 90.0f);
-  EXPECT_EQ(EffectName(SIDE::SPEAKER), SP_TALK_EFFECT_PINK);
-  EXPECT_EQ(EffectName(SIDE::TARGET), SP_TALK_EFFECT_BLUE);
-  for (const char* side : {"1P_chara", "2P_chara"}) {
-    const auto* effect =
-        screen
-            ->Find(std::string("_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr/") + side +
-                   "/ssp_resize/effect_sptalk")
-            ->GetComponent<engine::SpriteRenderer>();
-    ASSERT_NE(effect, nullptr) << side;
-    EXPECT_EQ(effect->color(), engine::Color::White()) << side;
+  const std::string cntr_path = "_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr";
+  engine::SceneObject* cntr = screen->Find(cntr_path);
+  ASSERT_NE(cntr, nullptr);
+  const engine::Animator* animator = cntr->GetComponent<engine::Animator>();
+  const auto effect_of = [&](const char* side) {
+    engine::SceneObject* obj = cntr->Find(std::string(side) + "/ssp_resize/effect_sptalk");
+    return obj ? obj->GetComponent<engine::SpriteAnimation>() : nullptr;
+  };
+  const auto shine_of = [&](const char* side) {
+    return cntr->Find(std::string(side) + "/ssp_resize/effect_sptalk/root/band/shine");
+  };
+  for (int comment = 0; comment < 2; ++comment) {
+    SCOPED_TRACE(comment);
+    view->GetDemoLeague().PlayCharaComment(User(), Opponent(), "Watch this!", "Not today.", 90.0f);
+    EXPECT_EQ(EffectName(SIDE::SPEAKER), SP_TALK_EFFECT_PINK);
+    EXPECT_EQ(EffectName(SIDE::TARGET), SP_TALK_EFFECT_BLUE);
+    harness.Step();
+    EXPECT_TRUE(animator->IsInState("sptalk_in"));
+    EXPECT_LT(cntr->Find("1P_chara")->localPosition().x, -2.6f) << "sliding in from the left";
+    for (const auto& [side, texture] :
+         {std::pair{"1P_chara", SP_TALK_EFFECT_PINK}, std::pair{"2P_chara", SP_TALK_EFFECT_BLUE}}) {
+      engine::SpriteAnimation* effect = effect_of(side);
+      ASSERT_NE(effect, nullptr) << side;
+      EXPECT_TRUE(effect->IsPlaying()) << side;
+      const auto* band = cntr->Find(std::string(side) + "/ssp_resize/effect_sptalk/root/band")
+                             ->GetComponent<engine::SpriteRenderer>();
+      ASSERT_TRUE(band->sprite()) << side;
+      EXPECT_EQ(band->sprite()->texture()->name(), texture) << side;
+    }
+    // Past the slide the sides stand at their places; the shine has moved on.
+    const float shine_x = shine_of("1P_chara")->localPosition().x;
+    for (int i = 0; i < 120 && animator->isPlaying(); ++i) harness.Step();
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_FLOAT_EQ(cntr->Find("1P_chara")->localPosition().x, -2.6f);
+    EXPECT_FLOAT_EQ(cntr->Find("2P_chara/ssp_resize")->localScale().x, 1.0f);
+    EXPECT_NE(shine_of("1P_chara")->localPosition().x, shine_x);
+    EXPECT_TRUE(effect_of("2P_chara")->IsPlaying()) << "the loop goes on while shown";
+    if (comment == 0) {
+      testsupport::Screenshot shot{harness.engine()};
+      harness.Step();
+      EXPECT_NE(shot.Save("shown_match_speech_bands"), "");
+    }
   }
-  testsupport::Screenshot shot{harness.engine()};
-  harness.Step();
-  EXPECT_NE(shot.Save("shown_match_speech_bands"), "");
 }
 
 TEST_F(ShownSpTalkTest, ADetachedScreenIsNoLongerTheStage) {
