@@ -120,6 +120,15 @@ std::string WalkOutline(const GumboNode* document, const PageLimits& limits, Pag
         if (const char* href = AttributeOf(element, "href")) outline.stylesheets.push_back(href);
       } else if (element.tag == GUMBO_TAG_BASE && outline.base.empty()) {
         if (const char* href = AttributeOf(element, "href")) outline.base = href;
+      } else if (element.tag == GUMBO_TAG_STYLE) {
+        for (unsigned i = 0; i < element.children.length; ++i) {
+          const auto* text = static_cast<const GumboNode*>(element.children.data[i]);
+          if (text->type == GUMBO_NODE_TEXT || text->type == GUMBO_NODE_WHITESPACE)
+            outline.style_rules += CountStyleRules(text->v.text.text);
+        }
+        if (outline.style_rules > limits.style_rules)
+          return "the page's styles have more than " + std::to_string(limits.style_rules) +
+                 " rules";
       }
     }
     if (!children) continue;
@@ -130,6 +139,10 @@ std::string WalkOutline(const GumboNode* document, const PageLimits& limits, Pag
 }
 
 }  // namespace
+
+int CountStyleRules(std::string_view css) {
+  return static_cast<int>(std::count(css.begin(), css.end(), '{'));
+}
 
 std::string CheckPage(std::string_view html, const PageLimits& limits, PageOutline* outline) {
   ParseArena arena;

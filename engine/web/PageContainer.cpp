@@ -17,10 +17,21 @@ namespace engine {
 
 namespace {
 
-// Word pictures kept for repainting; past this many the cache starts afresh.
+// Word pictures kept for repainting; past this many, or this many bytes, the cache starts
+// afresh.
 constexpr size_t kWordPictures = 6000;
+constexpr size_t kWordPictureBytes = size_t{32} << 20;
+// A word longer than this (bytes) is cut to what the canvas can show before it is drawn.
+constexpr size_t kLongWord = 64;
 // Repeats of one background picture drawn into one painted part at most.
 constexpr int kBackgroundRepeats = 4096;
+
+// The first `count` characters of a UTF-8 text.
+std::string CharactersPrefix(const std::string& text, size_t count) {
+  size_t at = 0;
+  for (size_t n = 0; n < count && at < text.size(); ++n) DecodeNextCharacter(text, at);
+  return text.substr(0, at);
+}
 
 PageColor ToPageColor(const litehtml::web_color& c) {
   return PageColor{c.red, c.green, c.blue, c.alpha};
@@ -146,9 +157,14 @@ std::string PageContainer::Resolve(const char* reference, const char* base) cons
   return ResolvePageAddress(from, reference).value_or(std::string());
 }
 
-void PageContainer::SetViewSize(int width, int height) {
+void PageContainer::SetViewSize(int width, int height, float scale) {
   _view_width = width;
   _view_height = height;
+  _layout_scale = scale > 0 ? scale : 1.0f;
+}
+
+int PageContainer::PaintedPx(const Face& face, float scale) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(face.px) * scale)));
 }
 
 void PageContainer::BeginPaint(PageCanvas& canvas, float scale, int top) {
@@ -230,11 +246,11 @@ const PageContainer::Face* PageContainer::FaceOf(litehtml::uint_ptr font) const 
 int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) {
   const Face* face = FaceOf(font);
   if (!face || !text) return 0;
-  TTF_Font* ttf = TtfFace(face->px, face->style);
+  TTF_Font* ttf = TtfFace(PaintedPx(*face, _layout_scale), face->style);
   int width = 0;
   if (!ttf || TTF_SizeUTF8(ttf, text, &width, nullptr) != 0)
     return static_cast<int>(std::string_view(text).size()) * face->px / 2;
-  return width;
+  return static_cast<int>(std::lround(static_cast<float>(width) / _layout_scale));
 }
 
 const PageContainer::WordPicture* PageContainer::Word(const std::string& text, int px,
@@ -245,7 +261,10 @@ const PageContainer::WordPicture* PageContainer::Word(const std::string& text, i
   key += static_cast<char>('0' + static_cast<int>(style));
   if (const auto it = _words.find(key); it != _words.end())
     return it->second.width > 0 ? &it->second : nullptr;
-  if (_words.size() >= kWordPictures) _words.clear();
+  if (_words.size() >= kWordPictures || _word_bytes >= kWordPictureBytes) {
+    _words.clear();
+    _word_bytes = 0;
+  }
   WordPicture& word = _words[key];
   TTF_Font* ttf = TtfFace(px, style);
   SDL_Surface* surface =
@@ -258,6 +277,7 @@ const PageContainer::WordPicture* PageContainer::Word(const std::string& text, i
   word.height = words->h;
   word.ascent = TTF_FontAscent(ttf);
   word.coverage.resize(static_cast<size_t>(word.width) * static_cast<size_t>(word.height));
+  _word_bytes += word.coverage.size();
   for (int y = 0; y < word.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::uint8_t*>(words->pixels) + y * words->pitch);
@@ -274,11 +294,22 @@ void PageContainer::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_
                               const litehtml::position& pos) {
   const Face* face = FaceOf(font);
   if (!_canvas || !face || !text) return;
-  const int px = std::max(1, static_cast<int>(std::lround(face->px * _scale)));
+  const int px = PaintedPx(*face, _scale);
   const float baseline = std::round(DeviceY(pos.bottom() - face->descent));
   const float left = std::round(DeviceX(pos.x));
   const PageColor tint = ToPageColor(color);
-  if (const WordPicture* word = Word(text, px, face->style)) {
+  const float room = static_cast<float>(_canvas->width()) - left;
+  if (room <= 0.0f) return;
+  std::string shown(text);
+  if (shown.size() > kLongWord) {
+    // A word a page never breaks (a long address) shows only as far as the canvas reaches.
+    int extent = 0, fits = 0;
+    TTF_Font* ttf = TtfFace(px, face->style);
+    if (ttf &&
+        TTF_MeasureUTF8(ttf, shown.c_str(), static_cast<int>(room) + px, &extent, &fits) == 0)
+      shown = CharactersPrefix(shown, static_cast<size_t>(fits) + 1);
+  }
+  if (const WordPicture* word = Word(shown, px, face->style)) {
     const PixelView view{word->coverage.data(), word->width, word->width, word->height, true};
     _canvas->DrawPicture(view, engine::DeviceRect{0, 0, word->width, word->height},
                          Rect{left, baseline - static_cast<float>(word->ascent),

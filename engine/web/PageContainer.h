@@ -39,8 +39,10 @@ class PageContainer final : public litehtml::document_container {
   // The reference as the page wrote it made absolute against the page; empty when it cannot be.
   std::string Resolve(const char* reference, const char* base = nullptr) const;
 
-  // The size the page is laid out for, in page px (its width and the view's height).
-  void SetViewSize(int width, int height);
+  // The size the page is laid out for, in page px (its width and the view's height), and the
+  // scale it will be painted at: words are measured at the size they are painted, so the
+  // spaces between them come out even at any scale.
+  void SetViewSize(int width, int height, float scale);
   // Paints go to `canvas` from now until EndPaint: page px times `scale`, page row `top`
   // (device px) at the canvas's top.
   void BeginPaint(PageCanvas& canvas, float scale, int top);
@@ -110,6 +112,8 @@ class PageContainer final : public litehtml::document_container {
 
   const Face* FaceOf(litehtml::uint_ptr font) const;
   TTF_Font* TtfFace(int px, FontStyle style);
+  // A face's size as painted at `scale`.
+  static int PaintedPx(const Face& face, float scale);
   const WordPicture* Word(const std::string& text, int px, FontStyle style);
   // Page px to the canvas's device px.
   float DeviceX(int x) const { return static_cast<float>(x) * _scale; }
@@ -124,11 +128,13 @@ class PageContainer final : public litehtml::document_container {
   std::shared_ptr<Font> _font;
   std::vector<Face> _faces;
   std::unordered_map<std::string, WordPicture> _words;
+  size_t _word_bytes = 0;
   std::string _page_address;
   std::string _base;
   std::string _caption;
   int _view_width = 0;
   int _view_height = 0;
+  float _layout_scale = 1.0f;
   PageCanvas* _canvas = nullptr;
   float _scale = 1.0f;
   int _top = 0;

@@ -21,6 +21,9 @@ struct PageLimits {
   int nodes = 12000;
   int depth = 200;
   std::int64_t parse_bytes = std::int64_t{48} << 20;
+  // Style rules of the page's <style> elements and stylesheets together: every element is
+  // matched against every rule, so their number bounds the time styling takes.
+  int style_rules = 1500;
   // Table cells spanning more columns than a browser honours are refused.
   int colspan = 1000;
   // Font sizes a style may ask for, in page px.

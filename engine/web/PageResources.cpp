@@ -6,6 +6,7 @@
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
+#include "engine/web/PageCheck.h"
 
 namespace engine {
 
@@ -51,6 +52,12 @@ bool PageResources::StylesheetsDone() const {
 std::string PageResources::StylesheetText(const std::string& url) const {
   const auto it = _stylesheets.find(url);
   return it == _stylesheets.end() ? std::string() : it->second.text;
+}
+
+int PageResources::StylesheetRules() const {
+  int rules = 0;
+  for (const auto& [url, fetch] : _stylesheets) rules += CountStyleRules(fetch.text);
+  return rules;
 }
 
 const Texture* PageResources::Picture(const std::string& url) const {

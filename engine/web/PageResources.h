@@ -30,6 +30,8 @@ class PageResources {
   bool StylesheetsDone() const;
   // The text of an arrived stylesheet; empty otherwise.
   std::string StylesheetText(const std::string& url) const;
+  // The style rules of every arrived stylesheet together.
+  int StylesheetRules() const;
 
   // Fetches a picture once per address, the same way.
   void RequestPicture(const std::string& url);

@@ -44,10 +44,12 @@ struct WebPage::Impl {
   HttpTransfer transfer;
   State state = State::Loading;
   std::string error;
-  std::string markup;  // the page, held while its stylesheets arrive
+  std::string markup;   // the page, held while its stylesheets arrive
+  int style_rules = 0;  // of its <style> elements
   std::shared_ptr<litehtml::document> document;
   int layout_width = -1;
   int view_height = -1;
+  float layout_scale = 1.0f;
   int height = 0;
   bool relayout = true;
 };
@@ -73,6 +75,10 @@ std::string WebPage::Impl::Refusal(const HttpResponse& response) const {
   if (response.error.starts_with("redirect refused"))
     return "The page moved to an address this window does not show.";
   if (!response.ok()) return "The page could not be loaded (" + response.error + ").";
+  // A picture, a sound or a film the server names as such is no page to lay out.
+  const std::string type = response.Header("Content-Type").value_or("");
+  for (const char* media : {"image/", "audio/", "video/", "font/"})
+    if (type.starts_with(media)) return "The address is not a page (" + type + ").";
   return {};
 }
 
@@ -95,6 +101,7 @@ void WebPage::Impl::Arrived() {
     Fail("The page cannot be shown: " + refused + ".");
     return;
   }
+  style_rules = outline.style_rules;
   const std::string base =
       outline.base.empty() ? address : ResolvePageAddress(address, outline.base).value_or(address);
   for (const std::string& href : outline.stylesheets)
@@ -128,6 +135,11 @@ void WebPage::Poll() {
     if (p.state != State::Loading) return;
   }
   if (!p.resources.StylesheetsDone()) return;
+  if (p.style_rules + p.resources.StylesheetRules() > p.limits.style_rules) {
+    p.Fail("The page cannot be shown: its styles have more than " +
+           std::to_string(p.limits.style_rules) + " rules.");
+    return;
+  }
   p.state = State::Shown;
   p.Build(p.markup);
   p.markup.clear();
@@ -150,16 +162,18 @@ const std::string& WebPage::title() const {
   return _impl->container.caption();
 }
 
-bool WebPage::Layout(int width, int view_height) {
+bool WebPage::Layout(int width, int view_height, float scale) {
   Impl& p = *_impl;
   width = std::max(1, width);
-  if (!p.document || (!p.relayout && width == p.layout_width && view_height == p.view_height))
+  if (!p.document || (!p.relayout && width == p.layout_width && view_height == p.view_height &&
+                      scale == p.layout_scale))
     return false;
-  p.container.SetViewSize(width, view_height);
+  p.container.SetViewSize(width, view_height, scale);
   p.document->render(width);
   p.height = std::clamp(p.document->height(), 0, p.limits.layout_height);
   p.layout_width = width;
   p.view_height = view_height;
+  p.layout_scale = scale;
   p.relayout = false;
   return true;
 }

@@ -37,10 +37,10 @@ class WebPage {
   // The page's <title>; empty while there is none.
   const std::string& title() const;
 
-  // Lays the page out `width` page px wide for a view `view_height` page px tall, again
-  // whenever the width, the view or its pictures changed: true when it did (what was painted
-  // before is stale).
-  bool Layout(int width, int view_height);
+  // Lays the page out `width` page px wide for a view `view_height` page px tall, to be
+  // painted at `scale`; again whenever one of them or its pictures changed: true when it did
+  // (what was painted before is stale).
+  bool Layout(int width, int view_height, float scale = 1.0f);
   // The laid-out height in page px, at most the limits' layout height.
   int height() const;
   // Paints the page scaled by `scale` (device px per page px) into the canvas, device row

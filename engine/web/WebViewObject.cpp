@@ -127,6 +127,8 @@ void WebViewObject::SetVisibility(bool visible) {
   if (!_visible) {
     _dragging = false;
     _velocity = 0.0f;
+    // The page stays; its painted strips go until it shows again.
+    _tiles.Clear();
     if (_collider) _collider->SetEnabled(false);
   }
 }
@@ -165,12 +167,8 @@ void WebViewObject::LateUpdate() {
   WatchWindow();
   const float scale = PageScale();
   const bool laid_out =
-      _page->Layout(static_cast<int>(view.w / scale), static_cast<int>(view.h / scale));
-  const bool fresh = laid_out || scale != _tiles_scale;
-  if (fresh) {
-    _tiles.Clear();
-    _tiles_scale = scale;
-  }
+      _page->Layout(static_cast<int>(view.w / scale), static_cast<int>(view.h / scale), scale);
+  if (laid_out) _tiles.Clear();
   if (!_pending_fragment.empty() && _page->state() != WebPage::State::Loading) {
     if (const std::optional<int> top = _page->AnchorTop(_pending_fragment))
       _scroll = static_cast<float>(*top) * scale;
@@ -185,7 +183,7 @@ void WebViewObject::LateUpdate() {
   _scroll = std::clamp(_scroll, 0.0f, MaxScroll());
   if (Engine::Current() && Engine::Current()->renderer())
     _tiles.Prepare(*_page, static_cast<int>(view.w), scale, static_cast<int>(std::round(_scroll)),
-                   static_cast<int>(view.h), fresh ? kStripsAfterLayout : kStripsPerFrame);
+                   static_cast<int>(view.h), laid_out ? kStripsAfterLayout : kStripsPerFrame);
   PlaceCollider(view);
 }
 

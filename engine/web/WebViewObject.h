@@ -108,7 +108,6 @@ class WebViewObject : public Drawable, public PointerHandler, public ScrollHandl
   std::unique_ptr<WebPage> _page;
   std::string _pending_fragment;  // a place on the page to scroll to once it is laid out
   PageTiles _tiles;
-  float _tiles_scale = 0.0f;
   float _scroll = 0.0f;
   // A drag: where it began, the scroll then, whether it moved past a tap, its speed.
   Vec2 _press;

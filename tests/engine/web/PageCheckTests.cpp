@@ -35,6 +35,7 @@ TEST(PageCheck, PagesPastALimitAreRefusedWithTheReason) {
   limits.nodes = 500;
   limits.depth = 40;
   limits.parse_bytes = std::int64_t{4} << 20;
+  limits.style_rules = 10;
   struct Case {
     std::string html;
     const char* reason;  // a part of the reason
@@ -42,11 +43,14 @@ TEST(PageCheck, PagesPastALimitAreRefusedWithTheReason) {
       {Repeat("<p>a</p>", 400), "more than 500 parts"},
       {Repeat("<div>", 60) + "deep", "deeper than 40 levels"},
       {"<table><tr><td colspan=5000>x</td></tr></table>", "more than 1000 columns"},
-      {"<div>" + [] {
-         std::string tags;  // distinct, so the parser keeps cloning every one of them
-         for (int i = 0; i < 1000; ++i) tags += "<b id=" + std::to_string(i) + ">";
-         return tags;
-       }() + "</div>" + Repeat("<div>x</div>", 3000),
+      {"<style>" + Repeat("p { color: red }", 11) + "</style>", "more than 10 rules"},
+      {"<div>" +
+           [] {
+             std::string tags;  // distinct, so the parser keeps cloning every one of them
+             for (int i = 0; i < 1000; ++i) tags += "<b id=" + std::to_string(i) + ">";
+             return tags;
+           }() +
+           "</div>" + Repeat("<div>x</div>", 3000),
        "reading the page's markup takes more than"},
   };
   for (const Case& c : cases) {

@@ -59,8 +59,9 @@ class WebViewObjectTest : public ::testing::Test {
   }
 
   void Serve(const std::string& path, const std::string& html) {
-    server.Serve("GET", path,
-                 testsupport::LoopbackResponse(html).Header("Content-Type", "text/html"));
+    testsupport::LoopbackResponse page(html);
+    page.content_type = "text/html";
+    server.Serve("GET", path, page);
   }
   // Opens the page and steps until it is shown or failed, and drawn.
   void Open(const std::string& path) {
@@ -214,11 +215,19 @@ TEST_F(WebViewObjectTest, APageThatCannotBeShownSaysWhy) {
                  return deep;
                }())));
   server.Serve("GET", "/slow.html", testsupport::LoopbackResponse().Stall());
+  server.Serve("GET", "/rules.css", testsupport::LoopbackResponse(std::string(41, '{')));
+  testsupport::LoopbackResponse picture(testsupport::AsText(testsupport::PngBytes(4, 4)));
+  picture.content_type = "image/png";
+  server.Serve("GET", "/banner.png", picture);
+  server.Serve(
+      "GET", "/styled.html",
+      testsupport::LoopbackResponse(Page("Styled", "<link rel=stylesheet href=rules.css>")));
   server.Serve("GET", "/moves.html",
                testsupport::LoopbackResponse("", 302).Header("Location", other.Url("/moved.html")));
   engine::PageLimits limits;
   limits.page_bytes = 4000;
   limits.depth = 40;
+  limits.style_rules = 40;
   struct Case {
     const char* path;
     const char* reason;
@@ -227,6 +236,8 @@ TEST_F(WebViewObjectTest, APageThatCannotBeShownSaysWhy) {
       {"/missing.html", "404"},
       {"/large.html", "larger than 3 KiB"},
       {"/deep.html", "deeper than 40 levels"},
+      {"/styled.html", "more than 40 rules"},
+      {"/banner.png", "not a page (image/png)"},
       {"/slow.html", "did not answer in time", 1.0f},
       {"/moves.html", "moved to an address this window does not show"},
   };
@@ -245,6 +256,18 @@ TEST_F(WebViewObjectTest, APageThatCannotBeShownSaysWhy) {
   view->LoadURL("file:///etc/passwd");
   EXPECT_EQ(view->url(), Url("/moves.html")) << "a refused address is not loaded";
   EXPECT_EQ(h.errors().size(), 1u);
+}
+
+// A word with no place to break (200,000 letters) is drawn as far as the view reaches, not
+// rasterised whole.
+TEST_F(WebViewObjectTest, AWordLongerThanTheViewShowsAsFarAsItReaches) {
+  Serve("/word.html", Page("<p style=\"font-size: 30px\">" + std::string(200000, 'W') + "</p>"));
+  Open("/word.html");
+  EXPECT_EQ(view->page()->state(), WebPage::State::Shown);
+  int right_end = 0;  // ink in the view's last 100 columns
+  for (int y = kTop; y < kTop + 60; ++y)
+    for (int x = 1138 - kRight - 100; x < 1138 - kRight; ++x) right_end += At(x, y).r < 0.2f;
+  EXPECT_GT(right_end, 100) << "the word runs to the view's edge";
 }
 
 // A picture from a server the view does not show is not fetched, nor is a stylesheet past the
