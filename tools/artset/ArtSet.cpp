@@ -30,12 +30,14 @@
 #include "tools/artset/league/LeagueArt.h"
 #include "tools/artset/league/LeagueBannerArt.h"
 #include "tools/artset/league/TeamBattleArt.h"
+#include "tools/artset/screens/BalloonArt.h"
 #include "tools/artset/screens/ClubArt.h"
 #include "tools/artset/screens/ExpeditionArt.h"
 #include "tools/artset/screens/GuideArt.h"
 #include "tools/artset/screens/MenuArt.h"
 #include "tools/artset/screens/StartupPictures.h"
 #include "tools/artset/screens/StoryArt.h"
+#include "tools/artset/sound/MusicArt.h"
 #include "tools/artset/sound/SoundEffectArt.h"
 #include "tools/artset/sound/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
@@ -352,7 +354,8 @@ bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* err
   std::vector<std::pair<int, Picture>> pictures;
   for (auto& picture : SkillItemPictures()) pictures.push_back(std::move(picture));
   for (const auto& [image, kind] : drawn) {
-    if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == image; }))
+    if (std::none_of(pictures.begin(), pictures.end(),
+                     [&](const auto& p) { return p.first == image; }))
       pictures.emplace_back(image, ItemPicture(kind, image));
   }
   for (const auto& [image, picture] : pictures) {
@@ -553,6 +556,8 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
   for (const auto& [name, drawn] : ScoutHostSheets()) {
     if (!write(name, drawn)) return false;
   }
+  for (const auto& [name, drawn] : BalloonFrameSheets())
+    if (!write(name, drawn)) return false;
   return true;
 }
 
@@ -578,11 +583,16 @@ bool WriteVoiceSets(Writer& w, const fs::path& world, const std::vector<Look>& l
   return true;
 }
 
-// The effects are one pack in the install, so every scene finds its effects on disk.
+// The effects and the music are one pack each in the install, so every scene finds its sounds
+// on disk.
+bool WriteSoundPack(Writer& w, const char* path, const std::string& pack, std::string* error) {
+  return !pack.empty() && w.Plain(std::string("android/") + path, pack, error) &&
+         w.Install(path, error);
+}
+
 bool WriteSoundEffects(Writer& w, std::string* error) {
-  const std::string pack = DrawSoundEffectPack(error);
-  return !pack.empty() && w.Plain(std::string("android/") + kSoundEffectPack, pack, error) &&
-         w.Install(kSoundEffectPack, error);
+  return WriteSoundPack(w, kSoundEffectPack, DrawSoundEffectPack(error), error) &&
+         WriteSoundPack(w, kMusicPack, DrawMusicPack(error), error);
 }
 
 bool BuildArtSet(const ArtPaths& paths, std::string* error) {
@@ -597,20 +607,18 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   fs::remove_all(staging, ec);
   if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
   Writer writer(staging);
-  const bool built = WriteHeroines(writer, *looks, error) &&
-                     WriteKits(writer, paths.world, error) &&
-                     WriteBackgroundsAndItems(writer, paths.world, error) &&
-                     WriteStoryArt(writer, error) &&
-                     WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
-                     WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
-                     WriteCmnPictures(writer, MenuTilePictures(error), error) &&
-                     WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
-                     WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
-                     WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
-                     WriteGuideArt(writer, error) && WriteStartup(writer, error) &&
-                     WriteNoticeBanners(staging, error) &&
-                     WriteVoiceSets(writer, paths.world, *looks, error) &&
-                     WriteSoundEffects(writer, error) && writer.WriteLists(error);
+  const bool built =
+      WriteHeroines(writer, *looks, error) && WriteKits(writer, paths.world, error) &&
+      WriteBackgroundsAndItems(writer, paths.world, error) && WriteStoryArt(writer, error) &&
+      WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
+      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
+      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
+      WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
+      WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
+      WriteBingoArt(writer, error) && WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
+      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+      WriteVoiceSets(writer, paths.world, *looks, error) && WriteSoundEffects(writer, error) &&
+      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;
