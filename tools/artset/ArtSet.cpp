@@ -34,6 +34,7 @@
 #include "tools/artset/screens/ClubArt.h"
 #include "tools/artset/screens/ExpeditionArt.h"
 #include "tools/artset/screens/GuideArt.h"
+#include "tools/artset/screens/LoginBonusArt.h"
 #include "tools/artset/screens/MenuArt.h"
 #include "tools/artset/screens/StartupPictures.h"
 #include "tools/artset/screens/StoryArt.h"
@@ -557,6 +558,10 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
     if (!write(name, drawn)) return false;
   }
   for (const auto& [name, drawn] : BalloonFrameSheets())
+    if (!write(name, drawn)) return false;
+  const auto login_bonus = LoginBonusSheets(error);
+  if (!login_bonus) return false;
+  for (const auto& [name, drawn] : *login_bonus)
     if (!write(name, drawn)) return false;
   return true;
 }
