@@ -125,8 +125,9 @@ TEST_F(MiniGame, TheTickerCountsDownTheHeartsStillToWin) {
   UserData::setMinigameVHeart(30);
   DownloadingManager* game = NewGame();
   engine::SceneObject* ticker = engine::CreateObject("marquee");
-  ticker->AddComponent<TextUnit>();
+  auto* label = ticker->AddComponent<TextUnit>();
   game->_marquee = ticker->AddComponent<Marquee>();
+  game->_marquee->_text = label;
   const std::string remaining = DownloadingManager::kMessage;
   const struct {
     int32_t won;
@@ -134,6 +135,7 @@ TEST_F(MiniGame, TheTickerCountsDownTheHeartsStillToWin) {
   } steps[] = {{5, "65"}, {0, "65"}, {60, "5"}, {100, "0"}};
   for (const auto& step : steps) {
     game->addHeart(step.won);
+    h.Step();  // the ticker takes a new text on its next frame
     EXPECT_EQ(game->_marquee->GetText(), remaining + step.left) << step.won;
   }
 }

@@ -102,7 +102,7 @@ TEST_F(NameTest, TheOlderNamePlateShowsTheCard) {
   EXPECT_EQ(plate->_name->_text, "Heroine 3001");
   EXPECT_EQ(plate->_furigana->_text, card->_charaDataM->_furigana);
   EXPECT_EQ(plate->_lv->_text, "3");
-  EXPECT_EQ(plate->_nextExp->_text, "1,468");
+  EXPECT_EQ(plate->_nextExp->_text, "2,702") << "level 4 starts at 3,702";
   // A plate without parts fills what it has.
   engine::CreateObject("bare")->AddComponent<Chara::CharaNameDisp>()->SetData(*card);
 }
