@@ -159,8 +159,13 @@ struct CommonConfig {
   static bool IsNetwork() { return getNetWork() != 0; }
   static int32_t getNetWork();
 
+  static constexpr int32_t DEFAULT_DATA_DOWNLOAD_TIME_OUT = 30;
   static int32_t DataDownloadTimeOut() { return _dataDownloadTimeOut; }
-  static void SetDataDownloadTimeOut(int32_t seconds) { _dataDownloadTimeOut = seconds; }
+  // Seconds; a value that is not positive (a server's -1 for "none") takes the default, so no
+  // download waits for ever on a server that never finishes.
+  static void SetDataDownloadTimeOut(int32_t seconds) {
+    _dataDownloadTimeOut = seconds > 0 ? seconds : DEFAULT_DATA_DOWNLOAD_TIME_OUT;
+  }
 
  private:
   static std::string CachedPassword(std::string& cache, std::string_view entry);
@@ -185,6 +190,6 @@ struct CommonConfig {
 
   static inline int32_t _osVersion = 0;
   static inline std::string _deviceName;
-  static inline int32_t _dataDownloadTimeOut = 30;
+  static inline int32_t _dataDownloadTimeOut = DEFAULT_DATA_DOWNLOAD_TIME_OUT;
   static inline std::string _s1, _s2, _s3;
 };

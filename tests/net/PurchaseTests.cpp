@@ -110,7 +110,9 @@ class PurchaseTest : public roadtest::RoadTest {
     return data ? std::string((*data)["purchaseToken"].AsText()) : std::string();
   }
 
-  // The login step: set up without a payment callback, resume, wait, end.
+  // The login step: set up without a payment callback, resume, wait, end. As the login does,
+  // the plug-in ends on the frame the store reports the resume over, before the resume's own
+  // routine has seen that.
   bool LoginResume() {
     host = engine::CreateObject("GameMgr")->AddComponent<Host>();
     engine::DontDestroyOnLoad(host->gameObject());
@@ -118,8 +120,8 @@ class PurchaseTest : public roadtest::RoadTest {
     if (!StepUntil([] { return PurchasePlugin::IsSetupEnd(); })) return false;
     PurchasePlugin::ResumePurchase(host.get());
     const bool ended = StepUntil([] { return PurchasePlugin::isResumeEnd(); });
-    h.Step(2);
     PurchasePlugin::EndPaymentPlugin();
+    h.Step(2);
     return ended;
   }
 
