@@ -120,13 +120,16 @@ struct CommonConfig {
   static void SetPageFolder(std::string folder) { PAGE_FOLDER = std::move(folder); }
   static void SetInformationBaseURL(std::string url) { INFORMATION_BASE_URL = std::move(url); }
 
-  // ---- URL builders (nothing is escaped; callers escape their own values) ----
+  // ---- URL builders (the web ones escape nothing; callers escape their own values) ----
   static std::string AddURLGetQuery(std::string_view url, std::string_view query);
   static std::string GetWebServerURL(std::string_view local_url);
   static std::string GetWebPageServerURL(std::string_view local_url);
-  // cache_no null: DATA_CACHE_NO. "?t=" is appended even when the path holds a "?".
+  // cache_no null: DATA_CACHE_NO. "?t=" is appended even when the path holds a "?". The path's
+  // bytes that no address carries as they are (spaces, control and non-ASCII characters, "#")
+  // are percent-encoded.
   static std::string GetDataServerURL(std::string_view local_url, std::string_view folder,
                                       std::optional<std::string_view> cache_no = std::nullopt);
+  // The asset server's platform folder, the path with "?" and "#" encoded too, "?t=".
   static std::string GetTargetDataServerURL(
       std::string_view local_url, std::optional<std::string_view> cache_no = std::nullopt);
   // 0: first bootstrap domain, any other number the second.

@@ -386,9 +386,24 @@ TEST_F(AssetLoadTest, AHeroineBundleToDiskTheServerLacksIsReportedMissing) {
   EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
-TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
-  const std::string ids[] = {"../../../outside", "a/../../b", "..\\..\\outside",
-                             "sub/name",         "",          std::string("nul\0x", 5)};
+// Ids that would leave their folder or change the address they go into (a space or a control
+// character the transfer refuses, "?" and "#" that start a query or fragment) end as not there:
+// no request, no panel.
+TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderOrChangeTheAddressAreRefused) {
+  const std::string ids[] = {"../../../outside",
+                             "a/../../b",
+                             "..\\..\\outside",
+                             "sub/name",
+                             "",
+                             std::string("nul\0x", 5),
+                             "two words",
+                             "tab\tid",
+                             "new\nline",
+                             "q?t=1",
+                             "frag#x",
+                             "pct%2F..",
+                             "\xE2\x80\xAE"
+                             "di"};
   for (const std::string& text : ids) {
     for (auto load : {&GameAssetMgr::StartLoadAsset_Ssp, &GameAssetMgr::StartLoadAsset_ScoutSSP,
                       &GameAssetMgr::StartLoadAsset_CharaUniform3}) {
@@ -403,6 +418,7 @@ TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   h.Step(3);
   EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
   EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 // A negative id names no picture and asks the server for none; id 0 is the premium hearts'
