@@ -236,8 +236,8 @@ TEST_F(DemoPlayerScreenTest, ASkillCutInLoadsItsAnimationsUnderItsIdUntilTheNext
   // Back on it, the bundle is known to be missing for the run: played without it at once, the
   // server not asked again.
   harness.PressKey(engine::Key::Left);
-  EXPECT_TRUE(DemoFramesUntil([&] { return screen->GetShownDemo() != nullptr; }, 300));
-  EXPECT_EQ(Info(), "setup. No.0 " + skill);
+  EXPECT_TRUE(DemoFramesUntil([&] { return Info() == "setup. No.0 " + skill; }, 300));
+  for (int frame = 0; frame < 30; ++frame) DemoFrame();
   EXPECT_EQ(asks->load(), 1);
 }
 
