@@ -248,13 +248,13 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
         !w.Install(opponent_cutin, error, kHeroineCacheMark))
       return false;
     // The match faces are the heroine's plain look.
-    // "sd_face_00" and "sd_face_01" (face and head) are the small faces of the scout production
-    // and the tour walk.
+    // "sd_face_00" and "sd_face_01" (face and hair) dress the small figure: on the pitch, in
+    // the scout production and the tour walk.
     if (!w.Bundle(folder + "_league.dat",
                   {{"face.png", FacePicture(look, 96).EncodePng()},
                    {"face_mini.png", FacePicture(look, 48).EncodePng()},
-                   {"sd_face_00.png", FacePicture(look, 64).EncodePng()},
-                   {"sd_face_01.png", FacePicture(look, 64).EncodePng()}},
+                   {"sd_face_00.png", FigureFacePicture(look).EncodePng()},
+                   {"sd_face_01.png", FigureHairPicture(look).EncodePng()}},
                   error))
       return false;
     w.Cache("chara_cache.txt", id);
@@ -289,8 +289,7 @@ bool WriteKits(Writer& w, const fs::path& world, std::string* error) {
         const std::string name = "uniform3_" + id;
         if (!w.Bundle("uniform3/" + name + ".dat",
                       {{"uniform_00.png", ShirtPicture(color, keeper).EncodePng()},
-                       {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()},
-                       {"uniform_02.png", SocksPicture(color, keeper).EncodePng()}},
+                       {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()}},
                       error))
           return false;
         w.Cache("uniform3_file_list.txt", name + ".dat");

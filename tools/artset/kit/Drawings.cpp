@@ -143,16 +143,6 @@ Picture ShortsPicture(int color_type, bool keeper) {
   return p;
 }
 
-Picture SocksPicture(int color_type, bool keeper) {
-  Picture p(64, 64);
-  const Rgba kit = KitColor(color_type, keeper);
-  p.FillRect(10, 0, 16, 44, kit);
-  p.FillRect(38, 0, 16, 44, kit);
-  p.FillRect(6, 44, 24, 16, kInk);
-  p.FillRect(34, 44, 24, 16, kInk);
-  return p;
-}
-
 Picture RoomBackground(int id) {
   const bool day = id == 2;
   Picture p(569, 320);
