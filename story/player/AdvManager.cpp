@@ -175,11 +175,7 @@ void AdvManager::ApplyResponse(const Dict& response) {
     AnalyticsHelper::Send_user_finish_tutorial();
   }
   if (const Value* words = response.Find("replace_word_map")) {
-    auto map = std::make_shared<Message::WordMap>();
-    if (const Dict* dict = words->TryGetDict()) {
-      for (const auto& [key, value] : *dict) map->emplace_back(key, value.ToText());
-    }
-    _replace_word_map = std::move(map);
+    _replace_word_map = std::make_shared<Message::WordMap>(Message::ReadWordMap(*words));
   }
 }
 

@@ -47,6 +47,36 @@ TEST_F(OutsideWindow, OnlyWebAndMailAddressesGoOut) {
   EXPECT_EQ(engine::OpenedAddresses()[3], "mailto:support@example.com?subject=Hi");
 }
 
+// A web address reaches the opener as one plain address: what addresses do not carry (a space
+// before an option, a direction mark that shows the address reversed) is percent-encoded, an
+// escape already there stays, and a host that is no plain name is refused.
+TEST_F(OutsideWindow, WebAddressesGoOutPercentEncoded) {
+  struct Case {
+    const char* url;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {"https://x/ --help", "https://x/%20--help"},
+      {"https://example.com/\xE2\x80\xAE"
+       "fdp.exe",
+       "https://example.com/%E2%80%AEfdp.exe"},
+      {"https://example.com/a%20b?q=\"<x>\"#top", "https://example.com/a%20b?q=%22%3Cx%3E%22#top"},
+      {"https://ex ample.com/", nullptr},
+      {"https://%65xample.com/", nullptr},
+      {"https:// --help", nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::ClearOpenedAddresses();
+    std::string error;
+    EXPECT_EQ(engine::OpenInBrowser(c.url, &error), c.opened != nullptr) << c.url;
+    if (!c.opened) {
+      EXPECT_TRUE(engine::OpenedAddresses().empty()) << c.url;
+      continue;
+    }
+    ASSERT_EQ(engine::OpenedAddresses().size(), 1u) << c.url;
+    EXPECT_EQ(engine::OpenedAddresses()[0], c.opened);
+  }
+}
+
 // The mail client gets one plain address and at most its subject, encoded: a file to attach,
 // a body or further recipients from a banner or a setting never reach it.
 TEST_F(OutsideWindow, MailAddressesGoOutWithOnlyTheirAddressAndSubject) {
