@@ -208,7 +208,7 @@ TEST_F(ShownFateDemoToolTest, LoadsBothPlayersPlaysTheSkillCutInsAndRestartsFrom
   EXPECT_EQ(screen.GetChara(1)->GetName(), "Gamma");
   EXPECT_TRUE(screen.GetChara(1)->IsEnemy());
   EXPECT_EQ(server.Calls(kFatePath).size(), 3u);
-  EXPECT_EQ(SkillBundleAsks(), 6u) << "a new run asks again, once";
+  EXPECT_EQ(SkillBundleAsks(), 3u) << "a bundle the server lacks is asked for once a run";
   Frame();
   ASSERT_FALSE(shot->Save("fate_tool_playing").empty());
 
