@@ -66,9 +66,10 @@ class ClientRun {
   // `args` as after the program's name; "--headless" and "--data-dir" are added. Frames run
   // on the manual clock, paced only while a transfer is out, as a headless match run steps.
   // `data`: the folder to run in, which outlives the run (a later run in it starts installed);
-  // none, a fresh one of the run's own.
+  // none, a fresh one of the run's own. `shown_match`: a match plays in its view, as a window
+  // shows it (else the scene plays it unseen, as a headless run does).
   ClientRun(benchmark::State& state, std::vector<std::string> args,
-            const DataFolder* data = nullptr) {
+            const DataFolder* data = nullptr, bool shown_match = false) {
     if (!data) data = (_own_data = std::make_unique<DataFolder>()).get();
     _data = data->path();
     if (_data.empty()) {
@@ -115,7 +116,7 @@ class ClientRun {
     engine::Time::SetManualClock(true);
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
-    app::RegisterMatchScene(_config.seed, false, _config.demo_player_mode);
+    app::RegisterMatchScene(_config.seed, shown_match, _config.demo_player_mode);
     app::RegisterHalfTimeScene();
     if (_config.match) {
       _match = std::make_shared<app::MatchRun>(
