@@ -23,6 +23,7 @@
 #include "app/run/MatchRun.h"
 #include "app/run/UnattendedStart.h"
 #include "bench/ClientRun.h"
+#include "bench/Display.h"
 #include "bench/StandIn.h"
 #include "chara/detail/list/ConditionManager.h"
 #include "core/game/GameMgr.h"
@@ -40,10 +41,12 @@ constexpr int kEnterFrames = 5;
 constexpr int kFrameLimit = 30000;
 constexpr const char* kScout = "scout_ver5";
 constexpr const char* kHub = "chara_hub";
+constexpr const char* kTitle = "title";
 
 struct SceneFrames {
   double enter = 0, worst_wall = 0;
   std::vector<double> steady, draws;
+  double process_cpu = 0, span = 0;  // the steady frames' process CPU and wall time with rests
 };
 
 double Median(std::vector<double> v) {
@@ -62,9 +65,10 @@ void HoldUnattendedStart(bool hold) {
 // The frames of each screen, by the name the road gives it.
 class ScreenFrames {
  public:
-  // One stepped frame in screen `label`, its `in_scene`th there.
+  // One stepped frame in screen `label`, its `in_scene`th there; `process_cpu` and `span`, the
+  // process's CPU seconds and the wall seconds of the frame with its rest.
   void Add(const std::string& label, int in_scene, const bench::ClientRun::FrameTime& took,
-           bool paced, double draw_seconds) {
+           bool paced, double draw_seconds, double process_cpu, double span) {
     SceneFrames& frames = _screens[label];
     if (in_scene < kEnterFrames) {
       frames.enter = std::max(frames.enter, took.cpu * 1e3);
@@ -72,12 +76,18 @@ class ScreenFrames {
       frames.steady.push_back(took.cpu * 1e3);
       frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
       frames.draws.push_back(draw_seconds * 1e3);
+      frames.process_cpu += process_cpu;
+      frames.span += span;
     }
   }
   bool Has(const std::string& label) const { return _screens.count(label) != 0; }
-  void Report(benchmark::State& state) const {
+  // `shares`: each screen's `<scene>_cpu_share` too, the process's CPU over the wall time of
+  // its steady frames (frames held to the frame rate).
+  void Report(benchmark::State& state, bool shares = false) const {
     for (const auto& [name, frames] : _screens) {
       if (name.empty() || name.front() == '_') continue;
+      if (shares && frames.span > 0)
+        state.counters[name + "_cpu_share"] = frames.process_cpu / frames.span;
       state.counters[name + "_enter_ms"] = frames.enter;
       if (frames.steady.empty()) continue;
       state.counters[name + "_median_ms"] = Median(frames.steady);
@@ -104,13 +114,20 @@ constexpr Stop kRoad[] = {
     {ConditionManager::SCENE_NAME, kHub},
     {League2Select::Main_League2Select::SCENE_NAME, League2Select::Main_League2Select::SCENE_NAME}};
 
-void BM_ScreenRoad(benchmark::State& state) {
-  bench::StandIn server;
-  if (server.url().empty()) return state.SkipWithError("the stand-in server did not start");
-  bench::ClientRun run(
-      state, {"--server", server.url(), "--launch-link", std::string("scene://") + kScout});
-  if (!run.ready()) return;
+// The road from the first start to `last` (a label of kRoad, or a screen before the scout)
+// held still; a window's frames are held to the frame rate.
+ScreenFrames Road(benchmark::State& state, bench::ClientRun::Options options, const char* last) {
   ScreenFrames screens;
+  bench::StandIn server;
+  if (server.url().empty()) {
+    state.SkipWithError("the stand-in server did not start");
+    return screens;
+  }
+  bench::ClientRun run(
+      state, {"--server", server.url(), "--launch-link", std::string("scene://") + kScout},
+      options);
+  if (!run.ready()) return screens;
+  run.HoldToFrameRate(options.window);
   size_t next = 0;  // the stop of kRoad asked for next
   for (auto _ : state) {
     std::string scene, label;
@@ -118,6 +135,8 @@ void BM_ScreenRoad(benchmark::State& state) {
     for (int frame = 0; frame < kFrameLimit && !run.engine().quitRequested(); ++frame) {
       HoldUnattendedStart(in_scene < kHold);
       const bool paced = app::TransferUnderWay();
+      const double cpu = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
+      const double wall = bench::Seconds(CLOCK_MONOTONIC);
       const bench::ClientRun::FrameTime took = run.Step();
       const std::string now = engine::ActiveSceneName();
       if (now != scene) {
@@ -126,8 +145,11 @@ void BM_ScreenRoad(benchmark::State& state) {
         in_scene = 0;
       }
       if (in_scene < kHold)
-        screens.Add(label, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds());
+        screens.Add(label, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds(),
+                    bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu,
+                    bench::Seconds(CLOCK_MONOTONIC) - wall);
       ++in_scene;
+      if (in_scene == kHold && label == last) break;
       const bool road_on = scene == kScout || (next > 0 && label == kRoad[next - 1].label);
       if (!road_on || in_scene != kHold) continue;
       if (next == std::size(kRoad)) break;
@@ -140,10 +162,33 @@ void BM_ScreenRoad(benchmark::State& state) {
       FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(std::string("scene://") + stop.scene);
     }
   }
+  if (!screens.Has(last))
+    state.SkipWithError((std::string("the road did not reach ") + last).c_str());
+  return screens;
+}
+
+// The whole road; `window:1` in a window on the display (a virtual one when none is set).
+void BM_ScreenRoad(benchmark::State& state) {
+  const bool window = state.range(0) != 0;
+  bench::Display display;
+  if (window && display.name().empty()) return state.SkipWithError("no display (Xvfb)");
+  const ScreenFrames screens = Road(state, {.window = window}, kRoad[std::size(kRoad) - 1].label);
+  if (state.error_occurred()) return;
   for (const Stop& stop : kRoad)
     if (!screens.Has(stop.label))
       return state.SkipWithError((std::string("the road did not reach ") + stop.label).c_str());
-  screens.Report(state);
+  screens.Report(state, window);
+}
+
+// The title in a window: `device:1` draws with SDL's renderer even where it is not
+// accelerated (OpenGL on the processor, as every frame was shown before), `device:0` as the
+// client chooses. Wanted: `title_cpu_share` under 0.15, `title_worst_wall_ms` under 8.
+void BM_WindowTitle(benchmark::State& state) {
+  bench::Display display;
+  if (display.name().empty()) return state.SkipWithError("no display (Xvfb)");
+  const ScreenFrames screens =
+      Road(state, {.window = true, .device_always = state.range(0) != 0}, kTitle);
+  if (!state.error_occurred()) screens.Report(state, true);
 }
 
 // The shown match: a `--match` run with every frame drawn, from the first start to the
@@ -151,7 +196,8 @@ void BM_ScreenRoad(benchmark::State& state) {
 void BM_ShownMatch(benchmark::State& state) {
   bench::StandIn server;
   if (server.url().empty()) return state.SkipWithError("the stand-in server did not start");
-  bench::ClientRun run(state, {"--match", "--seed", "7", "--server", server.url()}, nullptr, true);
+  bench::ClientRun run(state, {"--match", "--seed", "7", "--server", server.url()},
+                       {.shown_match = true});
   if (!run.ready()) return;
   ScreenFrames screens;
   for (auto _ : state) {
@@ -166,7 +212,8 @@ void BM_ShownMatch(benchmark::State& state) {
         in_scene = 0;
       }
       if (scene == League2Select::Main_League2Select::MATCH_SCENE_NAME)
-        screens.Add(scene, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds());
+        screens.Add(scene, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds(),
+                    0, 0);
       ++in_scene;
     }
   }
@@ -176,5 +223,16 @@ void BM_ShownMatch(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ScreenRoad)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScreenRoad)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowTitle)
+    ->ArgName("device")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_ShownMatch)->Iterations(1)->Unit(benchmark::kSecond);

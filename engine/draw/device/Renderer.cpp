@@ -150,7 +150,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     r->_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, SDL_WINDOW_RESIZABLE);
-    if (r->_window && AcceleratedWindows())
+    if (r->_window && (options.device_always || AcceleratedWindows()))
       r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     if (r->_window && !r->_device) {
       // Drawing on the processor either way: the engine's own drawer fills the frame and the

@@ -37,6 +37,8 @@ struct RendererOptions {
   int width = 1138;
   int height = 640;
   std::string title = "pitchside";
+  // A window draws with SDL's renderer even where it is not accelerated (to compare).
+  bool device_always = false;
 };
 
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
