@@ -132,6 +132,7 @@ class ClientRun {
       _last_draw = Seconds(CLOCK_MONOTONIC) - wall;
     });
     engine::Time::SetManualClock(true);
+    _engine->SetPaceWhile(app::RealClockWorkUnderWay);
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
     app::RegisterMatchScene(_config.seed, options.shown_match, _config.demo_player_mode);
@@ -163,22 +164,19 @@ class ClientRun {
   struct FrameTime {
     double wall = 0, cpu = 0, paced = 0;
   };
-  // One frame. Held to the frame rate, a frame that ends early rests out its share of a
-  // second, as a window's run holds it; else a frame rests only while a transfer is out, 2 ms.
-  // While a transfer is out the next frame stands for the real time this one took with its
-  // rest, as the program's run paces (time-outs count frame time).
+  // One frame, rested as the program's run rests it (Engine::RestAfter): held to the frame rate,
+  // a frame that ends early rests out its share of a second, as in a window; while work on
+  // the real clock runs (app::RealClockWorkUnderWay: a transfer, a load, a write), held or
+  // not, a frame rests briefly, and the next frame stands for the real time this one took with
+  // its rest (time-outs count frame time).
   FrameTime Step() {
     const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     _engine->Step();
     FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
-    const bool transfer = app::TransferUnderWay();
-    if (_at_frame_rate && _engine->targetFrameRate() > 0) {
-      const double left = 1.0 / _engine->targetFrameRate() - took.wall;
-      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    } else if (transfer) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (transfer) {
+    const bool waiting = app::RealClockWorkUnderWay();
+    const double rest = _at_frame_rate || waiting ? _engine->RestAfter(took.wall) : 0.0;
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    if (waiting) {
       took.paced = Seconds(CLOCK_MONOTONIC) - wall;
       engine::Time::Advance(took.paced);
     }
