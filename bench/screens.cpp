@@ -192,12 +192,17 @@ void BM_WindowTitle(benchmark::State& state) {
 }
 
 // The shown match: a `--match` run with every frame drawn, from the first start to the
-// result; the match scene's frames as the road's screens'.
+// result; the match scene's frames as the road's screens'. `window:1` in a window.
 void BM_ShownMatch(benchmark::State& state) {
+  const bool window = state.range(0) != 0;
+  bench::Display display;
+  if (window && display.name().empty()) return state.SkipWithError("no display (Xvfb)");
   bench::StandIn server;
   if (server.url().empty()) return state.SkipWithError("the stand-in server did not start");
+  // Not held to the frame rate even in a window: each frame's own cost is what is measured,
+  // and a whole match in real time would take minutes.
   bench::ClientRun run(state, {"--match", "--seed", "7", "--server", server.url()},
-                       {.shown_match = true});
+                       {.shown_match = true, .window = window});
   if (!run.ready()) return;
   ScreenFrames screens;
   for (auto _ : state) {
@@ -235,4 +240,9 @@ BENCHMARK(BM_WindowTitle)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_ShownMatch)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ShownMatch)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

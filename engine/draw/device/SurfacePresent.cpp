@@ -15,15 +15,6 @@ namespace {
 // Past this many rectangles one covering box is shown instead (each is a call to the display).
 constexpr size_t kMaxRects = 48;
 
-bool TileDiffers(const std::uint32_t* shown, const std::uint32_t* frame, int x, int y, int w, int h,
-                 int pitch) {
-  for (int row = y; row < y + h; ++row) {
-    const size_t at = static_cast<size_t>(row) * pitch + x;
-    if (std::memcmp(shown + at, frame + at, sizeof(std::uint32_t) * w) != 0) return true;
-  }
-  return false;
-}
-
 DeviceRect Union(const std::vector<DeviceRect>& rects) {
   int x0 = rects.front().x, y0 = rects.front().y, x1 = x0, y1 = y0;
   for (const DeviceRect& r : rects) {
@@ -40,19 +31,37 @@ DeviceRect Union(const std::vector<DeviceRect>& rects) {
 std::vector<DeviceRect> ChangedRects(const std::uint32_t* shown, const std::uint32_t* frame,
                                      int width, int height, int pitch) {
   std::vector<DeviceRect> rects;
+  const int tiles = (width + kPresentTile - 1) / kPresentTile;
+  std::vector<bool> changed(tiles);
   for (int y = 0; y < height; y += kPresentTile) {
     const int h = std::min(kPresentTile, height - y);
-    int run_start = -1;
-    for (int x = 0; x < width; x += kPresentTile) {
-      const bool differs =
-          TileDiffers(shown, frame, x, y, std::min(kPresentTile, width - x), h, pitch);
-      if (differs && run_start < 0) run_start = x;
-      if (!differs && run_start >= 0) {
-        rects.push_back(DeviceRect{run_start, y, x - run_start, h});
-        run_start = -1;
+    std::fill(changed.begin(), changed.end(), false);
+    int left = tiles;  // tiles of the band not yet found changed
+    // A row that did not change is passed in one comparison; in one that did, only the tiles
+    // not yet found changed are looked at.
+    for (int row = y; row < y + h && left > 0; ++row) {
+      const std::uint32_t* a = shown + static_cast<size_t>(row) * pitch;
+      const std::uint32_t* b = frame + static_cast<size_t>(row) * pitch;
+      if (std::memcmp(a, b, sizeof(std::uint32_t) * width) == 0) continue;
+      for (int t = 0; t < tiles; ++t) {
+        if (changed[t]) continue;
+        const int x = t * kPresentTile, w = std::min(kPresentTile, width - x);
+        if (std::memcmp(a + x, b + x, sizeof(std::uint32_t) * w) != 0) {
+          changed[t] = true;
+          --left;
+        }
       }
     }
-    if (run_start >= 0) rects.push_back(DeviceRect{run_start, y, width - run_start, h});
+    for (int t = 0; t < tiles;) {
+      if (!changed[t]) {
+        ++t;
+        continue;
+      }
+      const int first = t;
+      while (t < tiles && changed[t]) ++t;
+      const int x = first * kPresentTile;
+      rects.push_back(DeviceRect{x, y, std::min(t * kPresentTile, width) - x, h});
+    }
   }
   return rects;
 }
