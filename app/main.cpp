@@ -44,13 +44,11 @@ int ReportMatch(const app::MatchRun& match) {
 }
 
 // Without a window nothing is heard: the dummy sound driver, unless one was asked for. A match
-// run steps its frames as fast as they go, at the frame rate's pace only while a transfer is
+// run steps its frames as fast as they go, at the real clock's pace only while a transfer is
 // out (its time-out counts frame time), so the same seed still plays the same match.
-void PrepareHeadless(engine::Engine& engine, const app::AppConfig& config) {
+void PrepareHeadless(const app::AppConfig& config) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!config.match) return;
-  engine::Time::SetManualClock(true);
-  engine.SetPaceWhile(app::TransferUnderWay);
+  if (config.match) engine::Time::SetManualClock(true);
 }
 
 }  // namespace
@@ -81,10 +79,13 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
   renderer->Attach(engine);
   ShippedFonts::Register(renderer->fonts());
+  // While a transfer, a load or a write is under way the frames' steps wait on it, not on the
+  // screen: they follow one another with a short rest instead of a whole frame's.
+  engine.SetPaceWhile(app::RealClockWorkUnderWay);
   if (renderer->headless()) {
     // No display: a run without a window, whatever the command line said.
     config.headless = true;
-    PrepareHeadless(engine, config);
+    PrepareHeadless(config);
   } else {
     engine::SetBrowserLaunching(true);
   }

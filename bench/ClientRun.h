@@ -46,8 +46,10 @@ class DataFolder {
     char folder[] = "/tmp/bench_client_XXXXXX";
     if (mkdtemp(folder)) _path = folder;
   }
+  // A folder that is there already, left as it is at the end.
+  explicit DataFolder(std::string existing) : _path(std::move(existing)), _owned(false) {}
   ~DataFolder() {
-    if (_path.empty()) return;
+    if (_path.empty() || !_owned) return;
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
   }
@@ -59,23 +61,39 @@ class DataFolder {
 
  private:
   std::string _path;
+  bool _owned = true;
+};
+
+struct ClientOptions {
+  // The folder to run in, which outlives the run (a later run in it starts installed); none,
+  // a fresh one of the run's own.
+  const DataFolder* data = nullptr;
+  // A match plays in its view, as a window shows it (else unseen, as a headless run plays it).
+  bool shown_match = false;
+  // A window on the display (DISPLAY), as a player's run draws; else headless.
+  bool window = false;
+  // With `window`: SDL's renderer even where it would draw on the processor.
+  bool device_always = false;
 };
 
 class ClientRun {
  public:
-  // `args` as after the program's name; "--headless" and "--data-dir" are added. Frames run
-  // on the manual clock, paced only while a transfer is out, as a headless match run steps.
-  // `data`: the folder to run in, which outlives the run (a later run in it starts installed);
-  // none, a fresh one of the run's own.
-  ClientRun(benchmark::State& state, std::vector<std::string> args,
-            const DataFolder* data = nullptr) {
+  using Options = ClientOptions;
+
+  // `args` as after the program's name; "--headless" (unless a window) and "--data-dir" are
+  // added. Frames run on the manual clock, paced only while a transfer is out, as a headless
+  // match run steps.
+  ClientRun(benchmark::State& state, std::vector<std::string> args, Options options = {}) {
+    const DataFolder* data = options.data;
     if (!data) data = (_own_data = std::make_unique<DataFolder>()).get();
     _data = data->path();
     if (_data.empty()) {
       state.SkipWithError("no data folder");
       return;
     }
-    args.insert(args.begin(), {"pitchside", "--headless", "--data-dir", _data});
+    args.insert(args.begin(), {"--data-dir", _data});
+    if (!options.window) args.insert(args.begin(), "--headless");
+    args.insert(args.begin(), "pitchside");
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::string message;
@@ -98,11 +116,12 @@ class ClientRun {
       return;
     }
     _engine = std::make_unique<engine::Engine>();
-    engine::RendererOptions options;
-    options.headless = true;
-    _renderer = engine::Renderer::Create(options);
-    if (!_renderer) {
-      state.SkipWithError("no headless renderer");
+    engine::RendererOptions shown;
+    shown.headless = !options.window;
+    shown.device_always = options.device_always;
+    _renderer = engine::Renderer::Create(shown);
+    if (!_renderer || _renderer->headless() == options.window) {
+      state.SkipWithError(options.window ? "no window (is DISPLAY set?)" : "no headless renderer");
       return;
     }
     _renderer->Attach(*_engine);
@@ -113,9 +132,10 @@ class ClientRun {
       _last_draw = Seconds(CLOCK_MONOTONIC) - wall;
     });
     engine::Time::SetManualClock(true);
+    _engine->SetPaceWhile(app::RealClockWorkUnderWay);
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
-    app::RegisterMatchScene(_config.seed, false, _config.demo_player_mode);
+    app::RegisterMatchScene(_config.seed, options.shown_match, _config.demo_player_mode);
     app::RegisterHalfTimeScene();
     if (_config.match) {
       _match = std::make_shared<app::MatchRun>(
@@ -144,21 +164,21 @@ class ClientRun {
   struct FrameTime {
     double wall = 0, cpu = 0, paced = 0;
   };
-  // One frame. While a transfer is out the next frame stands for the real time this one took
-  // with its rest, as the program's run paces (time-outs count frame time). Held to the frame
-  // rate, any other frame that ends early rests out its share of a second, as a window's run
-  // holds it; frames then pass no faster than their clock.
+  // One frame, rested as the program's run rests it (Engine::RestAfter): held to the frame rate,
+  // a frame that ends early rests out its share of a second, as in a window; while work on
+  // the real clock runs (app::RealClockWorkUnderWay: a transfer, a load, a write), held or
+  // not, a frame rests briefly, and the next frame stands for the real time this one took with
+  // its rest (time-outs count frame time).
   FrameTime Step() {
     const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     _engine->Step();
     FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
-    if (app::TransferUnderWay()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool waiting = app::RealClockWorkUnderWay();
+    const double rest = _at_frame_rate || waiting ? _engine->RestAfter(took.wall) : 0.0;
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    if (waiting) {
       took.paced = Seconds(CLOCK_MONOTONIC) - wall;
       engine::Time::Advance(took.paced);
-    } else if (_at_frame_rate && _engine->targetFrameRate() > 0) {
-      const double left = 1.0 / _engine->targetFrameRate() - took.wall;
-      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
     return took;
   }

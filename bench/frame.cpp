@@ -112,7 +112,7 @@ struct QuadScreen {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 256; ++x)
         text.push_back((x % 12 < 3 && y > 6 && y < 26) ? std::uint8_t(x % 12 == 1 ? 255 : 128)
-                                                        : std::uint8_t(0));
+                                                       : std::uint8_t(0));
     for (int i = 0; i < kWidth * kHeight; ++i) background[i] = 0xFF000000u | (i * 2654435761u >> 8);
   }
 
@@ -131,7 +131,8 @@ struct QuadScreen {
     };
     quads.Draw(bg, quad(0, 0, kWidth, kHeight, kWidth, kHeight));
     for (int i = 0; i < 12; ++i) {  // cards 1:1, every third one faded
-      engine::SoftwareQuad q = quad(20.0f + (i % 4) * 270, 20.0f + (i / 4) * 200, 256, 256, 256, 256);
+      engine::SoftwareQuad q =
+          quad(20.0f + (i % 4) * 270, 20.0f + (i / 4) * 200, 256, 256, 256, 256);
       if (i % 3 == 2) q.tint[3] = 160;
       quads.Draw(pic, q);
     }

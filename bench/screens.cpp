@@ -1,12 +1,14 @@
 // The client's own screens, headless with every frame drawn (one that would draw what the
-// screen shows keeps its pixels, as a window does), against the build's stand-in
-// server from a first start: the title, the download, the caution, the home with its first
-// visit's notices, the scout and the character list. Each screen is held still for kHold
-// frames after it is entered (the unattended start waits), then the road goes on.
-// Per screen, in the main thread's CPU time (the frame's cost on a busy machine):
+// screen shows keeps its pixels, as a window does), against the build's stand-in server from a
+// first start: the title, the download, the caution, the home with its first visit's notices,
+// the scout, the character list, the shop, a card's hub in the character list (`chara_hub`)
+// and the league select (`BM_ScreenRoad`); and the shown match, a `--match` run with every
+// frame drawn (`BM_ShownMatch`, its scene `league_game2`). Each screen of the road is held
+// still for kHold frames after it is entered (the unattended start waits), then the road goes
+// on. Per screen, in the main thread's CPU time (the frame's cost on a busy machine):
 // `<scene>_enter_ms`, the longest of the first kEnterFrames frames (the scene's build, its
-// starts and first pictures); `<scene>_median_ms` and `<scene>_worst_ms` over the held frames
-// after those (steady frames; frames that waited on a transfer are left out); beside them
+// starts and first pictures); `<scene>_median_ms` and `<scene>_worst_ms` over the frames after
+// those (steady frames; frames that waited on a transfer are left out); beside them
 // `<scene>_worst_wall_ms`, the same frames' worst on the wall clock, and `<scene>_draw_ms`, the
 // median of their draw steps. Wanted: worst under 8, enter under 16.7.
 #include <benchmark/benchmark.h>
@@ -14,15 +16,22 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/run/HeadlessPace.h"
+#include "app/run/MatchRun.h"
 #include "app/run/UnattendedStart.h"
 #include "bench/ClientRun.h"
+#include "bench/Display.h"
 #include "bench/StandIn.h"
 #include "chara/detail/list/ConditionManager.h"
+#include "core/game/GameMgr.h"
+#include "data/charascreen/CharaScreenState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "league/select/Main_League2Select.h"
+#include "shop/scene/ShopManager.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -31,10 +40,13 @@ constexpr int kHold = 150;
 constexpr int kEnterFrames = 5;
 constexpr int kFrameLimit = 30000;
 constexpr const char* kScout = "scout_ver5";
+constexpr const char* kHub = "chara_hub";
+constexpr const char* kTitle = "title";
 
 struct SceneFrames {
   double enter = 0, worst_wall = 0;
   std::vector<double> steady, draws;
+  double process_cpu = 0, span = 0;  // the steady frames' process CPU and wall time with rests
 };
 
 double Median(std::vector<double> v) {
@@ -50,19 +62,153 @@ void HoldUnattendedStart(bool hold) {
       if (auto* start = root->GetComponent<app::UnattendedStart>()) start->SetEnabled(!hold);
 }
 
+// The frames of each screen, by the name the road gives it.
+class ScreenFrames {
+ public:
+  // One stepped frame in screen `label`, its `in_scene`th there; `process_cpu` and `span`, the
+  // process's CPU seconds and the wall seconds of the frame with its rest.
+  void Add(const std::string& label, int in_scene, const bench::ClientRun::FrameTime& took,
+           bool paced, double draw_seconds, double process_cpu, double span) {
+    SceneFrames& frames = _screens[label];
+    if (in_scene < kEnterFrames) {
+      frames.enter = std::max(frames.enter, took.cpu * 1e3);
+    } else if (!paced) {
+      frames.steady.push_back(took.cpu * 1e3);
+      frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
+      frames.draws.push_back(draw_seconds * 1e3);
+      frames.process_cpu += process_cpu;
+      frames.span += span;
+    }
+  }
+  bool Has(const std::string& label) const { return _screens.count(label) != 0; }
+  // `shares`: each screen's `<scene>_cpu_share` too, the process's CPU over the wall time of
+  // its steady frames (frames held to the frame rate).
+  void Report(benchmark::State& state, bool shares = false) const {
+    for (const auto& [name, frames] : _screens) {
+      if (name.empty() || name.front() == '_') continue;
+      if (shares && frames.span > 0)
+        state.counters[name + "_cpu_share"] = frames.process_cpu / frames.span;
+      state.counters[name + "_enter_ms"] = frames.enter;
+      if (frames.steady.empty()) continue;
+      state.counters[name + "_median_ms"] = Median(frames.steady);
+      state.counters[name + "_worst_ms"] =
+          *std::max_element(frames.steady.begin(), frames.steady.end());
+      state.counters[name + "_worst_wall_ms"] = frames.worst_wall;
+      state.counters[name + "_draw_ms"] = Median(frames.draws);
+    }
+  }
+
+ private:
+  std::map<std::string, SceneFrames> _screens;
+};
+
+// Where the road goes after the scout, in order: the scene to open and the name its frames
+// take (a card's hub opens in the character list when a card is chosen before it loads).
+struct Stop {
+  const char* scene;
+  const char* label;
+};
+constexpr Stop kRoad[] = {
+    {ConditionManager::SCENE_NAME, ConditionManager::SCENE_NAME},
+    {Shop::ShopManager::SCENE_NAME, Shop::ShopManager::SCENE_NAME},
+    {ConditionManager::SCENE_NAME, kHub},
+    {League2Select::Main_League2Select::SCENE_NAME, League2Select::Main_League2Select::SCENE_NAME}};
+
+// The road from the first start to `last` (a label of kRoad, or a screen before the scout)
+// held still; a window's frames are held to the frame rate.
+ScreenFrames Road(benchmark::State& state, bench::ClientRun::Options options, const char* last) {
+  ScreenFrames screens;
+  bench::StandIn server;
+  if (server.url().empty()) {
+    state.SkipWithError("the stand-in server did not start");
+    return screens;
+  }
+  bench::ClientRun run(
+      state, {"--server", server.url(), "--launch-link", std::string("scene://") + kScout},
+      options);
+  if (!run.ready()) return screens;
+  run.HoldToFrameRate(options.window);
+  size_t next = 0;  // the stop of kRoad asked for next
+  for (auto _ : state) {
+    std::string scene, label;
+    int in_scene = 0;
+    for (int frame = 0; frame < kFrameLimit && !run.engine().quitRequested(); ++frame) {
+      HoldUnattendedStart(in_scene < kHold);
+      const bool paced = app::TransferUnderWay();
+      const double cpu = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
+      const double wall = bench::Seconds(CLOCK_MONOTONIC);
+      const bench::ClientRun::FrameTime took = run.Step();
+      const std::string now = engine::ActiveSceneName();
+      if (now != scene) {
+        scene = label = now;
+        if (next > 0 && now == kRoad[next - 1].scene) label = kRoad[next - 1].label;
+        in_scene = 0;
+      }
+      if (in_scene < kHold)
+        screens.Add(label, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds(),
+                    bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu,
+                    bench::Seconds(CLOCK_MONOTONIC) - wall);
+      ++in_scene;
+      if (in_scene == kHold && label == last) break;
+      const bool road_on = scene == kScout || (next > 0 && label == kRoad[next - 1].label);
+      if (!road_on || in_scene != kHold) continue;
+      if (next == std::size(kRoad)) break;
+      const Stop& stop = kRoad[next++];
+      if (std::string_view(stop.label) == kHub) {
+        const auto& cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
+        if (cards.empty()) break;
+        StdChara::_man_id = cards.begin()->first;
+      }
+      FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(std::string("scene://") + stop.scene);
+    }
+  }
+  if (!screens.Has(last))
+    state.SkipWithError((std::string("the road did not reach ") + last).c_str());
+  return screens;
+}
+
+// The whole road; `window:1` in a window on the display (a virtual one when none is set).
 void BM_ScreenRoad(benchmark::State& state) {
+  const bool window = state.range(0) != 0;
+  bench::Display display;
+  if (window && display.name().empty()) return state.SkipWithError("no display (Xvfb)");
+  const ScreenFrames screens = Road(state, {.window = window}, kRoad[std::size(kRoad) - 1].label);
+  if (state.error_occurred()) return;
+  for (const Stop& stop : kRoad)
+    if (!screens.Has(stop.label))
+      return state.SkipWithError((std::string("the road did not reach ") + stop.label).c_str());
+  screens.Report(state, window);
+}
+
+// The title in a window: `device:1` draws with SDL's renderer even where it is not
+// accelerated (OpenGL on the processor, as every frame was shown before), `device:0` as the
+// client chooses. Wanted: `title_cpu_share` under 0.15, `title_worst_wall_ms` under 8.
+void BM_WindowTitle(benchmark::State& state) {
+  bench::Display display;
+  if (display.name().empty()) return state.SkipWithError("no display (Xvfb)");
+  const ScreenFrames screens =
+      Road(state, {.window = true, .device_always = state.range(0) != 0}, kTitle);
+  if (!state.error_occurred()) screens.Report(state, true);
+}
+
+// The shown match: a `--match` run with every frame drawn, from the first start to the
+// result; the match scene's frames as the road's screens'. `window:1` in a window.
+void BM_ShownMatch(benchmark::State& state) {
+  const bool window = state.range(0) != 0;
+  bench::Display display;
+  if (window && display.name().empty()) return state.SkipWithError("no display (Xvfb)");
   bench::StandIn server;
   if (server.url().empty()) return state.SkipWithError("the stand-in server did not start");
-  bench::ClientRun run(
-      state, {"--server", server.url(), "--launch-link", std::string("scene://") + kScout});
+  // Not held to the frame rate even in a window: each frame's own cost is what is measured,
+  // and a whole match in real time would take minutes.
+  bench::ClientRun run(state, {"--match", "--seed", "7", "--server", server.url()},
+                       {.shown_match = true, .window = window});
   if (!run.ready()) return;
-  std::map<std::string, SceneFrames> scenes;
+  ScreenFrames screens;
   for (auto _ : state) {
     std::string scene;
     int in_scene = 0;
-    bool list_asked = false;
-    for (int frame = 0; frame < kFrameLimit && !run.engine().quitRequested(); ++frame) {
-      HoldUnattendedStart(in_scene < kHold);
+    for (int frame = 0; frame < app::kMatchFrames && !run.engine().quitRequested(); ++frame) {
       const bool paced = app::TransferUnderWay();
       const bench::ClientRun::FrameTime took = run.Step();
       const std::string now = engine::ActiveSceneName();
@@ -70,37 +216,33 @@ void BM_ScreenRoad(benchmark::State& state) {
         scene = now;
         in_scene = 0;
       }
-      SceneFrames& frames = scenes[scene];
-      if (in_scene < kEnterFrames) {
-        frames.enter = std::max(frames.enter, took.cpu * 1e3);
-      } else if (in_scene < kHold && !paced && !app::TransferUnderWay()) {
-        frames.steady.push_back(took.cpu * 1e3);
-        frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
-        frames.draws.push_back(run.lastDrawSeconds() * 1e3);
-      }
+      if (scene == League2Select::Main_League2Select::MATCH_SCENE_NAME)
+        screens.Add(scene, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds(),
+                    0, 0);
       ++in_scene;
-      if (scene == kScout && in_scene == kHold && !list_asked) {
-        list_asked = true;
-        FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(std::string("scene://") +
-                                                              ConditionManager::SCENE_NAME);
-      }
-      if (scene == ConditionManager::SCENE_NAME && in_scene >= kHold) break;
     }
   }
-  if (!scenes.count(ConditionManager::SCENE_NAME))
-    state.SkipWithError("the road did not reach the character list");
-  for (const auto& [name, frames] : scenes) {
-    if (name.empty() || name.front() == '_') continue;
-    state.counters[name + "_enter_ms"] = frames.enter;
-    if (frames.steady.empty()) continue;
-    state.counters[name + "_median_ms"] = Median(frames.steady);
-    state.counters[name + "_worst_ms"] =
-        *std::max_element(frames.steady.begin(), frames.steady.end());
-    state.counters[name + "_worst_wall_ms"] = frames.worst_wall;
-    state.counters[name + "_draw_ms"] = Median(frames.draws);
-  }
+  if (!run.match()->IsOver()) return state.SkipWithError("the match did not reach its result");
+  screens.Report(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ScreenRoad)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScreenRoad)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowTitle)
+    ->ArgName("device")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_ShownMatch)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

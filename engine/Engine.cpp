@@ -2,6 +2,7 @@
 // posted from other threads, suspend/resume and the screen size.
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -121,12 +122,17 @@ int Engine::Run(int frames) {
         std::this_thread::sleep_for(PACED_REST);
         Time::Advance(std::chrono::duration<double>(Clock::now() - begin).count());
       }
-    } else if (_target_fps > 0) {
-      const auto left = std::chrono::duration<double>(1.0 / _target_fps) - (Clock::now() - begin);
-      if (left.count() > 0) std::this_thread::sleep_for(left);
+    } else {
+      const double rest = RestAfter(std::chrono::duration<double>(Clock::now() - begin).count());
+      if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
   }
   return done;
+}
+
+double Engine::RestAfter(double took) const {
+  if (_pace_while && _pace_while()) return std::chrono::duration<double>(PACED_REST).count();
+  return _target_fps > 0 ? std::max(0.0, 1.0 / _target_fps - took) : 0.0;
 }
 
 void Engine::Suspend() {

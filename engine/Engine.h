@@ -60,11 +60,15 @@ class Engine {
   // One frame.
   void Step();
   // Steps `frames` frames (negative: until Quit), pacing to the target frame rate on the real
-  // clock. On the manual clock frames run as fast as they go, each the manual step of game
-  // time, except while `pace_while` (when set) holds: each frame then stands for the real time
-  // it took, so work measured in game time against the real world (a transfer's time-out)
-  // lasts what it would in a window. Returns the number of frames run.
+  // clock, except while `pace_while` (when set) holds: the frames' steps then wait on work
+  // measured on the real clock (a transfer), not on the screen, and a frame rests only briefly.
+  // On the manual clock frames run as fast as they go, each the manual step of game time,
+  // except while `pace_while` holds: each frame then stands for the real time it took, so work
+  // measured in game time against the real world (a transfer's time-out) lasts what it would
+  // in a window. Returns the number of frames run.
   int Run(int frames = -1);
+  // The rest after a frame that took `took` seconds on the real clock, as Run paces it.
+  double RestAfter(double took) const;
   void SetPaceWhile(std::function<bool()> pace_while) { _pace_while = std::move(pace_while); }
   void Quit() { _quit = true; }
   bool quitRequested() const { return _quit; }

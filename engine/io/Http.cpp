@@ -436,7 +436,17 @@ HttpClient::HttpClient() {
   _multi = curl_multi_init();
   if (!_multi) LogError("HttpClient: cannot start the transfer engine");
   _engine = Engine::Current();
-  if (_engine) _ticker = _engine->AddTicker(TickOrder::kHttp, [this] { Poll(); });
+  if (!_engine) return;
+  _ticker = _engine->AddTicker(TickOrder::kHttp, [this] {
+    Poll();
+    if (_running.empty() || _early_poll) return;
+    _early_poll = true;
+    Engine::Post([this, alive = std::weak_ptr<bool>(_alive)] {
+      if (!alive.lock()) return;
+      _early_poll = false;
+      Poll();
+    });
+  });
 }
 
 HttpClient::~HttpClient() {

@@ -152,7 +152,9 @@ class HttpTransfer {
 class Engine;
 
 // Runs transfers on the main thread, advanced by Poll. Made while an Engine exists, the client
-// is polled by it once a frame (as a ticker); otherwise, or in addition, call Poll yourself. One
+// is polled by it once a frame (as a ticker), and again at the start of the next frame while
+// transfers run, so one that ended while the frame rested is done before that frame's routines
+// look; otherwise, or in addition, call Poll yourself. One
 // client may run any number of transfers at once. Not for use from several threads.
 class HttpClient {
  public:
@@ -188,6 +190,9 @@ class HttpClient {
   void* _multi = nullptr;  // CURLM
   Engine* _engine = nullptr;
   int _ticker = 0;
+  // Whether a poll at the next frame's start is posted; `_alive` tells it the client is there.
+  bool _early_poll = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::unordered_map<void*, std::shared_ptr<HttpTransfer::State>> _running;  // by CURL easy
 };
 

@@ -4,11 +4,11 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Templates.h"
 
 namespace engine::templates {
 namespace {
@@ -316,28 +316,23 @@ bool JsonReader::Numbers(std::string_view key, std::vector<float>& out) const {
   return true;
 }
 
+std::unique_ptr<ParsedTemplate> ParseTemplate(std::string file, std::string_view text) {
+  auto parsed = std::make_unique<ParsedTemplate>();
+  parsed->file = std::move(file);
+  // One parser a thread: its buffers serve every parse, the documents keep only their tapes.
+  thread_local simdjson::dom::parser parser;
+  auto result = parser.parse_into_document(parsed->doc, text.data(), text.size());
+  if (auto err = result.get(parsed->root))
+    parsed->error = std::string("malformed JSON (") + simdjson::error_message(err) + ")";
+  else if (parsed->root.type() != element_type::OBJECT)
+    parsed->error = "the top level must be an object";
+  return parsed;
+}
+
 std::optional<object> FindStyle(const JsonReader& reader, std::string_view name) {
-  BuildContext& ctx = reader.context();
-  if (!ctx.styles_loaded) {
-    ctx.styles_loaded = true;
-    const std::string file = Resources::TemplateFile("Styles");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    ctx.styles_parser = std::make_unique<simdjson::dom::parser>();
-    element doc;
-    if (!in) {
-      LogError("Template " + file + ": no styles file");
-    } else if (auto err = ctx.styles_parser->parse(bytes.str()).get(doc)) {
-      LogError("Template " + file + ": malformed JSON (" + simdjson::error_message(err) + ")");
-    } else if (doc.type() != element_type::OBJECT) {
-      LogError("Template " + file + ": the top level must be an object");
-    } else {
-      ctx.styles = object(doc);
-    }
-  }
-  if (ctx.styles) {
-    auto style = ctx.styles->at_key(name);
+  const ParsedTemplate& styles = Engine::Current()->templates().Styles();
+  if (styles.error.empty()) {
+    auto style = object(styles.root).at_key(name);
     if (!style.error() && style.value_unsafe().type() == element_type::OBJECT)
       return object(style.value_unsafe());
   }

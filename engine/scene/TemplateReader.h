@@ -19,6 +19,14 @@ namespace engine {
 
 class SceneObject;
 
+// A template file's document, parsed once; instances are built from its elements.
+struct ParsedTemplate {
+  std::string file;
+  simdjson::dom::document doc;
+  simdjson::dom::element root;
+  std::string error;  // why the text is no template ("malformed JSON (...)"); empty when parsed
+};
+
 namespace templates {
 
 struct Scope;
@@ -60,10 +68,6 @@ struct PendingBind {
 struct BuildContext {
   bool failed = false;
   std::vector<PendingBind> binds;
-  // The shared styles ("templates/Styles.json"), parsed on first use.
-  std::unique_ptr<simdjson::dom::parser> styles_parser;
-  std::optional<simdjson::dom::object> styles;
-  bool styles_loaded = false;
 };
 
 // A value found for a key: the element and the scope its strings are read in.
@@ -137,6 +141,9 @@ class JsonReader final : public PropertyReader {
   Component* _component = nullptr;
   mutable std::set<std::string, std::less<>> _read;
 };
+
+// `text` parsed, named `file` in errors.
+std::unique_ptr<ParsedTemplate> ParseTemplate(std::string file, std::string_view text);
 
 // The named style of "templates/Styles.json"; nullopt (reported through `reader`) when the
 // file or the style is missing.

@@ -66,17 +66,17 @@ class Builder {
   // that names the template in another one: its parameters and its overrides.
   SceneObject* BuildPath(std::string_view path, SceneObject* parent, int depth,
                          const JsonReader* instance) {
-    const TemplateText* loaded = Engine::Current()->templates().Load(path);
+    const ParsedTemplate* loaded = Engine::Current()->templates().Load(path);
     if (!loaded) {
       _ctx.failed = true;
       return nullptr;
     }
-    return BuildText(path, *loaded, parent, depth, instance);
+    return BuildParsed(path, *loaded, parent, depth, instance);
   }
 
-  // The same for a template's text in hand.
-  SceneObject* BuildText(std::string_view path, const TemplateText& loaded, SceneObject* parent,
-                         int depth, const JsonReader* instance) {
+  // The same for a parsed template in hand.
+  SceneObject* BuildParsed(std::string_view path, const ParsedTemplate& loaded, SceneObject* parent,
+                           int depth, const JsonReader* instance) {
     const std::string& file = loaded.file;
     if (depth > kMaxNesting) {
       LogError("Template " + file + ": object " + Quote(path) + ": templates nested deeper than " +
@@ -84,21 +84,12 @@ class Builder {
       _ctx.failed = true;
       return nullptr;
     }
-    // Each nesting level keeps its own document alive while its tree is built.
-    auto parser = std::make_unique<simdjson::dom::parser>();
-    element doc;
-    if (auto err = parser->parse(loaded.text).get(doc)) {
-      LogError("Template " + file + ": object " + Quote(std::string(path)) + ": malformed JSON (" +
-               simdjson::error_message(err) + ")");
+    if (!loaded.error.empty()) {
+      LogError("Template " + file + ": object " + Quote(path) + ": " + loaded.error);
       _ctx.failed = true;
       return nullptr;
     }
-    if (doc.type() != element_type::OBJECT) {
-      LogError("Template " + file + ": object " + Quote(std::string(path)) +
-               ": the top level must be an object");
-      _ctx.failed = true;
-      return nullptr;
-    }
+    const element doc = loaded.root;
     Scope scope;
     DeclareParams(object(doc), file, scope, instance);
     SceneObject* obj = BuildNode(object(doc), file, parent, depth, scope, true);
@@ -416,19 +407,52 @@ SceneObject* CloneTree(const SceneObject& src, SceneObject* parent, World& world
 
 }  // namespace
 
-const TemplateText* TemplateCache::Load(std::string_view path) {
-  if (auto it = _texts.find(path); it != _texts.end()) return &it->second;
-  std::string file = Resources::TemplateFile(path);
-  if (file.empty()) return nullptr;  // refused, and logged
+TemplateCache::TemplateCache() = default;
+TemplateCache::~TemplateCache() = default;
+
+namespace {
+
+// The file's text, or nullopt (logged as `what`) when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& file, std::string_view what) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    LogError("Template " + file + ": object " + Quote(path) + ": no such template");
-    return nullptr;
+    LogError("Template " + file + ": " + std::string(what));
+    return std::nullopt;
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  TemplateText loaded{std::move(file), bytes.str()};
-  return &_texts.emplace(std::string(path), std::move(loaded)).first->second;
+  return std::move(bytes).str();
+}
+
+}  // namespace
+
+const ParsedTemplate* TemplateCache::Load(std::string_view path) {
+  if (auto it = _parsed.find(path); it != _parsed.end()) return it->second.get();
+  std::string file = Resources::TemplateFile(path);
+  if (file.empty()) return nullptr;  // refused, and logged
+  const auto text = ReadFile(file, "object " + Quote(path) + ": no such template");
+  if (!text) return nullptr;
+  auto parsed = templates::ParseTemplate(std::move(file), *text);
+  return _parsed.emplace(std::string(path), std::move(parsed)).first->second.get();
+}
+
+const ParsedTemplate& TemplateCache::Styles() {
+  if (!_styles) {
+    const std::string file = Resources::TemplateFile("Styles");
+    if (const auto text = ReadFile(file, "no styles file")) {
+      _styles = templates::ParseTemplate(file, *text);
+      if (!_styles->error.empty()) LogError("Template " + file + ": " + _styles->error);
+    } else {
+      _styles = std::make_unique<ParsedTemplate>();
+      _styles->error = "no styles file";
+    }
+  }
+  return *_styles;
+}
+
+void TemplateCache::Clear() {
+  _parsed.clear();
+  _styles.reset();
 }
 
 namespace {
@@ -462,9 +486,9 @@ SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
 
 SceneObject* InstantiateFromText(std::string_view label, std::string_view text,
                                  SceneObject* parent) {
-  const TemplateText loaded{std::string(label), std::string(text)};
+  const auto parsed = templates::ParseTemplate(std::string(label), text);
   return BuildInstance("InstantiateFromText", parent, [&](Builder& builder, SceneObject* at) {
-    return builder.BuildText(label, loaded, at, 0, nullptr);
+    return builder.BuildParsed(label, *parsed, at, 0, nullptr);
   });
 }
 

@@ -75,21 +75,24 @@ struct InstantiateOperation {
 std::shared_ptr<InstantiateOperation> InstantiateAsync(std::string_view path,
                                                        SceneObject* parent = nullptr);
 
-// A template's file and its text.
-struct TemplateText {
-  std::string file;
-  std::string text;
-};
+// A template's file and its document, parsed once and shared by every instance.
+struct ParsedTemplate;
 
-// Per-Engine cache of template texts by path.
+// Per-Engine cache of parsed templates by path, and of the shared styles.
 class TemplateCache {
  public:
-  // nullptr (logged) when the path leaves the templates folder or the file is missing.
-  const TemplateText* Load(std::string_view path);
-  void Clear() { _texts.clear(); }
+  TemplateCache();
+  ~TemplateCache();
+  // nullptr (logged) when the path leaves the templates folder or the file is missing; a
+  // malformed file is kept with its error, which every build of it reports.
+  const ParsedTemplate* Load(std::string_view path);
+  // "templates/Styles.json", read on first use.
+  const ParsedTemplate& Styles();
+  void Clear();
 
  private:
-  std::map<std::string, TemplateText, std::less<>> _texts;
+  std::map<std::string, std::unique_ptr<ParsedTemplate>, std::less<>> _parsed;
+  std::unique_ptr<ParsedTemplate> _styles;
 };
 
 }  // namespace engine

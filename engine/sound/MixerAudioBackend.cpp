@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/io/Log.h"
 #include "engine/sound/CueSheetPath.h"
@@ -42,6 +43,7 @@ bool MixerAudioBackend::EnsureOpen() {
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(_channels);
+  _decoder = std::make_unique<SampleDecoder>();
   _open = true;
   return true;
 }
@@ -50,8 +52,12 @@ void MixerAudioBackend::Close() {
   if (!_open) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  _decoder.reset();  // every decode asked for has ended
   for (auto* samples : {&_effects, &_voices}) {
-    for (auto& [id, sample] : *samples) Mix_FreeChunk(sample.chunk);
+    for (auto& [id, sample] : *samples) {
+      if (sample.decoding) sample.chunk = sample.decoding->chunk;
+      if (sample.chunk) Mix_FreeChunk(sample.chunk);
+    }
     samples->clear();
   }
   for (auto& [id, music] : _music) Mix_FreeMusic(music);
@@ -127,22 +133,42 @@ void MixerAudioBackend::ReleaseBGM(int32_t id) {
 int32_t MixerAudioBackend::AddSample(Samples& samples, int32_t& next_id, const std::string& path) {
   const std::optional<std::string> file = Resolve(path);
   if (!file || !EnsureOpen()) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
-  if (!chunk) {
-    LogWarning("sound: cannot load " + *file + ": " + Mix_GetError());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*file, error)) {
+    LogWarning("sound: cannot load " + *file + ": no such file");
     return -1;
   }
   const int32_t id = next_id++;
-  samples[id] = Sample{chunk, -1};
+  samples[id] = Sample{nullptr, -1, _decoder->Decode(*file)};
   return id;
+}
+
+Mix_Chunk* MixerAudioBackend::Decoded(Sample& sample) const {
+  if (sample.decoding) {
+    _decoder->Wait(*sample.decoding);
+    sample.chunk = sample.decoding->chunk;
+    if (!sample.chunk)
+      LogWarning("sound: cannot load " + sample.decoding->file + ": " + sample.decoding->error);
+    sample.decoding.reset();
+  }
+  return sample.chunk;
+}
+
+bool MixerAudioBackend::IsLoadEnd() const {
+  for (const Samples* samples : {&_effects, &_voices})
+    for (const auto& [id, sample] : *samples)
+      if (sample.decoding && !_decoder->IsDone(*sample.decoding)) return false;
+  return true;
 }
 
 void MixerAudioBackend::PlaySample(Samples& samples, int32_t id, float volume, int loops) {
   const auto it = samples.find(id);
   if (it == samples.end()) return;
   Sample& sample = it->second;
-  Mix_VolumeChunk(sample.chunk, MixVolume(volume));
-  const int channel = Mix_PlayChannel(-1, sample.chunk, loops);
+  Mix_Chunk* chunk = Decoded(sample);
+  if (!chunk) return;
+  Mix_VolumeChunk(chunk, MixVolume(volume));
+  const int channel = Mix_PlayChannel(-1, chunk, loops);
   if (channel < 0) {
     LogWarning(std::string("sound: no free channel: ") + Mix_GetError());
     return;
@@ -165,7 +191,7 @@ void MixerAudioBackend::ReleaseSample(Samples& samples, int32_t id) {
   const auto it = samples.find(id);
   if (it == samples.end()) return;
   StopSample(samples, id);
-  Mix_FreeChunk(it->second.chunk);
+  if (Mix_Chunk* chunk = Decoded(it->second)) Mix_FreeChunk(chunk);
   samples.erase(it);
 }
 

@@ -1,17 +1,23 @@
 // The SDL2_mixer sound output: ogg music, effects and voices by id.
 #pragma once
 
-// Files load at once in Add (so IsLoadEnd is always true). Effects and voices play on mixing
-// channels; an id remembers the channel it last started on, and counts as playing while that
-// channel still plays its sound. Music is one stream at a time. When the output cannot be
-// opened (no audio device) every Add answers -1 and the failure is logged once.
+// Music opens at once in AddBGM (it is decoded as it plays). An effect or a voice is decoded on
+// the decode thread (SampleDecoder): its Add answers an id at once (-1 for a file that is not
+// there), IsLoadEnd is true once every decode asked for has ended, and playing, stopping or
+// releasing an id still decoding first waits for it; a file that does not decode is logged and
+// its id then acts as released. Effects and voices play on mixing channels; an id remembers the
+// channel it last started on, and counts as playing while that channel still plays its sound.
+// Music is one stream at a time. When the output cannot be opened (no audio device) every Add
+// answers -1 and the failure is logged once.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/sound/AudioBackend.h"
+#include "engine/sound/SampleDecoder.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -26,7 +32,7 @@ class MixerAudioBackend : public AudioBackend {
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
   void Setup(int channels) override;
-  bool IsLoadEnd() const override { return true; }
+  bool IsLoadEnd() const override;
   void DebugLog() override;
 
   int32_t AddBGM(const std::string& path) override;
@@ -56,18 +62,22 @@ class MixerAudioBackend : public AudioBackend {
   struct Sample {
     Mix_Chunk* chunk = nullptr;
     int channel = -1;
+    std::shared_ptr<SampleDecoder::Job> decoding;  // until its decode has been taken
   };
   using Samples = std::map<int32_t, Sample>;
 
   bool EnsureOpen();
   std::optional<std::string> Resolve(const std::string& path);
   int32_t AddSample(Samples& samples, int32_t& next_id, const std::string& path);
+  // The sample's decoded sound, waited for while it decodes; null when it did not decode.
+  Mix_Chunk* Decoded(Sample& sample) const;
   void PlaySample(Samples& samples, int32_t id, float volume, int loops);
   void StopSample(Samples& samples, int32_t id);
   bool IsSamplePlaying(const Samples& samples, int32_t id) const;
   void ReleaseSample(Samples& samples, int32_t id);
   void Close();
 
+  std::unique_ptr<SampleDecoder> _decoder;
   bool _open = false;
   bool _open_failed = false;
   int _channels = 50;

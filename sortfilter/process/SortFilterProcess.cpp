@@ -4,10 +4,20 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+
 #include "net/device/CrashReport.h"
 #include "sortfilter/process/StableMergeSort.h"
 
 namespace SortFilter {
+namespace {
+
+// How many objects ahead a walk over a list asks for their records.
+constexpr size_t kPrefetchAhead = 8;
+// How many sort steps' keys a sorted row holds (a list's chain is rarely longer).
+constexpr size_t kKeysInRow = 3;
+
+}  // namespace
 
 std::string FoldUpper(const std::string& text) {
   std::string out;
@@ -87,21 +97,24 @@ bool SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects) const
   const size_t steps = _sortList.size();
   for (const SortProcess& step : _sortList)
     if (!step._key.read) return false;
-  // The first step's key lies in the sorted row with the object's place, so the comparisons
-  // (which the first step mostly decides: each ends on the sort id) read only the rows; the
-  // other steps' keys lie apart, by place.
+  // The first steps' keys lie in the sorted row with the object's place, so the comparisons
+  // (ties on the first key are common: a rarity has few values) read only the rows; the keys
+  // of steps past those lie apart, by place.
   struct Row {
-    SortKey first;
+    SortKey keys[kKeysInRow];
     uint32_t place;
   };
+  const size_t in_row = std::min(steps, kKeysInRow), apart = steps - in_row;
   std::vector<Row> rows(objects.size());
-  std::vector<SortKey> later((steps - 1) * objects.size());
+  std::vector<SortKey> later(apart * objects.size());
   try {
     for (size_t i = 0; i < objects.size(); ++i) {
+      if (i + kPrefetchAhead < objects.size()) objects[i + kPrefetchAhead].Prefetch();
       rows[i].place = static_cast<uint32_t>(i);
-      if (!_sortList[0]._key.read(objects[i], rows[i].first)) return false;
-      for (size_t s = 1; s < steps; ++s)
-        if (!_sortList[s]._key.read(objects[i], later[i * (steps - 1) + s - 1])) return false;
+      for (size_t s = 0; s < in_row; ++s)
+        if (!_sortList[s]._key.read(objects[i], rows[i].keys[s])) return false;
+      for (size_t s = in_row; s < steps; ++s)
+        if (!_sortList[s]._key.read(objects[i], later[i * apart + s - in_row])) return false;
     }
   } catch (const std::exception&) {
     return false;  // the comparisons on the objects report it
@@ -110,12 +123,15 @@ bool SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects) const
     return step._key.descending ? -r : r;
   };
   StableMergeSort(rows, [&](const Row& a, const Row& b) {
-    const int32_t r = signed_by(_sortList[0], SortProcessUtility::CompareKeys(a.first, b.first));
-    if (r != 0 || steps == 1) return r;
-    for (size_t s = 1; s < steps; ++s) {
+    for (size_t s = 0; s < in_row; ++s) {
+      const int32_t r =
+          signed_by(_sortList[s], SortProcessUtility::CompareKeys(a.keys[s], b.keys[s]));
+      if (r != 0) return r;
+    }
+    for (size_t s = in_row; s < steps; ++s) {
       const int32_t next = signed_by(
-          _sortList[s], SortProcessUtility::CompareKeys(later[a.place * (steps - 1) + s - 1],
-                                                        later[b.place * (steps - 1) + s - 1]));
+          _sortList[s], SortProcessUtility::CompareKeys(later[a.place * apart + s - in_row],
+                                                        later[b.place * apart + s - in_row]));
       if (next != 0) return next;
     }
     return 0;
@@ -131,8 +147,11 @@ std::vector<SortFilterObject> SortFilterProcess::Execution(
     const std::vector<SortFilterTargetOne>& targets) const {
   std::vector<SortFilterObject> result;
   result.reserve(targets.size());
-  for (const SortFilterTargetOne& target : targets)
-    if (IsPass(target)) result.push_back(target._targetObject);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    // The copy below touches the record's count: its memory is asked for ahead.
+    if (i + kPrefetchAhead < targets.size()) targets[i + kPrefetchAhead]._targetObject.Prefetch();
+    if (IsPass(targets[i])) result.push_back(targets[i]._targetObject);
+  }
   if (!_sortList.empty() && !SortByKeys(result)) {
     const size_t sort_num = result.size();
     StableMergeSort(result, [&](const SortFilterObject& a, const SortFilterObject& b) {

@@ -43,6 +43,8 @@ class SortFilterObject {
     return _type && *_type == typeid(T) ? static_cast<T*>(_record.get()) : nullptr;
   }
   bool operator==(const SortFilterObject& other) const { return _record == other._record; }
+  // Asks for the record's memory ahead of its use (a long list's records lie far apart).
+  void Prefetch() const { __builtin_prefetch(_record.get()); }
 
  private:
   std::shared_ptr<void> _record;

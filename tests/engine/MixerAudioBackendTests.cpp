@@ -1,10 +1,11 @@
-// The SDL2_mixer sound output on SDL's dummy audio driver: ids, playing state, releases, and
-// the cue-sheet mapping.
+// The SDL2_mixer sound output on SDL's dummy audio driver: ids, playing state, releases,
+// effects decoded on their own thread, and the cue-sheet mapping.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
@@ -67,6 +68,8 @@ TEST_F(MixerBackendTest, EffectsAndVoicesPlayStopAndReleaseById) {
   ASSERT_TRUE(_backend.isOpen());
   ASSERT_GE(se, 0);
   ASSERT_GE(voice, 0);
+  // Decoded on their own thread: the load ends without a frame being held for it.
+  for (int spin = 0; spin < 100'000'000 && !_backend.IsLoadEnd(); ++spin) std::this_thread::yield();
   EXPECT_TRUE(_backend.IsLoadEnd());
   EXPECT_FALSE(_backend.IsSEPlaying(se)) << "loaded, not started";
 
@@ -86,6 +89,26 @@ TEST_F(MixerBackendTest, EffectsAndVoicesPlayStopAndReleaseById) {
 
   const int32_t second = _backend.AddSE(_folder / "long.ogg");
   EXPECT_NE(second, se) << "ids of one kind stay distinct while loaded";
+}
+
+TEST_F(MixerBackendTest, SoundsStillDecodingPlayOrGoWhenAskedAndBrokenOnesActReleased) {
+  ASSERT_TRUE(engine::Files::WriteFile(_folder / "broken.ogg", std::string("not a sound")));
+  // Asked for and used at once, before any wait for the load: each call waits for its decode.
+  const int32_t played = _backend.AddSE(_folder / "long.ogg");
+  ASSERT_GE(played, 0);
+  _backend.PlaySE(played, 1.0f, true);
+  EXPECT_TRUE(_backend.IsSEPlaying(played));
+  const int32_t dropped = _backend.AddVoice(_folder / "long.ogg");
+  _backend.ReleaseVoice(dropped);  // freed once decoded (the sanitizers see a leak or a reuse)
+  EXPECT_FALSE(_backend.IsVoicePlaying(dropped));
+  // A file that is there but is no sound: an id, which then plays nothing.
+  const int32_t broken = _backend.AddSE(_folder / "broken.ogg");
+  ASSERT_GE(broken, 0);
+  _backend.PlaySE(broken, 1.0f, false);
+  EXPECT_FALSE(_backend.IsSEPlaying(broken));
+  EXPECT_TRUE(_backend.IsLoadEnd());
+  _backend.ReleaseSE(broken);
+  EXPECT_TRUE(_backend.IsSEPlaying(played)) << "the others play on";
 }
 
 TEST_F(MixerBackendTest, MissingFilesAndBadIdsDoNothing) {

@@ -18,6 +18,7 @@
 #include "engine/draw/components/Drawable.h"
 #include "engine/draw/device/HiddenSteps.h"
 #include "engine/draw/device/SdlBlendMode.h"
+#include "engine/draw/device/SurfacePresent.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/WindowEvents.h"
@@ -54,6 +55,35 @@ bool DisplayAvailable() {
     return false;
   }
   return true;
+}
+
+// Whether the window's device renderer draws on the processor: SDL's own software renderer, or
+// OpenGL on a software rasteriser (no graphics card).
+bool SoftwareRasterised(SDL_Renderer* device) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(device, &info) != 0) return false;
+  if (!(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+// Whether this display gives a window an accelerated renderer, asked of a hidden window (the
+// game's window then never becomes an OpenGL one when it will not draw with it).
+bool AcceleratedWindows() {
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 32, 32, SDL_WINDOW_HIDDEN);
+  if (!probe) return false;
+  SDL_Renderer* device = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED);
+  const bool accelerated = device && !SoftwareRasterised(device);
+  if (device) SDL_DestroyRenderer(device);
+  SDL_DestroyWindow(probe);
+  return accelerated;
 }
 
 // Device rect (y down) of a screen rect (y up), rounded to whole pixels.
@@ -114,32 +144,25 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   }
   std::unique_ptr<Renderer> r(new Renderer());
   IMG_Init(IMG_INIT_PNG);
+  int width = options.width, height = options.height;
   if (!options.headless && DisplayAvailable()) {
     r->_video_started = true;
     r->_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, SDL_WINDOW_RESIZABLE);
-    if (r->_window) {
+    if (r->_window && (options.device_always || AcceleratedWindows()))
       r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
-      if (!r->_device) r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (r->_window && !r->_device) {
+      // Drawing on the processor either way: the engine's own drawer fills the frame and the
+      // window's surface shows the parts that changed (no renderer on the window).
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      r->_present = std::make_unique<SurfacePresent>();
+      SDL_GetWindowSizeInPixels(r->_window, &width, &height);
     }
-    if (!r->_device) {
+    if (!r->_window)
       LogWarning(std::string("Renderer: no window (") + SDL_GetError() + "), drawing offscreen");
-      if (r->_window) SDL_DestroyWindow(r->_window);
-      r->_window = nullptr;
-    }
   }
-  if (!r->_device) {
-    r->_target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
-    if (r->_target) r->_device = SDL_CreateSoftwareRenderer(r->_target);
-    if (!r->_device) {
-      LogError(std::string("Renderer: cannot draw offscreen: ") + SDL_GetError());
-      return nullptr;
-    }
-    r->_quads.SetTarget(static_cast<std::uint32_t*>(r->_target->pixels), r->_target->pitch,
-                        r->_target->w, r->_target->h);
-  }
+  if (!r->_device && !r->MakeTarget(width, height)) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   r->UpdateSize();
   return r;
@@ -179,7 +202,33 @@ void Renderer::Detach() {
   _engine = nullptr;
 }
 
+bool Renderer::MakeTarget(int width, int height) {
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* device = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!device) {
+    LogError(std::string("Renderer: cannot draw offscreen: ") + SDL_GetError());
+    if (target) SDL_FreeSurface(target);
+    return false;
+  }
+  if (_device) SDL_DestroyRenderer(_device);
+  if (_target) SDL_FreeSurface(_target);
+  _device = device;
+  _target = target;
+  _quads.SetTarget(static_cast<std::uint32_t*>(_target->pixels), _target->pitch, _target->w,
+                   _target->h);
+  _frame_ops.MarkStale();
+  _surface_extra = true;
+  return true;
+}
+
 void Renderer::UpdateSize() {
+  if (_present) {
+    // The drawing surface follows the window's size.
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(_window, &w, &h);
+    if (w > 0 && h > 0 && (w != _target->w || h != _target->h)) MakeTarget(w, h);
+  }
   if (SDL_GetRendererOutputSize(_device, &_width, &_height) != 0 && _target) {
     _width = _target->w;
     _height = _target->h;
@@ -192,6 +241,7 @@ void Renderer::PumpEvents() {
   if (PumpWindowEvents(*_engine, _height)) {
     UpdateSize();
     _frame_ops.MarkStale();
+    if (_present) _present->MarkStale();
   }
 }
 
@@ -210,6 +260,11 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::ShowFrame() {
+  if (_present) {
+    if (_surface_drawn) _present->Show(_window, *_target);
+    _surface_drawn = false;
+    return;
+  }
   // An idle screen draws the same steps frame after frame: the window keeps showing them.
   const bool changed = _frame_ops.Changed();
   if (changed) {
@@ -227,6 +282,7 @@ void Renderer::DrawSurface() {
   if (changed) {
     Replay();
     _surface_extra = false;
+    _surface_drawn = true;
   }
   FrameDrawn(changed);
   _frame_ops.Shown();
@@ -256,12 +312,13 @@ void Renderer::Replay() {
 }
 
 void Renderer::Emit(const WindowOp& op) {
-  if (_window || _gathering) {
+  if (_gathering || (_window && !_target)) {
     _frame_ops.Add(op);
     return;
   }
   Execute(op);
-  if (op.kind == WindowOp::Kind::Fill || op.kind == WindowOp::Kind::Picture) _surface_extra = true;
+  if (op.kind == WindowOp::Kind::Fill || op.kind == WindowOp::Kind::Picture)
+    _surface_extra = _surface_drawn = true;
 }
 
 void Renderer::Execute(const WindowOp& op) {

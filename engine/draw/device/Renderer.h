@@ -28,6 +28,7 @@ namespace engine {
 class Component;
 class Drawable;
 class Engine;
+class SurfacePresent;
 class Texture;
 struct TextRun;
 
@@ -36,10 +37,14 @@ struct RendererOptions {
   int width = 1138;
   int height = 640;
   std::string title = "pitchside";
+  // A window draws with SDL's renderer even where it is not accelerated (to compare).
+  bool device_always = false;
 };
 
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
-// that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
+// that SDL clears and fills and SoftwareQuads draws the pictures into. A window whose renderer
+// would draw on the processor (no graphics card) draws as headless and shows the surface's
+// changed rectangles through the window's own surface (SurfacePresent). Each frame it clears the
 // screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
 // each drawing the drawables its culling mask sees in sorting order (see Drawable). A window's
 // frame is gathered first and drawn only when it differs from what the window shows; so is the
@@ -116,6 +121,8 @@ class Renderer {
   void DrawScene();
   void PumpEvents();
   void UpdateSize();
+  // A drawing surface of that size (and its software renderer) in place of the old.
+  bool MakeTarget(int width, int height);
   TextPicture* Picture(Font& font, const TextRun& run, int px);
   void KeepPixels(SDL_Surface* surface, TextPicture& picture);
   void FreePicture(TextPicture& picture);
@@ -148,8 +155,10 @@ class Renderer {
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _device = nullptr;
-  SDL_Surface* _target = nullptr;  // headless drawing surface
-  SoftwareQuads _quads;            // draws into _target
+  SDL_Surface* _target = nullptr;  // headless drawing surface, or a window's without a device
+  std::unique_ptr<SurfacePresent> _present;  // shows _target in the window
+  bool _surface_drawn = false;               // _target changed since it was shown
+  SoftwareQuads _quads;                      // draws into _target
   std::shared_ptr<DeviceTextures> _device_copies = std::make_shared<DeviceTextures>();
   WindowFrame _frame_ops;
   bool _video_started = false;
@@ -170,11 +179,11 @@ class Renderer {
   bool _has_masks = false;          // a ClipMask exists this frame
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
   std::function<bool()> _pixels_wanted;
-  bool _filling = true;  // this frame fills pixels
+  bool _filling = true;     // this frame fills pixels
   bool _gathering = false;  // a headless scene is being drawn: its steps are gathered
   // The headless surface holds pixels the last drawn steps do not account for (a GUI pass).
   bool _surface_extra = true;
-  int _still_frames = 0;    // frames in a row of one scene that drew nothing new
+  int _still_frames = 0;     // frames in a row of one scene that drew nothing new
   std::string _still_scene;  // that scene
 };
 

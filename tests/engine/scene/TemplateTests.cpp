@@ -139,16 +139,18 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheObjectAndGiveNull) {
       // The parameter's wrong value is reported where the template reads it.
       {"Test/WrongParamType", {"Part.json", "\"tint\""}},
   };
-  for (const Case& c : cases) {
-    h.ClearErrors();
-    size_t before = engine::RootObjects().size();
-    EXPECT_EQ(engine::Instantiate(c.path), nullptr) << c.path;
-    EXPECT_EQ(engine::RootObjects().size(), before) << c.path << ": a partial tree was left";
-    std::vector<std::string> errors = h.errors();
-    ASSERT_FALSE(errors.empty()) << c.path;
-    for (const std::string& m : c.mentions)
-      EXPECT_NE(errors[0].find(m), std::string::npos) << c.path << ": " << errors[0];
-  }
+  // The second pass builds from the templates read and parsed in the first.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Case& c : cases) {
+      h.ClearErrors();
+      size_t before = engine::RootObjects().size();
+      EXPECT_EQ(engine::Instantiate(c.path), nullptr) << c.path << " pass " << pass;
+      EXPECT_EQ(engine::RootObjects().size(), before) << c.path << ": a partial tree was left";
+      std::vector<std::string> errors = h.errors();
+      ASSERT_FALSE(errors.empty()) << c.path << " pass " << pass;
+      for (const std::string& m : c.mentions)
+        EXPECT_NE(errors[0].find(m), std::string::npos) << c.path << ": " << errors[0];
+    }
   EXPECT_EQ(g_awakes, 0);
   EXPECT_FALSE(engine::TemplateExists("Test/NoSuchTemplate"));
   EXPECT_TRUE(engine::TemplateExists("Test/Panel"));
