@@ -4,11 +4,14 @@
 #include "assets/fetch/RetriedFetch.h"
 #include "assets/install/FileListNoFile.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/MissingAssets.h"
 #include "foundation/common/Common.h"
 
 namespace GameLib {
 
 engine::Routine FileCacheClear::ClearCache() {
+  // New category lists may bring files the server lacked before.
+  MissingAssets::Forget();
   const bool light = GameAssetMgr::IsLightMode();
   const std::pair<int32_t, int32_t> categories[] = {
       {FileCache::ITEM, Common::ITEM_CACHE_NO},

@@ -5,6 +5,7 @@
 #include "assets/install/FileListNoFile.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/load/DataLoaderMgr.h"
+#include "assets/load/MissingAssets.h"
 
 namespace GameLib {
 
@@ -17,6 +18,8 @@ bool InstallStartupHooks::IsInstallIdle() const {
 }
 
 void InstallStartupHooks::StartInstall() {
+  // An install may bring what the asset server lacked so far.
+  MissingAssets::Forget();
   InstallMgr::GetInstance()->StartInstall();
 }
 

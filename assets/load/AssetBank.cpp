@@ -4,9 +4,11 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/LoadingQueue.h"
+#include "assets/load/MissingAssets.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/CrashReport.h"
@@ -20,6 +22,12 @@ constexpr std::string_view kFileScheme = "file://";
 
 bool IsFileUrl(std::string_view url) {
   return url.substr(0, kFileScheme.size()) == kFileScheme;
+}
+
+// A request of a bundle known to be missing hears of it from the frame loop, as any other end.
+engine::Routine TellNotFoundNextFrame(AssetBank::CallbackPtr callback) {
+  co_await engine::NextFrame{};
+  callback->NotFound();
 }
 
 }  // namespace
@@ -82,6 +90,10 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
           }
           reason = "cannot load the local file of " + _node->name;
         }
+      } else if (MissingAssets::IsMissing(url)) {
+        // A damaged local file whose server copy is known to be missing.
+        _assetBank->EndNotFound(_node, url);
+        co_return;
       } else {
         engine::HttpRequest request = engine::HttpRequest::Get(url);
         request.Timeout(static_cast<float>(CommonConfig::DataDownloadTimeOut()));
@@ -103,7 +115,7 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
           reason = "time-out";
         } else if (response.status == 404) {
           // A retry would get the same answer: the screen goes on without it.
-          _assetBank->EndNotFound(_node);
+          _assetBank->EndNotFound(_node, url);
           co_return;
         } else if (!response.ok()) {
           reason = response.error;
@@ -160,6 +172,16 @@ void AssetBank::StartReq(int32_t assetType, engine::Component* requester, const 
                          const std::string& asset_name, const std::string& category_name,
                          CallbackPtr callbackObj, int32_t prio) {
   const std::string name = asset_name.empty() ? url : asset_name;
+  if (!IsFileUrl(url) && MissingAssets::IsMissing(url) && !GetNode(assetType, name)) {
+    // Asked for once this run already: the key ends with nothing held, and no request goes.
+    if (!callbackObj) return;
+    if (requester) {
+      requester->StartRoutine(TellNotFoundNextFrame(std::move(callbackObj)));
+    } else {
+      callbackObj->NotFound();
+    }
+    return;
+  }
   auto& list = _categoryAssetDict[category_name];
   auto& sub = _assetTypeDict[assetType];
   if (auto it = sub.find(name); it != sub.end()) {
@@ -210,11 +232,14 @@ void AssetBank::Complete(const NodePtr& node, std::shared_ptr<AssetBundle> bundl
   for (const auto& callback : callbacks) callback->Success(data);
 }
 
-void AssetBank::EndNotFound(const NodePtr& node) {
-  engine::LogWarning("AssetBank: the server has no " + node->name + "; none held");
+void AssetBank::EndNotFound(const NodePtr& node, const std::string& url) {
+  if (!MissingAssets::IsMissing(url)) {
+    engine::LogWarning("AssetBank: the server has no " + node->name + "; none held");
+    MissingAssets::Remember(url);
+  }
   auto callbacks = std::move(node->_callbackObjects);
   Complete(node, nullptr, nullptr);
-  // Nothing is kept: the next request of the bundle asks the server again.
+  // No bundle is kept; the address is remembered, so later requests end at once.
   DeleteNode(node);
   for (const auto& callback : callbacks) callback->NotFound();
 }
@@ -238,7 +263,6 @@ void AssetBank::_onClickRetryBtn() {
 }
 
 bool AssetBank::IsTimeOut(double baseTime) {
-  // No limit when the install information gives none (-1), as for the transfer itself.
   const int32_t limit = CommonConfig::DataDownloadTimeOut();
   return limit > 0 && engine::Time::unscaledTimeAsDouble() - baseTime > limit;
 }

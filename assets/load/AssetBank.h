@@ -4,7 +4,8 @@
 // local file or the asset server, held by one reference per control key (category) and
 // unloaded when the last key lets it go. Each load runs as a loading-queue element with a
 // per-attempt time-out, one shared retry panel for network failures, a bundle the server lacks
-// (404) ended as none, and a fall-back from a missing or damaged local file to the server.
+// (404) ended as none and its address remembered for the run, so it is asked for once, and a
+// fall-back from a missing or damaged local file to the server.
 
 #include <cstdint>
 #include <map>
@@ -82,8 +83,7 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
   void _onClickRetryBtn();
   bool IsErrorDisp() const { return _isErrorDisp; }
   bool IsErrorWait() const { return _isErrorWait; }
-  // More than the download time-out has passed since baseTime (unscaled game clock); never
-  // with no time-out set (zero or less).
+  // More than the download time-out has passed since baseTime (unscaled game clock).
   static bool IsTimeOut(double baseTime);
 
   // Puts a complete entry held by no key yet in its sub-bank (bundles loaded elsewhere).
@@ -99,9 +99,9 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
                 const std::string& asset_name, const std::string& category_name,
                 CallbackPtr callbackObj, int32_t prio);
   void Queue(engine::Component* requester, const NodePtr& node, int32_t prio);
-  // The server has no such bundle: the entry ends empty and leaves the bank, every request of
-  // it told, no panel.
-  void EndNotFound(const NodePtr& node);
+  // The server has no such bundle at `url`: the entry ends empty and leaves the bank, every
+  // request of it told, no panel; the address is remembered for the run (MissingAssets).
+  void EndNotFound(const NodePtr& node, const std::string& url);
   // A load failed: raise the panel once for all waiting loads.
   void RaiseRetryPanel(const std::string& reason);
   // The entry has its bundle (or ended empty): unload at once when no key holds it any more,

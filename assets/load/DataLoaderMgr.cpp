@@ -73,7 +73,11 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
       case IMG: {
         auto texture = engine::Texture::LoadFromMemory(
             std::span<const std::uint8_t>(www.body.data(), www.body.size()), _url);
-        if (!texture) return OnError("not a picture");
+        // A body that is no picture the client takes is as final as a 404: asking again
+        // brings the same bytes.
+        if (!texture)
+          return EndWithoutPicture(
+              "refused the picture (not a PNG or JPEG of at most 4096 a side)");
         result = std::move(texture);
         break;
       }
@@ -88,24 +92,29 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
   }
 
   void OnFail(const engine::HttpResponse& www) {
-    if (_dataType == IMG && IsNotFound(www)) {
-      if (!_noImageResourcePath.empty()) {
-        if (auto picture = StandByPicture(_noImageResourcePath))
-          return Succeed(std::any(std::move(picture)));
-      }
-      return EndNotFound(std::any(NotFound{}));
-    }
-    if (_dataType == BINARY && IsNotFound(www)) return EndNotFound(std::any(NotFound{}));
+    if (_dataType == IMG && IsNotFound(www)) return EndWithoutPicture("the server has nothing");
+    if (_dataType == BINARY && IsNotFound(www)) return EndNotFound("the server has nothing");
     OnError(www.error);
   }
 
-  // The server has no such file: a retry would get the same answer, so the caller hears of it
-  // unsuccessful and the load gives up its slot (nothing is cached; a later request asks
-  // again).
-  void EndNotFound(const std::any& result) {
+  // A picture that will not come: the stand-by picture when there is one, else "no picture".
+  void EndWithoutPicture(std::string_view reason) {
+    if (!_noImageResourcePath.empty()) {
+      if (auto picture = StandByPicture(_noImageResourcePath)) {
+        engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url +
+                           "; the stand-by picture shows");
+        return Succeed(std::any(std::move(picture)));
+      }
+    }
+    EndNotFound(reason);
+  }
+
+  // A retry would get the same answer, so the caller hears of it unsuccessful (a NotFound)
+  // and the load gives up its slot (nothing is cached; a later request asks again).
+  void EndNotFound(std::string_view reason) {
     auto self = shared_from_this();
-    engine::LogWarning("DataLoaderMgr: the server has nothing at " + _url);
-    if (_onEndCb) _onEndCb(false, _dataType, _url, result, _data);
+    engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url);
+    if (_onEndCb) _onEndCb(false, _dataType, _url, std::any(NotFound{}), _data);
     if (auto holder = _holder.lock()) holder->Release(self);
   }
 

@@ -3,8 +3,8 @@
 // Loads single files over HTTP while the game runs (banners, notice pictures, small texts,
 // voice packs): a queue with at most two loads running, each ending in its callback. Pictures
 // and texts are kept in the data cache under their URL. A picture or binary the server does not
-// have (404) ends its load at once; any other failed load waits on the retry panel and keeps its
-// slot until the user retries it.
+// have (404), and a picture body the client refuses to decode, end their load at once; any other
+// failed load waits on the retry panel and keeps its slot until the user retries it.
 
 #include <any>
 #include <cstdint>
@@ -28,7 +28,8 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   enum DataType : int32_t { IMG = 1, TEXT = 2, BINARY = 99 };
 
   // What a picture (without a stand-by) or BINARY load the server has no file for (404) ends
-  // with: no retry follows, no panel shows.
+  // with, and a picture whose body is refused (not a PNG or JPEG, or past 4096 a side): no
+  // retry follows, no panel shows.
   struct NotFound {};
 
   // loadingData is empty on failure (a NotFound for a missing picture or binary); cbParam is
@@ -44,9 +45,10 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   // The component the loads' routines run on (one that lives across scenes). Loads asked for
   // before it is set wait for it.
   void setup(engine::Component* belong);
-  // A cached URL is answered before this returns. An IMG load the server answers with 404
-  // succeeds with noImageResourcePath, a stand-by picture of the shipped resources; without one
-  // (empty, or not shipped) the completion runs unsuccessful with no data and no retry panel.
+  // A cached URL is answered before this returns. An IMG load the server answers with 404 or
+  // with a body that is no picture succeeds with noImageResourcePath, a stand-by picture of the
+  // shipped resources; without one (empty, or not shipped) the completion runs unsuccessful
+  // with a NotFound and no retry panel.
   void requestLoad(int32_t dataType, std::string path, std::any data, onEndCb onEndCbFunc,
                    bool loadingPanel = true, std::string noImageResourcePath = "");
   // No load waits and none runs.

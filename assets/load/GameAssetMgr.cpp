@@ -5,6 +5,7 @@
 
 #include "assets/cache/FileCache.h"
 #include "assets/load/LoadingQueue.h"
+#include "assets/load/MissingAssets.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
 
@@ -65,7 +66,10 @@ class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
 
 }  // namespace
 
-GameAssetMgr::GameAssetMgr() : _asset_bank(std::make_shared<AssetBank>()) {}
+// A new manager (the system reset makes one) starts without memory of missing files.
+GameAssetMgr::GameAssetMgr() : _asset_bank(std::make_shared<AssetBank>()) {
+  MissingAssets::Forget();
+}
 
 void GameAssetMgr::SaveFileThen(const AssetLoadInfo& info, const engine::Bytes& data,
                                 engine::Component* fallback, Callback after) {

@@ -5,6 +5,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
+#include "engine/io/UrlEncode.h"
 #include "foundation/common/CommonConfig.h"
 
 namespace GameLib {
@@ -34,9 +35,20 @@ bool PlaceInInstall(GameAssetMgr::AssetLoadInfo& info) {
   return true;
 }
 
-// A text id from the server names one bundle (logged when it is not a bare name).
+// A text id from the server names one bundle: a bare name of visible ASCII characters without
+// "?", "#" or "%", which would change the address it goes into. Anything else is refused as
+// "not there" (logged): the key ends with nothing held, and no request goes.
 bool IsBareId(std::string_view id, std::string_view op) {
-  return engine::IsBareName(id, "GameAssetMgr." + std::string(op));
+  const std::string user = "GameAssetMgr." + std::string(op);
+  if (!engine::IsBareName(id, user)) return false;
+  for (const char c : id) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && byte < 0x7F && c != '?' && c != '#' && c != '%') continue;
+    engine::LogError(user + ": refused the id \"" + engine::PercentEncodeUrl(id, "") +
+                     "\": not an asset name");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

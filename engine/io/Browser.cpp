@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/io/HttpUrl.h"
+#include "engine/io/UrlEncode.h"
 #include "engine/text/Strings.h"
 
 extern char** environ;
@@ -122,6 +124,18 @@ bool IsMailAddress(std::string_view address) {
   return true;
 }
 
+// A host name or address of letters, digits, "-" and "." (an IPv6 literal comes without its
+// brackets): no percent-escape, no other character reaches the opener in the host.
+bool IsPlainHost(std::string_view host) {
+  if (host.empty()) return false;
+  for (const char c : host) {
+    const bool plain =
+        std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ':';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> MailAddressToOpen(std::string_view url) {
@@ -149,27 +163,34 @@ std::optional<std::string> MailAddressToOpen(std::string_view url) {
   return safe;
 }
 
+std::optional<std::string> WebAddressToOpen(std::string_view url) {
+  if (HasControlCharacters(url)) return std::nullopt;
+  if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return std::nullopt;
+  std::string safe = PercentEncodeUrl(url, kUrlKeep);
+  const std::optional<UrlAuthority> authority = ParseUrlAuthority(safe);
+  if (!authority || !IsPlainHost(authority->host)) return std::nullopt;
+  return safe;
+}
+
 bool IsOpenableAddress(std::string_view url) {
-  if (HasControlCharacters(url)) return false;
   if (StartsWithNoCase(url, kMailScheme)) return MailAddressToOpen(url).has_value();
-  for (const std::string_view scheme : {"http://", "https://"})
-    if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size();
-  return false;
+  return WebAddressToOpen(url).has_value();
 }
 
 bool OpenInBrowser(const std::string& url, std::string* error) {
-  if (!IsOpenableAddress(url)) {
+  std::optional<std::string> address =
+      StartsWithNoCase(url, kMailScheme) ? MailAddressToOpen(url) : WebAddressToOpen(url);
+  if (!address) {
     if (error) *error = "refused the address: only http, https and mailto addresses are opened";
     return false;
   }
-  const std::string address = MailAddressToOpen(url).value_or(url);
   bool launching = false;
   {
     std::lock_guard lock(Launches().mutex);
-    Launches().opened.push_back(address);
+    Launches().opened.push_back(*address);
     launching = Launches().launching;
   }
-  return !launching || Launch(address, error);
+  return !launching || Launch(*address, error);
 }
 
 void SetBrowserLaunching(bool launch) {

@@ -13,10 +13,15 @@
 
 namespace engine {
 
-// Whether the address may go out: an http or https address (scheme in any case) with
-// something after the scheme, or a mailto address MailAddressToOpen accepts; no control
-// characters.
+// Whether the address may go out: an http or https address WebAddressToOpen accepts, or a
+// mailto address MailAddressToOpen accepts.
 bool IsOpenableAddress(std::string_view url);
+
+// An "http://" or "https://" address (scheme in any case) as it goes to the browser: every
+// byte an address does not carry (a space, a non-ASCII character such as a direction mark)
+// percent-encoded, so the opener gets one plain address. None with a control character or
+// without a plain host name.
+std::optional<std::string> WebAddressToOpen(std::string_view url);
 
 // A "mailto:" address as it goes to the mail client: one plain address and at most its
 // subject, percent-encoded ("mailto:a@b.example?subject=Hello%20there"); every other field

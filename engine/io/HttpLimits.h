@@ -16,7 +16,7 @@ struct HttpLimits {
   float connect_timeout_seconds = 15.0f;
   // A transfer slower than this many bytes a second for `low_speed_seconds` (whole seconds,
   // at least 1) ends as timed out; waiting for the server's first byte counts as slow.
-  std::int64_t low_speed_bytes_per_second = 16;
+  std::int64_t low_speed_bytes_per_second = 256;
   int low_speed_seconds = 60;
 
   // The defaults, overridden by "PITCH_HTTP_MAX_BODY_BYTES", "PITCH_HTTP_CONNECT_TIMEOUT"

@@ -10,6 +10,7 @@
 #include "engine/io/HttpUrl.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/UrlEncode.h"
 #include "engine/text/Strings.h"
 
 namespace {
@@ -174,13 +175,17 @@ std::string CommonConfig::GetWebPageServerURL(std::string_view local_url) {
 
 std::string CommonConfig::GetDataServerURL(std::string_view local_url, std::string_view folder,
                                            std::optional<std::string_view> cache_no) {
-  return RequestDomainAsset() + std::string(folder) + std::string(local_url) +
+  // A caller's own query ("?") stays; what no address carries is encoded.
+  static const std::string keep = std::string(engine::kUrlPathKeep) + "?";
+  return RequestDomainAsset() + std::string(folder) + engine::PercentEncodeUrl(local_url, keep) +
          "?t=" + std::string(cache_no.value_or(DATA_CACHE_NO));
 }
 
 std::string CommonConfig::GetTargetDataServerURL(std::string_view local_url,
                                                  std::optional<std::string_view> cache_no) {
-  return RequestDomainAsset() + PLATFORM_NAME + "/" + std::string(local_url) +
+  // A path only: names from the server cannot start a query or a fragment.
+  return RequestDomainAsset() + PLATFORM_NAME + "/" +
+         engine::PercentEncodeUrl(local_url, engine::kUrlPathKeep) +
          "?t=" + std::string(cache_no.value_or(DATA_CACHE_NO));
 }
 

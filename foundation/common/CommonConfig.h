@@ -120,13 +120,16 @@ struct CommonConfig {
   static void SetPageFolder(std::string folder) { PAGE_FOLDER = std::move(folder); }
   static void SetInformationBaseURL(std::string url) { INFORMATION_BASE_URL = std::move(url); }
 
-  // ---- URL builders (nothing is escaped; callers escape their own values) ----
+  // ---- URL builders (the web ones escape nothing; callers escape their own values) ----
   static std::string AddURLGetQuery(std::string_view url, std::string_view query);
   static std::string GetWebServerURL(std::string_view local_url);
   static std::string GetWebPageServerURL(std::string_view local_url);
-  // cache_no null: DATA_CACHE_NO. "?t=" is appended even when the path holds a "?".
+  // cache_no null: DATA_CACHE_NO. "?t=" is appended even when the path holds a "?". The path's
+  // bytes that no address carries as they are (spaces, control and non-ASCII characters, "#")
+  // are percent-encoded.
   static std::string GetDataServerURL(std::string_view local_url, std::string_view folder,
                                       std::optional<std::string_view> cache_no = std::nullopt);
+  // The asset server's platform folder, the path with "?" and "#" encoded too, "?t=".
   static std::string GetTargetDataServerURL(
       std::string_view local_url, std::optional<std::string_view> cache_no = std::nullopt);
   // 0: first bootstrap domain, any other number the second.
@@ -159,8 +162,13 @@ struct CommonConfig {
   static bool IsNetwork() { return getNetWork() != 0; }
   static int32_t getNetWork();
 
+  static constexpr int32_t DEFAULT_DATA_DOWNLOAD_TIME_OUT = 30;
   static int32_t DataDownloadTimeOut() { return _dataDownloadTimeOut; }
-  static void SetDataDownloadTimeOut(int32_t seconds) { _dataDownloadTimeOut = seconds; }
+  // Seconds; a value that is not positive (a server's -1 for "none") takes the default, so no
+  // download waits for ever on a server that never finishes.
+  static void SetDataDownloadTimeOut(int32_t seconds) {
+    _dataDownloadTimeOut = seconds > 0 ? seconds : DEFAULT_DATA_DOWNLOAD_TIME_OUT;
+  }
 
  private:
   static std::string CachedPassword(std::string& cache, std::string_view entry);
@@ -185,6 +193,6 @@ struct CommonConfig {
 
   static inline int32_t _osVersion = 0;
   static inline std::string _deviceName;
-  static inline int32_t _dataDownloadTimeOut = 30;
+  static inline int32_t _dataDownloadTimeOut = DEFAULT_DATA_DOWNLOAD_TIME_OUT;
   static inline std::string _s1, _s2, _s3;
 };

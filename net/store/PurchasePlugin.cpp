@@ -232,6 +232,9 @@ engine::Routine ResumeRoutine(std::string data, PurchaseResumeSet set,
   co_await engine::NextFrame{};
   set.Confirm(*pd);
   SaveJournal(*pd, "the server's confirmation of resumed purchases");
+  // Delivered: no purchase is left half done, whatever becomes of the bridge meanwhile (the
+  // login ends it as soon as the store reports the resume over).
+  if (!pd->isExistHalfFinished()) PurchasePlugin::DeleteMark();
   const std::vector<std::string>& product_ids = set.product_ids;
   PurchasePlugin::GetProduct(product_ids);
   bool alive = false;

@@ -11,6 +11,7 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/object/ObjectManager.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -74,6 +75,7 @@ void AdvManager::InitScene() {
   } else {
     StartRoutine(LoadRoutine());
   }
+  for (const char* frame : kBalloonFrames) DelaySprite::RequestLoadImg(frame);
   engine::ObjRef<AdvManager> self(this);
   if (_button_skip) {
     // Live once the rows may play (StartScene_Step2): a skip before has nothing to skip.
@@ -173,11 +175,7 @@ void AdvManager::ApplyResponse(const Dict& response) {
     AnalyticsHelper::Send_user_finish_tutorial();
   }
   if (const Value* words = response.Find("replace_word_map")) {
-    auto map = std::make_shared<Message::WordMap>();
-    if (const Dict* dict = words->TryGetDict()) {
-      for (const auto& [key, value] : *dict) map->emplace_back(key, value.ToText());
-    }
-    _replace_word_map = std::move(map);
+    _replace_word_map = std::make_shared<Message::WordMap>(Message::ReadWordMap(*words));
   }
 }
 

@@ -44,6 +44,11 @@ TEST_F(CommonConfigTest, UrlBuilders) {
       {Common::GetDataServerURL("scenario/5", "", "7"), "https://cdn.test//scenario/5?t=7"},
       {Common::GetTargetDataServerURL("file_list.txt"),
        "https://cdn.test//android/file_list.txt?t=0"},
+      // Names from the server are paths only: no query, fragment or byte the transfer refuses.
+      {Common::GetTargetDataServerURL("ssp5/a b?x=1#y\t%41%g\xE2\x80\xAE.dat"),
+       "https://cdn.test//android/ssp5/a%20b%3Fx=1%23y%09%41%25g%E2%80%AE.dat?t=0"},
+      {Common::GetDataServerURL("banner/a b#c.png?v=2", "cmn/"),
+       "https://cdn.test//cmn/banner/a%20b%23c.png?v=2?t=0"},
       {Common::GetDomainServerURL(0), "https://api.test/web/common/exe_domain.php?k=123"},
       {Common::GetInformationServerURL("info.php"), "https://api.test/php/info.php"},
       {Common::AddURLGetQuery("u", "a=1"), "u?a=1"},

@@ -13,6 +13,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/MissingAssets.h"
 #include "assets/load/PathFormat.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/story/StoryStart.h"
@@ -158,8 +159,12 @@ TEST_F(HomeSceneTest, TheNavigatorsStandingPictureIsDownloadedAndShownOnAFreshIn
   };
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "the server holds her" : "the server lacks her");
-    if (held)
+    if (held) {
       pictures.server.Serve("GET", path, testsupport::LoopbackResponse(StandingPicture("0000")));
+      // A file missing once is not asked for again in the run until the memory is emptied,
+      // as an install does.
+      GameLib::MissingAssets::Forget();
+    }
     const size_t before = asked();
     ASSERT_TRUE(Visit());
     EXPECT_EQ(asked(), before + 1);

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
@@ -40,6 +41,15 @@ constexpr const char* kResumePath = "/web/shop/exe_resume_shop.php";
 constexpr const char* kFailed = R"({"res_code":1})";
 
 class Host : public engine::Component {};
+
+// The login's resume step as the login runs it: a routine on the host, started before the
+// resume's own, that ends the plug-in on the frame the store reports the resume over.
+engine::Routine LoginResumeSteps(engine::Component* host, bool* ended) {
+  PurchasePlugin::ResumePurchase(host);
+  co_await engine::WaitUntil{[] { return PurchasePlugin::isResumeEnd(); }};
+  PurchasePlugin::EndPaymentPlugin();
+  *ended = true;
+}
 
 class PurchaseTest : public roadtest::RoadTest {
  protected:
@@ -110,17 +120,17 @@ class PurchaseTest : public roadtest::RoadTest {
     return data ? std::string((*data)["purchaseToken"].AsText()) : std::string();
   }
 
-  // The login step: set up without a payment callback, resume, wait, end.
+  // The login step: set up without a payment callback, then the login's resume step.
   bool LoginResume() {
     host = engine::CreateObject("GameMgr")->AddComponent<Host>();
     engine::DontDestroyOnLoad(host->gameObject());
     PurchasePlugin::SetupPaymentPlugin(host.get(), nullptr);
     if (!StepUntil([] { return PurchasePlugin::IsSetupEnd(); })) return false;
-    PurchasePlugin::ResumePurchase(host.get());
-    const bool ended = StepUntil([] { return PurchasePlugin::isResumeEnd(); });
+    bool ended = false;
+    host->StartRoutine(LoginResumeSteps(host.get(), &ended));
+    const bool reached = StepUntil([&] { return ended; });
     h.Step(2);
-    PurchasePlugin::EndPaymentPlugin();
-    return ended;
+    return reached;
   }
 
   // Taps away the error panel of a failed request.

@@ -102,7 +102,11 @@ inline bool BuildArtSet(const std::string& out, std::string* error) {
 // request it received.
 class SampleServer {
  public:
-  explicit SampleServer(const std::string& world, const std::string& art = "") {
+  // Answers a request in place of the stand-in when it returns true (a test's hostile files).
+  using Override = std::function<bool(const httplib::Request&, httplib::Response&)>;
+
+  explicit SampleServer(const std::string& world, const std::string& art = "",
+                        Override override_answer = {}) {
     std::string error;
     const auto request_password = sampledata::ReadKeyPassword(KeysPath(), "s1", &error);
     const auto response_password = sampledata::ReadKeyPassword(KeysPath(), "s2", &error);
@@ -134,9 +138,14 @@ class SampleServer {
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
     devserver::InstallRoutes(_server, folders);
-    _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-      std::lock_guard lock(_mutex);
-      _paths.push_back(req.path);
+    _server.set_pre_routing_handler([this, override_answer = std::move(override_answer)](
+                                        const httplib::Request& req, httplib::Response& res) {
+      {
+        std::lock_guard lock(_mutex);
+        _paths.push_back(req.path);
+      }
+      if (override_answer && override_answer(req, res))
+        return httplib::Server::HandlerResponse::Handled;
       return httplib::Server::HandlerResponse::Unhandled;
     });
     EXPECT_TRUE(_run.Start(_server));

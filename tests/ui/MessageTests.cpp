@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
+#include "foundation/record/Value.h"
 #include "tests/ui/TouchTestSupport.h"
 #include "ui/fit/CameraUtility.h"
 #include "ui/text/Message.h"
@@ -88,7 +89,7 @@ class MessageTest : public TouchTest {
 };
 
 TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
-  const Message::WordMap words{{"%item%", "boots"}};
+  const Message::WordMap words{{"#item#", "boots"}};
   struct Case {
     const char* text;
     int line;
@@ -96,7 +97,7 @@ TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
   };
   for (const Case& c :
        {Case{"Hi #NAME#", 0, "Hi Aoi"}, Case{"#TEAM_NAME#@go", 0, "Harbour FC\ngo"},
-        Case{"got %item%", 0, "got boots"}, Case{"#NAME#\xEF\xBC\xA0%item%", 0, "Aoi\nboots"}}) {
+        Case{"got #item#", 0, "got boots"}, Case{"#NAME#\xEF\xBC\xA0#item#", 0, "Aoi\nboots"}}) {
     message->SetMessage(c.text, &words, true, c.line, false);
     EXPECT_EQ(message->GetPreparedMessage(), c.prepared) << c.text;
     EXPECT_EQ(label->text, c.prepared) << c.text;
@@ -104,11 +105,14 @@ TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
 }
 
 // Each word is replaced once, where it stands in the message as given: the words inside a
-// replacement, or inside a name, stay as they are.
+// replacement, or inside a name, stay as they are. Only "#...#" words are looked up; of two
+// equal words the first counts, and the names cannot be taken over.
 TEST_F(MessageTest, WordsAreReplacedInOnePassOverTheMessage) {
   UserData::SetOwnerName("#TEAM_NAME#@");
-  const Message::WordMap words{{"%a%", "%b%%b%"}, {"%b%", "%a%"}, {"%ab", "X"}};
-  EXPECT_EQ(Message::ReplaceWords("%a% %b% %ab #NAME#", &words), "%b%%b% %a% X #TEAM_NAME#@");
+  const Message::WordMap words{{"#a#", "#b##b#"}, {"#b#", "#a#"},  {"#a#", "second"},
+                               {"ab", "X"},       {"#NAME#", "Y"}, {"#", "Z"}};
+  EXPECT_EQ(Message::ReplaceWords("#a# #b# ab #NAME# #a #x#b# ##", &words),
+            "#b##b# #a# ab #TEAM_NAME#@ #a #x#a# ##");
 }
 
 // The scenario answer's worst case: seven words of 40 bytes, each replacement made of the next
@@ -130,6 +134,42 @@ TEST_F(MessageTest, ASelfFeedingWordMapGrowsTheLineOnlyByItsReplacements) {
   EXPECT_EQ(expected.size(), 7u * 41u);
 }
 
+// An answer's word map is read within its bounds, so no answer can make every line's
+// preparation walk a hundred thousand words.
+TEST_F(MessageTest, AnAnswersWordMapIsReadWithinItsBounds) {
+  const auto word = [](std::size_t i) { return "#W" + std::to_string(i) + "#"; };
+  Dict many;
+  for (std::size_t i = 0; i < Message::MaxWords + 50; ++i) many.Set(word(i), Value("v"));
+  Dict large;
+  const std::string long_value(Message::MaxWordMapBytes / 3, 'x');
+  for (std::size_t i = 0; i < 4; ++i) large.Set(word(i), Value(long_value));
+  Dict mixed{{"#COACH#", Value("head coach")},
+             {"COACH", Value("x")},
+             {"#A#B#", Value("x")},
+             {"##", Value("x")},
+             {"#N#", Value(7)}};
+  struct Case {
+    const char* what;
+    Value answer;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"more words than kept", Value(many), Message::MaxWords},
+      {"more bytes than kept", Value(large), 2},
+      {"words not of the word form", Value(mixed), 2},
+      {"not a dictionary", Value("#A#"), 0},
+  };
+  for (const Case& c : cases) {
+    const Message::WordMap map = Message::ReadWordMap(c.answer);
+    EXPECT_EQ(map.size(), c.kept) << c.what;
+    std::size_t bytes = 0;
+    for (const auto& [w, r] : map) bytes += w.size() + r.size();
+    EXPECT_LE(bytes, Message::MaxWordMapBytes) << c.what;
+  }
+  const Message::WordMap map = Message::ReadWordMap(Value(mixed));
+  EXPECT_EQ(Message::ReplaceWords("the #COACH# and #N#", &map), "the head coach and 7");
+}
+
 TEST_F(MessageTest, APreparedMessageIsCutBetweenCharactersAtItsBound) {
   h.ClearErrors();
   // An 8 MiB line of three-byte characters.
@@ -142,8 +182,9 @@ TEST_F(MessageTest, APreparedMessageIsCutBetweenCharactersAtItsBound) {
   ASSERT_EQ(h.errors().size(), 1u);
   EXPECT_NE(h.errors()[0].find(std::to_string(huge.size())), std::string::npos);
   // Words that would carry a line past the bound are cut with it.
-  const Message::WordMap words{{"x", std::string(1000, 'y')}};
-  EXPECT_EQ(Message::ReplaceWords("xxxxxx", &words), std::string(Message::MaxMessageBytes, 'y'));
+  const Message::WordMap words{{"#x#", std::string(1000, 'y')}};
+  EXPECT_EQ(Message::ReplaceWords("#x##x##x##x##x#", &words),
+            std::string(Message::MaxMessageBytes, 'y'));
 }
 
 // A player's name is never markup, wherever a line puts it.

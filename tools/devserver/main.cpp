@@ -22,6 +22,7 @@
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/HomeRoutes.h"
 #include "tools/devserver/routes/LoginBonusRoutes.h"
+#include "tools/devserver/routes/ScenarioRoutes.h"
 #include "tools/devserver/routes/TestRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -138,13 +139,16 @@ int main(int argc, char** argv) {
                                       }) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
                                          &error) ||
+        !devserver::InstallScenarioRoutes(server, data_dir, *request_password, *response_password,
+                                          std::make_shared<devserver::ScenarioReads>(), &error) ||
         !(charas = devserver::InstallCharaRoutes(server, data_dir, *request_password,
                                                  *response_password, &error))) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
-    charas->SetItemSpender(
-        [account](std::string_view item_id, int64_t count) { return account->SpendItem(item_id, count); });
+    charas->SetItemSpender([account](std::string_view item_id, int64_t count) {
+      return account->SpendItem(item_id, count);
+    });
     devserver::InstallTestRoutes(server, *request_password, *response_password);
   }
   std::unique_ptr<devserver::PostingService> posting;

@@ -1,6 +1,7 @@
 // The typewriter message's preparation and per-frame typing.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
 #include "foundation/common/TextUnitBase.h"
+#include "foundation/record/Value.h"
 #include "ui/text/Message.h"
 
 namespace {
@@ -34,28 +36,91 @@ std::string Message::GetTagName(std::string_view a_tag) {
   return name.substr(0, name.find('='));
 }
 
+bool Message::IsWordKey(std::string_view word) {
+  return word.size() >= 3 && word.front() == '#' && word.back() == '#' &&
+         word.substr(1, word.size() - 2).find('#') == std::string_view::npos;
+}
+
+Message::WordMap Message::ReadWordMap(const Value& words) {
+  WordMap map;
+  const Dict* dict = words.TryGetDict();
+  if (!dict) {
+    if (!words.IsNull())
+      engine::LogError("Message: a word map that is not a dictionary; none used");
+    return map;
+  }
+  std::size_t bytes = 0;
+  std::size_t malformed = 0;
+  std::size_t past_bounds = 0;
+  for (const auto& [word, value] : *dict) {
+    if (!IsWordKey(word)) {
+      ++malformed;
+      continue;
+    }
+    std::string replacement = value.ToText();
+    const std::size_t size = word.size() + replacement.size();
+    if (map.size() >= MaxWords || bytes + size > MaxWordMapBytes) {
+      ++past_bounds;
+      continue;
+    }
+    bytes += size;
+    map.emplace_back(word, std::move(replacement));
+  }
+  if (malformed)
+    engine::LogError("Message: " + std::to_string(malformed) +
+                     " words of the word map are not \"#...#\" words; left out");
+  if (past_bounds)
+    engine::LogError("Message: the word map passes " + std::to_string(MaxWords) + " words or " +
+                     std::to_string(MaxWordMapBytes) + " bytes; " + std::to_string(past_bounds) +
+                     " words left out");
+  return map;
+}
+
 std::string Message::ReplaceWords(std::string_view a_message, const WordMap* replace_word_map) {
   // Names are the players' own: they show as written, never as markup.
   const std::string owner = engine::EscapeRichText(UserData::GetOwnerName());
   const std::string team = engine::EscapeRichText(UserData::GetTeamName());
-  std::vector<std::pair<std::string_view, std::string_view>> words = {
-      {"@", "\n"}, {kFullWidthAt, "\n"}, {"#NAME#", owner}, {"#TEAM_NAME#", team}};
-  if (replace_word_map)
-    for (const auto& [word, replacement] : *replace_word_map)
-      if (!word.empty()) words.emplace_back(word, replacement);
-  // One pass over the message as given: at each place the first word found there is
-  // replaced, and no replacement is searched again, so words inside replacements stay as
-  // they are and the result grows at most by each word's replacement once per place.
+  // Words are "#...#" tokens, looked up where a "#" opens one; the first of a key wins, so the
+  // names cannot be replaced by the map.
+  std::unordered_map<std::string_view, std::string_view> words;
+  words.emplace("#NAME#", owner);
+  words.emplace("#TEAM_NAME#", team);
+  std::size_t longest = std::string_view("#TEAM_NAME#").size();
+  if (replace_word_map) {
+    for (const auto& [word, replacement] : *replace_word_map) {
+      if (!IsWordKey(word)) continue;
+      words.emplace(word, replacement);
+      longest = std::max(longest, word.size());
+    }
+  }
+  // One scan over the message as given: replacements are never searched again, so words inside
+  // them stay as they are, and each place costs one look-up at most.
   std::string out;
   out.reserve(std::min(a_message.size(), MaxMessageBytes));
   for (std::size_t at = 0; at < a_message.size();) {
-    std::string_view piece = a_message.substr(at, 1);
+    std::string_view piece;
     std::size_t taken = 1;
-    for (const auto& [word, replacement] : words) {
-      if (a_message.compare(at, word.size(), word) != 0) continue;
-      piece = replacement;
-      taken = word.size();
-      break;
+    const char c = a_message[at];
+    if (c == '@') {
+      piece = "\n";
+    } else if (a_message.compare(at, kFullWidthAt.size(), kFullWidthAt) == 0) {
+      piece = "\n";
+      taken = kFullWidthAt.size();
+    } else if (c == '#') {
+      piece = a_message.substr(at, 1);
+      const std::size_t close = a_message.find('#', at + 1);
+      if (close != std::string_view::npos && close - at + 1 <= longest) {
+        const auto found = words.find(a_message.substr(at, close - at + 1));
+        if (found != words.end()) {
+          piece = found->second;
+          taken = close - at + 1;
+        }
+      }
+    } else {
+      // A run of plain text up to the next place a word or a break may start.
+      const std::size_t next = a_message.find_first_of("@#\xEF", at + 1);
+      taken = (next == std::string_view::npos ? a_message.size() : next) - at;
+      piece = a_message.substr(at, taken);
     }
     if (out.size() + piece.size() > MaxMessageBytes) {
       // Cut between two characters of what the message has become.

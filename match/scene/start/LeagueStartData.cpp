@@ -2,6 +2,9 @@
 
 #include "match/scene/start/LeagueStartData.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
 #include "match/sim/RecordRead.h"
@@ -21,6 +24,33 @@ void CapShownText(std::string_view key, std::string& field) {
                    std::to_string(field.size()) + " bytes long; only the first " +
                    std::to_string(kMaxShownTextBytes) + " are shown");
   field = std::string(engine::WholeCharactersPrefix(field, kMaxShownTextBytes));
+}
+
+// Every other text of the answer (ids, times, rewards, card records, anything the match's
+// parts read of it) is data: one past its bound makes the answer unreadable rather than being
+// cut into another value.
+constexpr std::size_t kMaxAnswerTextBytes = 16 * 1024;
+// The saved match record a resumed match goes on from.
+constexpr std::size_t kMaxPlayDataBytes = std::size_t{1} << 20;
+
+// The key path of the first text past its bound, or none. Nesting is bounded by the reader of
+// the answer, so the walk's depth is too.
+std::optional<std::string> FindOverlongText(const Value& value, const std::string& path) {
+  if (const auto text = value.TryGetText()) {
+    // The team names are shown, and cut to what shows (CapShownText).
+    if (path == "team_name" || path == "league_game_data/target_team_name") return std::nullopt;
+    const bool play_data = path == "league_game_data/play_data_str";
+    if (text->size() <= (play_data ? kMaxPlayDataBytes : kMaxAnswerTextBytes)) return std::nullopt;
+    return path + " (" + std::to_string(text->size()) + " bytes)";
+  }
+  if (const Dict* dict = value.TryGetDict()) {
+    for (const auto& [key, member] : *dict)
+      if (auto found = FindOverlongText(member, path + "/" + key)) return found;
+  } else if (const List* list = value.TryGetList()) {
+    for (std::size_t i = 0; i < list->size(); ++i)
+      if (auto found = FindOverlongText((*list)[i], path + "/" + std::to_string(i))) return found;
+  }
+  return std::nullopt;
 }
 
 // Keys present must read; the first that does not is the error of the whole response.
@@ -125,6 +155,13 @@ int32_t LeagueStartData::GetEnemyUniformColorType(int32_t player_color_type) con
 }
 
 LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode) {
+  for (const auto& [key, member] : response) {
+    if (const auto overlong = FindOverlongText(member, key)) {
+      return {.data = std::nullopt,
+              .error = "start response: the text at " + *overlong + " is longer than any it holds",
+              .is_skip = false};
+    }
+  }
   StartReader read(response);
   LeagueStartData s;
   s._is_v5120_league_def_uniform = read.Flag("is_v5120_league_def_uniform", true, false);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "assets/cache/DataCache.h"
+#include "engine/draw/pictures/Texture.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/support/pictures/PngBytes.h"
 
 namespace {
 
@@ -27,6 +31,42 @@ TEST_F(DataCacheTest, DropsTheLeastRecentlyUsedPastItsLimit) {
   EXPECT_EQ(Value(cache, "u1"), -1);  // the least recently used went
   EXPECT_EQ(Value(cache, "u0"), 0);
   EXPECT_EQ(Value(cache, "u100"), 100);
+}
+
+// Pictures count by their decoded pixels, so a few huge banners cannot take the memory that a
+// hundred small ones would never need.
+TEST_F(DataCacheTest, KeepsToItsByteBudgetDroppingTheLeastRecentlyUsed) {
+  const auto texture =
+      engine::Texture::LoadFromMemory(testsupport::PngBytes(10, 20), "a small picture");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(DataCache::SizeOf(texture), 10u * 20u * 4u);
+  EXPECT_EQ(DataCache::SizeOf(std::string("abc")), 3u);
+  EXPECT_EQ(DataCache::SizeOf(std::vector<std::uint8_t>{1, 2}), 2u);
+  EXPECT_EQ(DataCache::SizeOf(7), 0u);
+
+  const std::size_t half = DataCache::MAX_BYTES / 2;
+  cache.addData("a", std::string(half, 'a'));
+  cache.addData("b", std::string(half, 'b'));
+  cache.addData("pic", texture);
+  EXPECT_EQ(cache.Count(), 2);  // "a" made room for the picture
+  EXPECT_FALSE(cache.getData("a"));
+  EXPECT_TRUE(cache.getData("b"));  // now more recent than the picture
+  cache.addData("c", std::string(half, 'c'));
+  EXPECT_TRUE(cache.getData("b"));
+  EXPECT_FALSE(cache.getData("pic"));
+  EXPECT_TRUE(cache.getData("c"));
+  EXPECT_EQ(cache.Bytes(), 2 * half);
+
+  // Larger than the whole budget: not kept, and nothing held is dropped for it.
+  cache.addData("huge", std::string(DataCache::MAX_BYTES + 1, 'h'));
+  EXPECT_FALSE(cache.getData("huge"));
+  EXPECT_EQ(cache.Count(), 2);
+  // A held key given a larger object keeps it; the others make room.
+  cache.setData("c", std::string(DataCache::MAX_BYTES, 'C'));
+  EXPECT_EQ(cache.Count(), 1);
+  EXPECT_EQ(cache.Bytes(), DataCache::MAX_BYTES);
+  cache.removeCache();
+  EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 TEST_F(DataCacheTest, AddKeepsTheHeldObjectSetReplacesIt) {

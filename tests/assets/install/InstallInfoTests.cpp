@@ -49,7 +49,7 @@ TEST_F(InstallInfoTest, MissingKeysTakeDefaults) {
   EXPECT_EQ(Common::ADV_FILE_CACHE_NO, "0");
   EXPECT_EQ(mgr.GetInstallTimeout(), -1);
   EXPECT_EQ(mgr.GetDataTimeout(), -1);
-  EXPECT_EQ(Common::DataDownloadTimeOut(), -1);
+  EXPECT_EQ(Common::DataDownloadTimeOut(), 30);  // no time-out given: the default
   EXPECT_EQ(mgr.GetInstallCtrlNo(), -1);
   EXPECT_EQ(mgr.GetTeamsOfServiceVer(), 1);
   EXPECT_TRUE(mgr.IsUseSspDefaultShader());

@@ -12,6 +12,7 @@
 #include "assets/load/AssetBank.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/MissingAssets.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
 #include "net/panel/ErrorPanelCtrl.h"
@@ -53,6 +55,7 @@ class AssetLoadTest : public ::testing::Test {
     GameLib::GameMgr::FreeInstance();
   }
   ~AssetLoadTest() override {
+    GameLib::MissingAssets::Forget();
     GameLib::GameMgr::FreeInstance();
     mgr.reset();
     SingletonDestroyer::RemoveAllInheritancedClass();
@@ -297,8 +300,15 @@ TEST_F(AssetLoadTest, ABundleTheServerLacksEndsAsNoneWhileOtherFailuresWaitForRe
       EXPECT_EQ(not_there_lines.load(), lines + 1) << "logged once";
       h.Step(30);
       EXPECT_EQ(calls->load(), 1) << "not asked again by itself";
-      // Asked again, the server is asked again, and a bundle that is there now loads.
+      // Asked again in the same run, the key ends at once and the server is not asked.
       server.Serve("GET", path, testsupport::LoopbackResponse(PictureBytes()));
+      kind.start(asker, key);
+      EXPECT_TRUE(mgr->IsEndLoadAsset(key));
+      h.Step(3);
+      EXPECT_EQ(calls->load(), 1) << "remembered as not there";
+      EXPECT_EQ(not_there_lines.load(), lines + 1);
+      // Once the memory is emptied (an install, a cache clearing), a bundle there now loads.
+      GameLib::MissingAssets::Forget();
       kind.start(asker, key);
       ASSERT_TRUE(StepUntilEnd(key));
       EXPECT_TRUE(mgr->IsLoadAsset(kind.bank_name));
@@ -307,6 +317,58 @@ TEST_F(AssetLoadTest, ABundleTheServerLacksEndsAsNoneWhileOtherFailuresWaitForRe
   }
   engine::RemoveLogHook(hook);
   CommonConfig::SetDataDownloadTimeOut(saved_timeout);
+}
+
+// Each missing bundle is asked for once a run, however many keys and screens ask for it; a new
+// asset version (another address) asks anew, and the memory is bounded.
+TEST_F(AssetLoadTest, AMissingBundleIsAskedForOnceARun) {
+  constexpr int kIcons = 40;
+  for (const char* key : {"first screen", "second screen", "first screen"}) {
+    for (int id = 0; id < kIcons; ++id)
+      mgr->StartLoadAsset_CharaIcon(requester, 200 + id, 1, 1, key);
+    ASSERT_TRUE(StepUntilEnd(key));
+    mgr->ReleaseAsset(key);
+  }
+  EXPECT_EQ(server.RequestCount(), static_cast<size_t>(kIcons));
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+
+  // Every joiner and later request hears of it, so a download to disk counts it failed.
+  int missing = 0;
+  mgr->StartLoadAsset_Chara_ToDisk(250, 1, 1, "CACHE_LOAD_KEY", nullptr, [&] { ++missing; });
+  mgr->StartLoadAsset_Chara_ToDisk(250, 1, 1, "CACHE_LOAD_KEY", nullptr, [&] { ++missing; });
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return missing == 2; }));
+  const size_t asked = server.RequestCount();
+  mgr->StartLoadAsset_Chara_ToDisk(250, 1, 1, "CACHE_LOAD_KEY", nullptr, [&] { ++missing; });
+  EXPECT_EQ(missing, 2) << "told from the frame loop, not inside the call";
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return missing == 3; }));
+  EXPECT_EQ(server.RequestCount(), asked);
+
+  const int32_t saved = CommonConfig::CHARA_CACHE_NO;
+  CommonConfig::CHARA_CACHE_NO = saved + 1;
+  mgr->StartLoadAsset_CharaIcon(requester, 200, 1, 1, "new version");
+  ASSERT_TRUE(StepUntilEnd("new version"));
+  CommonConfig::CHARA_CACHE_NO = saved;
+  EXPECT_EQ(server.RequestCount(), asked + 1);
+
+  for (size_t i = 0; i <= GameLib::MissingAssets::MAX_NUM; ++i)
+    GameLib::MissingAssets::Remember("http://x/" + std::to_string(i));
+  EXPECT_EQ(GameLib::MissingAssets::Count(), GameLib::MissingAssets::MAX_NUM);
+  EXPECT_FALSE(GameLib::MissingAssets::IsMissing("http://x/0")) << "the oldest goes first";
+  EXPECT_TRUE(GameLib::MissingAssets::IsMissing("http://x/1"));
+}
+
+// With no time-out from the install information, a server that never finishes still ends the
+// load on the retry panel once the default time-out has passed.
+TEST_F(AssetLoadTest, AStalledDownloadEndsOnThePanelWithoutAGivenTimeOut) {
+  const int32_t saved = CommonConfig::DataDownloadTimeOut();
+  CommonConfig::SetDataDownloadTimeOut(0);
+  const std::string name = GameAssetMgr::GetPath_bg(3);
+  server.Serve("GET", ServerPath(name), testsupport::LoopbackResponse().Stall());
+  mgr->StartLoadAsset_Bg(requester, 3, "K");
+  auto& bank = mgr->GetAssetBank();
+  EXPECT_TRUE(h.StepUntil([&] { return bank.IsErrorDisp(); }, 40 * 30));
+  EXPECT_FALSE(mgr->IsEndLoadAsset("K"));
+  CommonConfig::SetDataDownloadTimeOut(saved);
 }
 
 // A heroine picture of the install's cache download that the server lacks is reported as
@@ -324,9 +386,24 @@ TEST_F(AssetLoadTest, AHeroineBundleToDiskTheServerLacksIsReportedMissing) {
   EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
-TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
-  const std::string ids[] = {"../../../outside", "a/../../b", "..\\..\\outside",
-                             "sub/name",         "",          std::string("nul\0x", 5)};
+// Ids that would leave their folder or change the address they go into (a space or a control
+// character the transfer refuses, "?" and "#" that start a query or fragment) end as not there:
+// no request, no panel.
+TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderOrChangeTheAddressAreRefused) {
+  const std::string ids[] = {"../../../outside",
+                             "a/../../b",
+                             "..\\..\\outside",
+                             "sub/name",
+                             "",
+                             std::string("nul\0x", 5),
+                             "two words",
+                             "tab\tid",
+                             "new\nline",
+                             "q?t=1",
+                             "frag#x",
+                             "pct%2F..",
+                             "\xE2\x80\xAE"
+                             "di"};
   for (const std::string& text : ids) {
     for (auto load : {&GameAssetMgr::StartLoadAsset_Ssp, &GameAssetMgr::StartLoadAsset_ScoutSSP,
                       &GameAssetMgr::StartLoadAsset_CharaUniform3}) {
@@ -341,6 +418,7 @@ TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   h.Step(3);
   EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
   EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 // A negative id names no picture and asks the server for none; id 0 is the premium hearts'
@@ -522,13 +600,17 @@ TEST_F(AssetLoadTest, ALocalFileThatDoesNotLoadIsFetchedFromTheServer) {
   EXPECT_EQ(server.RequestCount(), 2u);
 }
 
-TEST(AssetBankTimeOut, NoLimitWhenTheInstallGivesNone) {
+// A time-out that is not a positive number (the server's -1 for "none", or 0) takes the
+// default, so a server that never finishes cannot hold a load for ever.
+TEST(AssetBankTimeOut, ATimeOutThatIsNotPositiveTakesTheDefault) {
   const int32_t saved = CommonConfig::DataDownloadTimeOut();
-  const double long_ago = -1e9;
-  const std::pair<int32_t, bool> cases[] = {{-1, false}, {0, false}, {30, true}};
-  for (const auto& [limit, timed_out] : cases) {
-    CommonConfig::SetDataDownloadTimeOut(limit);
-    EXPECT_EQ(AssetBank::IsTimeOut(long_ago), timed_out) << limit;
+  const std::pair<int32_t, int32_t> cases[] = {{-1, 30}, {0, 30}, {-2147483647, 30}, {5, 5}};
+  for (const auto& [given, used] : cases) {
+    CommonConfig::SetDataDownloadTimeOut(given);
+    EXPECT_EQ(CommonConfig::DataDownloadTimeOut(), used) << given;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    EXPECT_TRUE(AssetBank::IsTimeOut(now - used - 1)) << given;
+    EXPECT_FALSE(AssetBank::IsTimeOut(now - used + 1)) << given;
   }
   CommonConfig::SetDataDownloadTimeOut(saved);
 }

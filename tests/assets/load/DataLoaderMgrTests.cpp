@@ -22,6 +22,7 @@
 #include "foundation/singleton/Singleton.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
+#include "tests/support/pictures/PngBytes.h"
 #include "tests/support/servers/LoopbackServer.h"
 
 namespace {
@@ -187,6 +188,42 @@ TEST_F(DataLoaderTest, APictureTheServerLacksEndsAsNoPictureWhileOtherFailuresWa
   ASSERT_TRUE(StepUntilEnd());
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(server.RequestCount(), seen + 1);
+}
+
+// A body the client will not decode is a final answer: asked once, no panel, the stand-by
+// picture when there is one, else "no picture".
+TEST_F(DataLoaderTest, APictureBodyTheClientRefusesEndsLikeAMissingOne) {
+  const std::vector<std::uint8_t> huge = testsupport::PngBytes(1, 1, 30000, 30000);
+  struct Case {
+    const char* path;
+    std::string body;
+    const char* standBy;
+  };
+  const Case cases[] = {
+      {"/huge", std::string(huge.begin(), huge.end()), ""},
+      {"/page", "<!DOCTYPE html><html><body>Not here</body></html>", ""},
+      {"/page-standby", "<html></html>", "Texture/Parts/gauge"},
+  };
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    outcomes.clear();
+    const size_t seen = server.RequestCount();
+    server.Serve("GET", c.path, testsupport::LoopbackResponse(c.body));
+    Request(DataLoaderMgr::IMG, c.path, c.standBy);
+    ASSERT_TRUE(StepUntilEnd());
+    h.Step(3);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(server.RequestCount(), seen + 1);
+    EXPECT_FALSE(panel->IsErrorPanel());
+    if (*c.standBy) {
+      EXPECT_TRUE(outcomes[0].success);
+      EXPECT_TRUE(std::any_cast<std::shared_ptr<engine::Texture>>(outcomes[0].data));
+    } else {
+      EXPECT_FALSE(outcomes[0].success);
+      EXPECT_NE(std::any_cast<DataLoaderMgr::NotFound>(&outcomes[0].data), nullptr);
+    }
+  }
 }
 
 TEST_F(DataLoaderTest, FailureKeepsItsSlotUntilTheRetrySucceeds) {

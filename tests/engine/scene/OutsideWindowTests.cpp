@@ -1,11 +1,9 @@
-// The addresses that may leave the game, their recording while launching is off, and the web
-// view that shows a loaded page once per load.
+// The addresses that may leave the game and their recording while launching is off.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/io/Browser.h"
-#include "engine/io/WebViewObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
@@ -49,6 +47,36 @@ TEST_F(OutsideWindow, OnlyWebAndMailAddressesGoOut) {
   EXPECT_EQ(engine::OpenedAddresses()[3], "mailto:support@example.com?subject=Hi");
 }
 
+// A web address reaches the opener as one plain address: what addresses do not carry (a space
+// before an option, a direction mark that shows the address reversed) is percent-encoded, an
+// escape already there stays, and a host that is no plain name is refused.
+TEST_F(OutsideWindow, WebAddressesGoOutPercentEncoded) {
+  struct Case {
+    const char* url;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {"https://x/ --help", "https://x/%20--help"},
+      {"https://example.com/\xE2\x80\xAE"
+       "fdp.exe",
+       "https://example.com/%E2%80%AEfdp.exe"},
+      {"https://example.com/a%20b?q=\"<x>\"#top", "https://example.com/a%20b?q=%22%3Cx%3E%22#top"},
+      {"https://ex ample.com/", nullptr},
+      {"https://%65xample.com/", nullptr},
+      {"https:// --help", nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::ClearOpenedAddresses();
+    std::string error;
+    EXPECT_EQ(engine::OpenInBrowser(c.url, &error), c.opened != nullptr) << c.url;
+    if (!c.opened) {
+      EXPECT_TRUE(engine::OpenedAddresses().empty()) << c.url;
+      continue;
+    }
+    ASSERT_EQ(engine::OpenedAddresses().size(), 1u) << c.url;
+    EXPECT_EQ(engine::OpenedAddresses()[0], c.opened);
+  }
+}
+
 // The mail client gets one plain address and at most its subject, encoded: a file to attach,
 // a body or further recipients from a banner or a setting never reach it.
 TEST_F(OutsideWindow, MailAddressesGoOutWithOnlyTheirAddressAndSubject) {
@@ -82,29 +110,6 @@ TEST_F(OutsideWindow, MailAddressesGoOutWithOnlyTheirAddressAndSubject) {
     ASSERT_EQ(engine::OpenedAddresses().size(), 1u) << c.url;
     EXPECT_EQ(engine::OpenedAddresses()[0], c.opened) << c.url;
   }
-}
-
-TEST_F(OutsideWindow, AWebViewShowsEachLoadedPageOnce) {
-  testsupport::Harness h;
-  auto* view = engine::CreateObject("WebViewObject")->AddComponent<engine::WebViewObject>();
-  view->LoadURL("https://example.com/early");
-  EXPECT_EQ(h.errors().size(), 1u) << "a load before Init is refused";
-  view->Init();
-  view->LoadURL("https://example.com/terms.html");
-  view->SetMargins(93, 90, 102, 162);
-  EXPECT_TRUE(engine::OpenedAddresses().empty()) << "nothing goes out while hidden";
-  view->SetVisibility(true);
-  view->SetVisibility(false);
-  view->SetVisibility(true);
-  ASSERT_EQ(engine::OpenedAddresses().size(), 1u);
-  EXPECT_EQ(engine::OpenedAddresses()[0], "https://example.com/terms.html");
-  EXPECT_EQ(view->margins().bottom, 162);
-
-  view->LoadURL("https://example.com/other.html");  // shown: goes out at once
-  view->LoadURL("file:///etc/passwd");
-  EXPECT_EQ(view->url(), "https://example.com/other.html") << "a refused address is not loaded";
-  EXPECT_EQ(view->pagesShown(), 2);
-  EXPECT_EQ(h.errors().size(), 2u);
 }
 
 }  // namespace

@@ -38,10 +38,7 @@ void Answer(std::string_view text) {
     }
   }
   (void)NumberText::ParseInt32((*answer)["reward"].ToText());
-  Message::WordMap map;
-  if (const Dict* words = (*answer)["replace_word_map"].TryGetDict()) {
-    for (const auto& [key, value] : *words) map.emplace_back(key, value.ToText());
-  }
+  const Message::WordMap map = Message::ReadWordMap((*answer)["replace_word_map"]);
   (void)Message::ReplaceWords(std::string((*answer)["serif"].AsText()), &map);
 }
 

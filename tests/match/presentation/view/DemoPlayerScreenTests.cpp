@@ -233,10 +233,12 @@ TEST_F(DemoPlayerScreenTest, ASkillCutInLoadsItsAnimationsUnderItsIdUntilTheNext
   harness.PressKey(engine::Key::Right);
   EXPECT_EQ(NextInfo(), "setup. No.1 sp_x");
   EXPECT_EQ(bank.GetNode(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), nullptr);
-  // Back on it, the server is asked again.
+  // Back on it, the bundle is known to be missing for the run: played without it at once, the
+  // server not asked again.
   harness.PressKey(engine::Key::Left);
-  EXPECT_TRUE(DemoFramesUntil([&] { return asks->load() == 2; }, 300));
-  EXPECT_EQ(Info(), "setup. No.0 " + skill);
+  EXPECT_TRUE(DemoFramesUntil([&] { return Info() == "setup. No.0 " + skill; }, 300));
+  for (int frame = 0; frame < 30; ++frame) DemoFrame();
+  EXPECT_EQ(asks->load(), 1);
 }
 
 TEST_F(DemoPlayerScreenTest, ScreenshotOfThePanelOverTheMatch) {

@@ -142,5 +142,45 @@ TEST(LeagueStartRead, TeamNamesAreCutToWhatTheMatchShows) {
   }
 }
 
+// Every other text of the answer is data (ids, times, rewards, cards, the saved match): one
+// past its bound refuses the answer with an error naming it, so no answer of megabytes plays.
+TEST(LeagueStartRead, AnswerTextsPastTheirBoundRefuseTheAnswer) {
+  struct Case {
+    const char* what;
+    Dict answer;
+    const char* named;  // null: the answer reads
+  };
+  const std::string long_text(16 * 1024 + 1, '1');
+  const std::string play_data(512 * 1024, ' ');
+  const Case cases[] = {
+      {"league id", Dict{{"league_man_id", Value(long_text)}}, "league_man_id"},
+      {"music", Dict{{"bgm_name", Value(long_text)}}, "bgm_name"},
+      {"a reward of the game record",
+       Dict{{"league_game_data", Value(Dict{{"reward_manual", Value(long_text)}})}},
+       "league_game_data/reward_manual"},
+      {"a card record",
+       Dict{{"my_deck_chara_data_ex_meta_ary", Value(Dict{{"0", Value(Dict{{"n", long_text}})}})}},
+       "my_deck_chara_data_ex_meta_ary/0/n"},
+      {"a part the reader leaves to others", Dict{{"start_adv_id", Value(long_text)}},
+       "start_adv_id"},
+      {"a saved match within its own bound",
+       Dict{{"league_game_data", Value(Dict{{"play_data_str", Value(play_data)}})}}, nullptr},
+      {"a saved match past it",
+       Dict{{"league_game_data",
+             Value(Dict{{"play_data_str", Value(std::string((1u << 20) + 1, ' '))}})}},
+       "league_game_data/play_data_str"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LeagueStartRead read = ReadLeagueStartData(c.answer, false);
+    if (!c.named) {
+      EXPECT_TRUE(read.data) << read.error;
+      continue;
+    }
+    EXPECT_FALSE(read.data);
+    EXPECT_NE(read.error.find(c.named), std::string::npos) << read.error;
+  }
+}
+
 }  // namespace
 }  // namespace LeagueGame2

@@ -2,7 +2,8 @@
 // server answering the tool's request and an asset server that serves nothing: both players
 // made, their loads ended without what the server lacks (each skill bundle asked for once a
 // run), the skill cut-ins played and moved by the arrows, and the overlay (digits-only id
-// fields, "enemy" toggles, "Load") restarting the tool with a corrected id. A default build makes no tool and sends nothing.
+// fields, "enemy" toggles, "Load") restarting the tool with a corrected id. A default build makes
+// no tool and sends nothing.
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ TEST_F(ShownFateDemoToolTest, LoadsBothPlayersPlaysTheSkillCutInsAndRestartsFrom
   EXPECT_EQ(screen.GetChara(1)->GetName(), "Gamma");
   EXPECT_TRUE(screen.GetChara(1)->IsEnemy());
   EXPECT_EQ(server.Calls(kFatePath).size(), 3u);
-  EXPECT_EQ(SkillBundleAsks(), 6u) << "a new run asks again, once";
+  EXPECT_EQ(SkillBundleAsks(), 3u) << "a bundle the server lacks is asked for once a run";
   Frame();
   ASSERT_FALSE(shot->Save("fate_tool_playing").empty());
 
