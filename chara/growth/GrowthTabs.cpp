@@ -5,6 +5,7 @@
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/ability/AbilityDialogs.h"
 #include "chara/growth/ability/AbilityPage.h"
+#include "chara/growth/ability/AbilityTab.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/costume/CharaAppearanceDetail.h"
 #include "chara/growth/exstatus/ExStatusPage.h"
@@ -13,6 +14,8 @@
 #include "chara/growth/present/CharaPresent.h"
 #include "chara/growth/scenario/CharaScenario.h"
 #include "chara/growth/scenario/CharaScenarioUnit.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
@@ -63,7 +66,9 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
         if (hub) hub->ChangeTab(CharaMenu::ABILITY, costume.Appearance());
       },
       [help = std::make_shared<Growth::HelpDialogOpener>(Appearance::Ability::HELP_TEMPLATE)] {
-        help->Open();
+        GameLib::GameMgr* game = GameLib::GameMgr::IfCreated();
+        if (engine::Component* runner = game ? game->GetSystemScenebehaviour() : nullptr)
+          runner->StartRoutine(Appearance::Ability::OpenHelpDialogCoroutine(help));
       });
   tab->Close();
   return std::make_unique<ComponentTab<CharaAppearance>>(tab, context);

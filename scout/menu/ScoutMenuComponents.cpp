@@ -22,6 +22,7 @@ void RegisterScoutMenuComponents() {
   RegisterShopComponents();
   PITCH_LINK_COMPONENT(CanvasItemNum);
   PITCH_LINK_COMPONENT(CanvasNovaHeartNum);
+  PITCH_LINK_COMPONENT(CanvasUserNovaHeartDialog);
   PITCH_LINK_COMPONENT(GachaVer5PlayDialog);
   PITCH_LINK_COMPONENT(RarityDialog);
   PITCH_LINK_COMPONENT(ScoutOnceMore);

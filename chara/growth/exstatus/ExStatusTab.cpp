@@ -5,6 +5,7 @@
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/io/Log.h"
 
 namespace Chara::ExStatus {
@@ -12,6 +13,9 @@ namespace Chara::ExStatus {
 namespace {
 
 constexpr const char* kAssetKey = "CharaListManager_NeedRelease";
+// The sheets the page and its dialogs draw from.
+constexpr const char* kPageSheets[] = {"common/c32_ui_v5.png", "common/hotaru.png",
+                                       "character/help_exStatus.png", "scout/scout_icon_Delay.png"};
 
 class ExStatusTab : public CharaDetailTab {
  public:
@@ -51,6 +55,8 @@ engine::Routine Controller::OpenCoroutine() {
   const auto web = _webManager;
   const auto card = manager->GetCharaDataEx();
   if (!card) co_return;
+  for (const char* sheet : kPageSheets) DelaySprite::RequestLoadImg(sheet);
+  while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
   if (manager->NeedsOpenRequest()) {
     web->_webOpen.Execute(*card);
     while (web->_webOpen.IsLoading()) co_await engine::NextFrame{};

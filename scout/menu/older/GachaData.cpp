@@ -6,6 +6,7 @@
 #include "scout/menu/data/GachaResponseData.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "scout/menu/data/ScoutStock.h"
+#include "scout/menu/data/masters/AokawaDataM.h"
 #include "scout/menu/data/masters/BoxDataM.h"
 #include "scout/menu/data/masters/ScoutDataM.h"
 
@@ -106,6 +107,23 @@ std::shared_ptr<GachaData> BoxDataM::ConvertToGachaData(const BoxResponseData& s
   data->_name = row._name;
   data->_need_item2_id = row._need_item2_id;
   if (row._need_item2_id != -1) data->_single_price2 = row._need_num2;
+  return data;
+}
+
+std::shared_ptr<GachaData> AokawaDataM::ConvertToGachaData(const AokawaResponseData* state) const {
+  const AokawaDataM& row = *this;
+  auto data = std::make_shared<GachaData>();
+  data->_extra_type = static_cast<int32_t>(GachaData::EXTRA_TYPE::AOKAWA);
+  FillCommon(*data, row);
+  data->_help_url = row._help_url;
+  data->_remain_url = row._remain_url;
+  data->_single_scout_id = row._set_id;
+  data->_single_price = row._price;
+  data->_single_num = row._num;
+  data->_single_limit_count = row._limit_count;
+  data->_single_count = state ? state->_count : 0;
+  data->_is_open = state ? state->_is_open : row._is_always_open;
+  if (state) data->_token = state->_token;
   return data;
 }
 

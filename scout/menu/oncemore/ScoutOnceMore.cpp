@@ -17,6 +17,7 @@
 #include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/counter/CanvasItemNum.h"
+#include "scout/menu/counter/CanvasUserNovaHeartDialog.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "scout/menu/data/GachaVer5DataManager.h"
 #include "scout/menu/data/ScoutStock.h"
@@ -118,6 +119,18 @@ void ScoutOnceMore::Init(std::shared_ptr<GachaVer5Data> set,
 
   _gachaVer5PlayDialog = ScoutPart<GachaVer5PlayDialog>(gameObject(), "Canvas_scout_dialog");
   if (GachaVer5PlayDialog* play = _gachaVer5PlayDialog.get()) play->Init();
+  _canvasUserNovaHeartDialog =
+      ScoutPart<CanvasUserNovaHeartDialog>(gameObject(), "Canvas_nova_heart_dialog");
+  if (CanvasUserNovaHeartDialog* hearts = _canvasUserNovaHeartDialog.get()) {
+    hearts->Init();
+    hearts->gameObject()->SetActive(false);
+    if (auto* counts = ScoutPart<ButtonAction2>(dialog, "novaHeart")) {
+      counts->ResetActionFunction();
+      counts->AddActionFunction([this] {
+        if (CanvasUserNovaHeartDialog* open = _canvasUserNovaHeartDialog.get()) open->Open();
+      });
+    }
+  }
   if (ButtonAction2* close = _closeBtn.get()) {
     close->ResetActionFunction();
     close->AddActionFunction([this] { Close(); });

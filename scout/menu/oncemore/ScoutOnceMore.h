@@ -20,6 +20,7 @@
 
 class BackButtonInterfaceClass;
 class CanvasItemNum;
+class CanvasUserNovaHeartDialog;
 class GachaVer5Data;
 class GachaVer5PlayDialog;
 class ScoutCampaignDataM;
@@ -74,6 +75,7 @@ class ScoutOnceMore : public engine::Component {
 
   const std::shared_ptr<ScoutOnceMoreData>& GetData() const { return _scoutOnceMoreData; }
   GachaVer5PlayDialog* GetPlayDialog() const { return _gachaVer5PlayDialog.get(); }
+  CanvasUserNovaHeartDialog* NovaHeartDialog() const { return _canvasUserNovaHeartDialog.get(); }
 
  private:
   void SetupUseItem();
@@ -86,6 +88,7 @@ class ScoutOnceMore : public engine::Component {
 
   engine::ObjRef<engine::SceneObject> _dialog;
   engine::ObjRef<GachaVer5PlayDialog> _gachaVer5PlayDialog;
+  engine::ObjRef<CanvasUserNovaHeartDialog> _canvasUserNovaHeartDialog;
   GachaVer5Btn _gachaBtn_Single;
   GachaVer5Btn _gachaBtn_Single2;
   GachaVer5DiscountBtn _gachaBtn_SingleDiscount;

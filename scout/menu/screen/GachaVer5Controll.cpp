@@ -27,6 +27,7 @@
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/counter/CanvasItemNum.h"
+#include "scout/menu/counter/CanvasUserNovaHeartDialog.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/log/ScoutLog.h"
 #include "scout/menu/rarity/RarityDialog.h"
@@ -124,6 +125,12 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
       });
     }
   }
+  _canvasUserNovaHeartDialog =
+      ScoutPart<CanvasUserNovaHeartDialog>(root, "Canvas_nova_heart_dialog");
+  if (CanvasUserNovaHeartDialog* hearts = _canvasUserNovaHeartDialog.get()) {
+    hearts->Init();
+    hearts->gameObject()->SetActive(false);
+  }
   _textFreeNovaHeartNum = ScoutPart<TextUnit>(root, "Canvas/nova_heart/textFreeNH");
   _textPayNovaHeartNum = ScoutPart<TextUnit>(root, "Canvas/nova_heart/textPayNH");
   _canvasItemNum = ScoutPart<CanvasItemNum>(root, "Canvas/other_Required_number");
@@ -155,8 +162,9 @@ engine::Routine GachaVer5Controll::InitCoroutine(engine::SceneObject* root_obj, 
     });
   }
   if (auto* hearts = ScoutPart<ButtonAction2>(root_obj, "Canvas/nova_heart")) {
-    // The paid and free breakdown is the shop's pop-up.
-    hearts->AddActionFunction([] { DisplayServices::Get().OpenVirtualCurrencyWindow(-1); });
+    hearts->AddActionFunction([this] {
+      if (CanvasUserNovaHeartDialog* dialog = _canvasUserNovaHeartDialog.get()) dialog->Open();
+    });
   }
 
   using Type = GameLib::UserDataManager::DataType;

@@ -23,6 +23,7 @@ class CanvasItemNum;
 class CanvasScrollControll;
 class GachaVer5PlayDialog;
 class GachaVer5Unit;
+class CanvasUserNovaHeartDialog;
 class RarityDialog;
 class ScoutLog;
 class TextUnit;
@@ -68,6 +69,7 @@ class GachaVer5Controll {
   GachaVer5Unit* Unit() const { return _gachaVer5Unit.get(); }
   GachaVer5PlayDialog* PlayDialog() const { return _gachaVer5PlayDialog.get(); }
   RarityDialog* GetRarityDialog() const { return _rarityDialog.get(); }
+  CanvasUserNovaHeartDialog* NovaHeartDialog() const { return _canvasUserNovaHeartDialog.get(); }
   bool IsSetupRunning() const { return _setupCoroutine.IsRunning(); }
   ScoutLog* GetScoutLog() const { return _scoutLog.get(); }
 
@@ -91,6 +93,7 @@ class GachaVer5Controll {
   engine::ObjRef<CanvasScrollControll> _canvasScrollControll;
   engine::ObjRef<GachaVer5PlayDialog> _gachaVer5PlayDialog;
   engine::ObjRef<RarityDialog> _rarityDialog;
+  engine::ObjRef<CanvasUserNovaHeartDialog> _canvasUserNovaHeartDialog;
   engine::ObjRef<TextUnit> _textFreeNovaHeartNum;
   engine::ObjRef<TextUnit> _textPayNovaHeartNum;
   engine::ObjRef<CanvasItemNum> _canvasItemNum;

@@ -40,6 +40,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/pictures/Screenshot.h"
+#include "tests/support/servers/PictureServer.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -147,6 +148,15 @@ class AbilityPage : public roadtest::RoadTest {
                                             json, Common::RESPONSE_ENCRYPT_STR()))
         << table;
   }
+  // Opens the tab and steps until its page shows: the page waits for its pictures first.
+  void OpenTab(Chara::CharaDetailTab& opened, engine::SceneObject* shown) {
+    opened.Open();
+    h.Step();
+    ASSERT_TRUE(StepUntil([shown] {
+      return shown->activeSelf() && !GameLib::GameMgr::GetInstance()->IsLoadingIndicator();
+    }));
+  }
+  void OpenTab() { OpenTab(*tab, page); }
   std::string Text(const std::string& path) const {
     engine::SceneObject* obj = page->Find(path);
     auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
@@ -177,11 +187,37 @@ class AbilityPage : public roadtest::RoadTest {
   std::unique_ptr<Chara::CharaDetailTab> tab;
   int base_targets = 0;
   testsupport::TempFolder data;
+  // The page waits for the heroine's picture: a server that lacks it answers at once.
+  testsupport::PictureServer pictures;
 };
+
+// The page shows only once its pictures are held, under the busy indicator; a close meanwhile
+// opens nothing and takes the indicator down.
+TEST_F(AbilityPage, OpensUnderTheBusyIndicatorOnceItsPicturesAreHeld) {
+  GameLib::GameMgr* game = GameLib::GameMgr::GetInstance().get();
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  EXPECT_FALSE(page->activeSelf());
+  h.Step();
+  EXPECT_TRUE(game->IsLoadingIndicator());
+  EXPECT_FALSE(page->activeSelf()) << "shown before its pictures";
+  ASSERT_TRUE(StepUntil([&] { return page->activeSelf(); }));
+  h.Step();
+  EXPECT_FALSE(game->IsLoadingIndicator());
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
+
+  tab->Close();
+  tab->Open();
+  h.Step();
+  tab->Close();
+  ASSERT_TRUE(StepUntil([&] { return !game->IsLoadingIndicator(); }));
+  h.Step(30);
+  EXPECT_FALSE(page->activeSelf()) << "closed while loading";
+}
 
 TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   h.Step();
   EXPECT_FALSE(Shown("Window/equipped"));
   // The default costume lends its skill: 100 x 1.23 trust; the card owns it.
@@ -285,7 +321,7 @@ TEST_F(AbilityPage, AParameterUpResultShowsItsItemsPicture) {
   auto card = GameLib::GameMgr::GetInstance()->GetCharaData(101);
   card->_league_game = 10;
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
   EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "99999999");
   ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
@@ -321,7 +357,7 @@ TEST_F(AbilityPage, ItsDialogsDrawAboveTheListRows) {
     }
   };
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   h.Step();
   engine::SceneObject* row = page->Find("Window/Scroll View/List/row0");
   ASSERT_TRUE(row && row->activeInHierarchy());
@@ -345,7 +381,7 @@ TEST_F(AbilityPage, ItsDialogsDrawAboveTheListRows) {
 // its next fill, so leaving the tab and coming back restores it; a new opening resets both.
 TEST_F(AbilityPage, TheToggleAddsUnownedCostumesAndEachTabKeepsItsSort) {
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   EXPECT_TRUE(Shown("Window/tab_active/obj_selected"));
   EXPECT_FALSE(Shown("Window/tab_active/btn"));
   EXPECT_TRUE(Shown("Window/tab_param_up/btn"));
@@ -379,7 +415,7 @@ TEST_F(AbilityPage, TheToggleAddsUnownedCostumesAndEachTabKeepsItsSort) {
   ASSERT_TRUE(Tap("Window/btn_notHave"));
   EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Long Shot");
   tab->Close();
-  tab->Open();
+  OpenTab();
   h.Step();
   EXPECT_EQ(sort_filter.GetMainSortType(), 7001);
   EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
@@ -392,7 +428,7 @@ TEST_F(AbilityPage, NothingToBorrowOpensOnTheParameterUpOffers) {
   ASSERT_TRUE(
       CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 1, 1, 5, 602)})).ok());
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   EXPECT_FALSE(Shown("Window/tab_active"));
   EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
   EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Shoot Up");
@@ -415,7 +451,7 @@ TEST_F(AbilityPage, ManyOffersScrollThroughEightRows) {
   auto many = Chara::Appearance::Ability::MakeAbilityTab(context);
   ASSERT_NE(many, nullptr);
   many->Setup(101, std::string("0000"));
-  many->Open();
+  OpenTab(*many, context.root->Find("AbilityParent"));
   h.Step();
   engine::SceneObject* list = context.root->Find("AbilityParent/Window/Scroll View/List");
   ASSERT_NE(list, nullptr);
@@ -466,7 +502,7 @@ TEST_F(AbilityPage, TheNavigatorStandsBesideThePageInItsCostume) {
   auto with_navi = Chara::Appearance::Ability::MakeAbilityTab(context);
   ASSERT_NE(with_navi, nullptr);
   with_navi->Setup(101, std::string("0101"));
-  with_navi->Open();
+  OpenTab(*with_navi, context.root->Find("AbilityParent"));
   EXPECT_EQ(navi_obj->parent(), context.root->Find("AbilityParent/naviCharaParent"));
   EXPECT_EQ(navi->GetPose(), 1);
   EXPECT_EQ(navi->GetCostume(), 1);
@@ -484,7 +520,7 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
     SCOPED_TRACE(c.favor);
     GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = c.favor;
     tab->Setup(101, std::string("0101"));
-    tab->Open();
+    OpenTab();
     ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
     EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_cant_equip"));
     ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_cant_equip"));
@@ -512,7 +548,7 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
 // trust given meanwhile; any other reopening of the page closes it.
 TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
   ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
   tab->Close();
@@ -520,13 +556,13 @@ TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   EXPECT_EQ(BackTargets(), 0u);
   BackKey();
   GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = 2000;
-  tab->Open();
+  OpenTab();
   ASSERT_TRUE(Shown("EquipDialog"));
   EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_have/_dyText_HavePoint"), "2,000");
   EXPECT_EQ(BackTargets(), 1u);
   ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
   tab->Close();
-  tab->Open();
+  OpenTab();
   EXPECT_TRUE(Shown("EquipDialog"));
   // Back on the page, the back key closes it and nothing is left behind.
   BackKey();
@@ -534,7 +570,7 @@ TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   EXPECT_EQ(BackTargets(), 0u);
   ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
   tab->Close();
-  tab->Open();
+  OpenTab();
   EXPECT_FALSE(Shown("EquipDialog"));
   EXPECT_EQ(BackTargets(), 0u);
 }
@@ -542,7 +578,7 @@ TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
 // The help opens at the scene's top level, so the costume tab opens it without the page.
 TEST_F(AbilityPage, TheHelpOpensFromThePageAndClosesByTheBackKey) {
   tab->Setup(101, std::string("0101"));
-  tab->Open();
+  OpenTab();
   ASSERT_TRUE(Tap("Window/btn_help_addSkill"));
   engine::SceneObject* help = engine::FindObject("AbilityHelpDialog(Clone)");
   ASSERT_NE(help, nullptr);

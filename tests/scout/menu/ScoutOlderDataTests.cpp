@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "foundation/time/TimeManager.h"
 #include "scout/menu/data/GachaResponseData.h"
+#include "scout/menu/data/masters/AokawaDataM.h"
 #include "scout/menu/data/masters/BoxDataM.h"
 #include "scout/menu/data/masters/ScoutDataM.h"
 #include "scout/menu/older/GachaData.h"
@@ -142,6 +144,57 @@ TEST(ScoutOlderData, BoxRowsByLayout) {
   }
   EXPECT_EQ(GachaData::GetPrefabPath(4), "Prefabs/Gacha/GachaUnitNormal");
   EXPECT_EQ(GachaData::GetPrefabPath(3), "Prefabs/Gacha/GachaUnitFriend");
+}
+
+TEST(ScoutOlderData, AHeroineHostedRowIsOneSingleDrawWithOrWithoutItsState) {
+  scouttest::ScoutWorld world;
+  Gacha::AokawaDataM row;
+  row._set_id = 7001;
+  row._prefab_type = 1000;
+  row._start_time = "20240501000000";
+  row._end_time = "20240531235959";
+  row._img_left_path = "left/7001.png";
+  row._help_url = "help/7001";
+  row._remain_url = "remain/7001";
+  row._need_item_id = 2;
+  row._price = 300;
+  row._num = 1;
+  row._limit_count = 5;
+  row._is_always_open = true;
+  Gacha::AokawaResponseData state;
+  state._set_id = 7001;
+  state._count = 3;
+  state._is_open = 0;
+  state._token = "tok";
+  state._object_str = "from the server";
+  struct Case {
+    const char* name;
+    const Gacha::AokawaResponseData* state;
+    int32_t count, is_open;
+    const char* token;
+  } const cases[] = {{"no state", nullptr, 0, 1, ""}, {"with state", &state, 3, 0, "tok"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto data = row.ConvertToGachaData(c.state);
+    EXPECT_EQ(data->_extra_type, static_cast<int32_t>(GachaData::EXTRA_TYPE::AOKAWA));
+    EXPECT_FALSE(data->_new_flag);
+    EXPECT_EQ(data->_set_id, 7001);
+    EXPECT_EQ(data->_end_time, TimeManager::String2DateTime2("20240531235959"));
+    EXPECT_EQ(data->_disp_font_size, GachaData::kDefaultFontSize);
+    EXPECT_EQ(data->_img_left_path, "gacha/left/7001.png");
+    EXPECT_EQ(data->_img_right_path, "gacha/") << "an empty path still takes the folder";
+    EXPECT_EQ(data->_help_url, "help/7001");
+    EXPECT_EQ(data->_remain_url, "remain/7001");
+    EXPECT_EQ(data->_need_item_id, 2);
+    EXPECT_EQ(data->_single_scout_id, 7001) << "the set id is its scout id";
+    EXPECT_EQ(data->_single_price, 300);
+    EXPECT_EQ(data->_single_num, 1);
+    EXPECT_EQ(data->_single_limit_count, 5);
+    EXPECT_EQ(data->_single_count, c.count);
+    EXPECT_EQ(data->_is_open, c.is_open);
+    EXPECT_EQ(data->_token, c.token);
+    EXPECT_EQ(data->_object_str, "") << "the object text is never taken";
+  }
 }
 
 TEST(ScoutOlderData, EffectiveInPeriodAndOpenOnly) {

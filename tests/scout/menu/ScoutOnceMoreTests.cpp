@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "scout/menu/ScoutMenuComponents.h"
+#include "scout/menu/counter/CanvasUserNovaHeartDialog.h"
 #include "scout/menu/data/masters/ScoutCampaignDataM.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
@@ -292,6 +293,32 @@ TEST_F(ScoutOnceMoreDialog, CloseLeavesTheBackKeyToTheSceneAndReopeningRegisters
   EXPECT_FALSE(dialog->IsOpen());
   BackKey().OnPressBackButton();
   EXPECT_EQ(scene_presses, 1) << "the dialog's entry left with it";
+}
+
+TEST_F(ScoutOnceMoreDialog, TheHeartCountsOpenTheBreakdownWhichClosesOffTheBackKey) {
+  world.holdings->held = {{"2", 1234}, {"3", 56789}};
+  Offer(Normal(101, 1, "Star Scout x10"), -1);
+  CanvasUserNovaHeartDialog* hearts = dialog->NovaHeartDialog();
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_FALSE(hearts->gameObject()->activeSelf()) << "set up hidden";
+  const auto count = [&](const char* row) {
+    return hearts->gameObject()
+        ->Find(std::string("window_dialog/novaHeart_confirm/") + row + "/_dytext_heart")
+        ->GetComponent<TextUnit>()
+        ->_text;
+  };
+  Press("novaHeart");
+  ASSERT_TRUE(hearts->gameObject()->activeSelf());
+  EXPECT_EQ(count("heart_ Compensation"), "1,234");
+  EXPECT_EQ(count("heart_free"), "56,789");
+  hearts->gameObject()->Find("window_dialog/btn_close")->GetComponent<ButtonAction2>()->Action();
+  EXPECT_FALSE(hearts->gameObject()->activeSelf());
+  EXPECT_TRUE(dialog->IsOpen());
+  BackKey().OnPressBackButton();
+  EXPECT_FALSE(dialog->IsOpen()) << "the back key went to the scout again dialog, not the hearts";
+  Press("novaHeart");
+  BackKey().OnPressBackButton();
+  EXPECT_FALSE(hearts->gameObject()->activeSelf()) << "the back key closes the breakdown too";
 }
 
 TEST_F(ScoutOnceMoreDialog, ADrawGoesThroughTheConfirmationToTheDrawScene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace Gacha {
 
+class AokawaResponseData;
+class GachaData;
+
 // One heroine-hosted scout set ("db/aokawa_data_m.dat"); its set id is also its scout id.
 class AokawaDataM : public ScoutSetRow {
  public:
@@ -20,6 +24,9 @@ class AokawaDataM : public ScoutSetRow {
   static std::vector<AokawaDataM> GetScoutDataMList();
   // A missing integer reads 0, a missing text ""; a limit of 0 is stored as -1 (no limit).
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
+  // The older scene's panel record of this set, drawn one at a time, with its state (none:
+  // no draws yet and the row's always-open flag decides).
+  std::shared_ptr<GachaData> ConvertToGachaData(const AokawaResponseData* state) const;
 
   int32_t _contents_id = 0;
   int32_t _limit_count = -1;
