@@ -45,11 +45,14 @@
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/support/servers/ServerThread.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/devserver/AccountStore.h"
 #include "tools/devserver/DevServer.h"
-#include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/StandIn.h"
+#include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/routes/AccountRoutes.h"
 #include "tools/devserver/routes/CharaRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
@@ -102,34 +105,27 @@ inline bool BuildArtSet(const std::string& out, std::string* error) {
 // request it received.
 class SampleServer {
  public:
-  explicit SampleServer(const std::string& world, const std::string& art = "") {
+  explicit SampleServer(const std::string& world, const std::string& art = "",
+                        devserver::Clock clock = devserver::SystemSeconds) {
     std::string error;
     const auto request_password = sampledata::ReadKeyPassword(KeysPath(), "s1", &error);
     const auto response_password = sampledata::ReadKeyPassword(KeysPath(), "s2", &error);
     EXPECT_TRUE(request_password && response_password) << error;
-    league = std::make_unique<devserver::LeagueMatch>(world, request_password.value_or(""),
-                                                      response_password.value_or(""));
-    league->Install(_server);
-    account = devserver::InstallAccountRoutes(_server, world, request_password.value_or(""),
-                                              response_password.value_or(""), &error);
-    EXPECT_TRUE(account) << error;
-    if (account) {
-      league->SetHeartSpender(
-          [store = account](int64_t hearts) { return store->SpendHearts(hearts); });
-    }
-    decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
-                                         response_password.value_or(""), &error,
-                                         [store = account](Dict& login) {
-                                           if (store) store->PatchLogin(login);
-                                         });
-    EXPECT_TRUE(decks) << error;
-    charas = devserver::InstallCharaRoutes(_server, world, request_password.value_or(""),
-                                           response_password.value_or(""), &error);
-    EXPECT_TRUE(charas) << error;
-    if (charas && account) {
-      charas->SetItemSpender([store = account](std::string_view item_id, int64_t count) {
-        return store->SpendItem(item_id, count);
-      });
+    devserver::StandInOptions options;
+    options.data_dir = world;
+    options.request_password = request_password.value_or("");
+    options.response_password = response_password.value_or("");
+    // The day's bonus and the home's pages stay canned: every test starts on an ordinary day.
+    options.with_day_routes = false;
+    options.clock = std::move(clock);
+    auto wired = devserver::InstallStandIn(_server, options, &error);
+    EXPECT_TRUE(wired) << error;
+    if (wired) {
+      league = std::move(wired->league);
+      account = wired->account;
+      decks = wired->decks;
+      charas = wired->cards;
+      scouts = wired->scouts;
     }
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
@@ -162,6 +158,7 @@ class SampleServer {
   std::shared_ptr<devserver::CharaStore> charas;
   // The names, hearts, gold and items the server keeps.
   std::shared_ptr<devserver::AccountStore> account;
+  std::shared_ptr<devserver::ScoutDraws> scouts;
 
  private:
   httplib::Server _server;
