@@ -187,9 +187,9 @@ wait_without_panel() {
   local limit=$1 name=$2
   shift 2
   for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
     shot "$name" >/dev/null
     present "$error_panel" && fail_step "$name: an error panel showed"
-    "$@" && return 0
     sleep 1
   done
   return 1
@@ -267,7 +267,9 @@ forward_until 300 options in_match -- "${to_match[@]}" || fail_step "the match o
 # The speed button, once no busy mark covers it.
 tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
   fail_step "the match's speed button did not take a tap"
-wait_without_panel 900 first_half at_halftime || fail_step "the first half did not reach half time"
+# The half-time dialog counts down a few seconds: it is tapped the moment it shows.
+to_halftime() { tap "$halftime_dialog" || present "$halftime_scene_go"; }
+wait_without_panel 900 first_half to_halftime || fail_step "the first half did not reach half time"
 forward_until 300 halftime at_result -- "$halftime_dialog" "$halftime_scene_go" ||
   fail_step "half time and the second half did not reach the result"
 grep -qxF "$halftime_scene_go" "$work/taps.log" || fail "the half-time scene was not shown"

@@ -1,8 +1,9 @@
 #pragma once
 
 // The whole client against the stand-in server in-process: pitch_devserver's routes on the
-// sample world (with the league match answers, the team-edit deck store and the account's
-// names and purchases), and one start of the client wired as main.cpp wires it.
+// sample world (its stateful routes over the one account as InstallStandIn wires them, the
+// day's bonus and the home's pages left canned), and one start of the client wired as
+// main.cpp wires it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -14,6 +14,7 @@
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/HomeRoutes.h"
 #include "tools/devserver/routes/LoginBonusRoutes.h"
+#include "tools/devserver/routes/PresentRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TestRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
@@ -82,8 +83,13 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
                             ? InstallChallengeRoutes(server, dir, request, response,
                                                      stand_in.account, stand_in.cards, error)
                             : nullptr;
-  if (!stand_in.challenges) return std::nullopt;
+  stand_in.presents = stand_in.challenges
+                          ? InstallPresentRoutes(server, dir, request, response, stand_in.account,
+                                                 stand_in.cards, error)
+                          : nullptr;
+  if (!stand_in.presents) return std::nullopt;
   stand_in.challenges->SetClock(options.clock);
+  stand_in.presents->SetClock(options.clock);
   stand_in.scouts->SetClock(options.clock);
   stand_in.exchange->SetClock(options.clock);
   stand_in.treatment->SetClock(options.clock);

@@ -3,8 +3,9 @@
 // The stand-in's stateful routes wired together, as pitch_devserver serves them with the key
 // resource: the account store (names, hearts, gold, items, action points, owner level), the
 // player cards, the decks, the league match and its results, the scout draws, the medal
-// exchange, the treatment and the challenges, each answering from and changing the one account. The
-// tests that run the whole client against the stand-in in-process wire it the same way.
+// exchange, the treatment, the challenges and the present box, each answering from and changing the
+// one account. The tests that run the whole client against the stand-in in-process wire it the same
+// way.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ class DeckStore;
 class LeagueMatch;
 class LoginBonusDay;
 class MedalExchange;
+class PresentBox;
 class ScoutDraws;
 class Treatment;
 
@@ -56,6 +58,7 @@ struct StandIn {
   std::shared_ptr<MedalExchange> exchange;
   std::shared_ptr<Treatment> treatment;
   std::shared_ptr<Challenges> challenges;
+  std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
 };
 

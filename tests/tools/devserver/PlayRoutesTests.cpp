@@ -12,6 +12,7 @@
 #include "tools/devserver/routes/ChallengeRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
+#include "tools/devserver/routes/PresentRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
 
@@ -172,6 +173,27 @@ TEST_F(StandInTest, AReachedChallengeStagePaysItsRewardOnce) {
   const Dict& records = Block(list, "user_challenge_data");
   EXPECT_EQ(Field(Block(records, "101"), "now_stage"), "2");
   EXPECT_EQ(Field(Block(records, "301"), "now_stage"), "2");
+}
+
+TEST_F(StandInTest, AReceivedPresentLeavesTheBoxAndPaysItsObject) {
+  devserver::PresentBox& box = *stand_in->presents;
+  EXPECT_EQ(Block(box.Box(), "present_list").size(), 8u);
+  // 5,000 gold and three Cheer Cakes of the general tab; an id of the other tab stays.
+  const Dict answer = box.Receive(Dict{{"present_ids", "1001,1002,1007"}, {"present_type", 0}});
+  EXPECT_EQ(Block(answer, "receive_man_id").size(), 2u);
+  EXPECT_EQ(Field(Block(answer, "over_man_id"), "0"), "1007");
+  EXPECT_EQ(Account().Gold(), 17500);
+  EXPECT_EQ(Account().ItemCount("101"), 6);
+  // Beni of the scout bonus: her card takes rank points.
+  const Dict heroine = box.Receive(Dict{{"present_ids", "1004"}, {"present_type", 0}});
+  EXPECT_TRUE(Block(heroine, "user_chara").Contains("2"));
+  EXPECT_EQ(Cards().Card(102, now)->rarity, 5);
+  EXPECT_EQ(Block(box.Box(), "present_list").size(), 5u);
+  EXPECT_TRUE(
+      Block(box.Receive(Dict{{"present_ids", "1001"}, {"present_type", 0}}), "receive_man_id")
+          .empty())
+      << "received once";
+  EXPECT_EQ(Account().Gold(), 17500);
 }
 
 }  // namespace
