@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/anim/SSPUnit.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/uniform/CharaUniform3.h"
@@ -23,6 +24,14 @@ void DressLeagueFigure(SSPUnit& figure, const LeagueGame2::CharaUniform3* unifor
   if (const auto shown_head = uniform ? uniform->GetCharaORUniformHead(head) : head)
     figure.SetTexture("player_hd_00_00", shown_head->texture());
   if (face) figure.SetTexture("player_00_00", face->texture());
+}
+
+void SortLeagueFigure(SSPUnit& figure, int order) {
+  if (!figure._obj) return;
+  for (auto* renderer : figure._obj->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    renderer->SetSortingLayerName("front");
+    renderer->SetSortingOrder(order);
+  }
 }
 
 }  // namespace League2Select

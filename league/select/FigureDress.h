@@ -19,4 +19,8 @@ void DressLeagueFigure(SSPUnit& figure, const LeagueGame2::CharaUniform3* unifor
                        const std::shared_ptr<engine::Sprite>& head,
                        const std::shared_ptr<engine::Sprite>& face);
 
+// Every picture of the figure on the sorting layer "front" at `order`, so the window's own
+// full-screen background and panels lie under it.
+void SortLeagueFigure(SSPUnit& figure, int order);
+
 }  // namespace League2Select

@@ -140,6 +140,20 @@ void League2SelectData::LinkMasters() {
   }
   const std::set<int32_t> open(_active_league_id_list.begin(), _active_league_id_list.end());
   League2Linking::LinkUserRecords(open, _division_data_i_list, _league_divison_play_data_i_list);
+  LinkExhibitionRewards();
+}
+
+void League2SelectData::LinkExhibitionRewards() {
+  const auto rewards = GameLib::GameMgr::GetExhibitionRewardDataMList();
+  if (!rewards) return;
+  for (const auto& exhibition : _exhibition_data_m_list) {
+    const auto found = std::find_if(rewards->begin(), rewards->end(), [&](const auto& row) {
+      return row && row->_exhibition_id == exhibition->_exhibition_id;
+    });
+    if (found == rewards->end()) continue;
+    (*found)->SetExhibitionDataM(exhibition);
+    exhibition->SetRewardData(*found);
+  }
 }
 
 }  // namespace League2Select

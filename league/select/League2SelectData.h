@@ -34,7 +34,8 @@ struct League2SelectData {
   // read). The "_vStr" division records replace the dictionary ones; both play-record forms add.
   void tmp_SetupData(const Dict& response, ReadStatus& status);
   // The open leagues' and exhibitions' master rows in the answer's order (ids without a row
-  // are skipped), the divisions sorted, and the user's records linked to them.
+  // are skipped), the divisions sorted, the user's records linked to them, and each open
+  // exhibition to its reward row (both ways).
   void LinkMasters();
 
   std::vector<std::shared_ptr<EventRewardDataI>> _event_reward_data_i_list;
@@ -57,6 +58,9 @@ struct League2SelectData {
   std::vector<std::shared_ptr<League2DataM>> _league_data_m_list;
   std::vector<std::shared_ptr<League2DivisionDataM>> _league_division_data_m_list;
   std::vector<std::shared_ptr<Exhibition2DataM>> _exhibition_data_m_list;
+
+ private:
+  void LinkExhibitionRewards();
 };
 
 }  // namespace League2Select

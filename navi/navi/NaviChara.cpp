@@ -1,7 +1,6 @@
 // The navigator's heroine, her window, comments, reactions, voice and motions.
 #include "navi/navi/NaviChara.h"
 
-#include "navi/portrait/CharaBase.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/StdChara.h"
 #include "display/motion/TransUnit2D.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
 #include "engine/text/Strings.h"
+#include "navi/portrait/CharaBase.h"
 #include "ui/text/Message.h"
 
 namespace {
@@ -266,6 +266,20 @@ void NaviChara::SetCommentReaction(
 bool NaviChara::PlayNaviVoice(int32_t chara_id, int32_t voice_id, std::function<void()> finish) {
   return AudioManager::PlayVoice(chara_id, voice_id, std::string(kVoiceGroup), true,
                                  std::move(finish), _costume);
+}
+
+engine::Routine NaviChara::ReactionCoroutine(int32_t /*chara_id*/, int32_t /*voice_id*/,
+                                             int32_t wait_frames) {
+  _reaction = true;
+  const std::string group(kVoiceGroup);
+  for (int32_t frames = 0; frames <= wait_frames && !AudioManager::IsPlayVoiceGroup(group);
+       ++frames)
+    co_await engine::NextFrame{};
+  if (CharaBase* portrait = _chara.get()) portrait->SetMouthAnim(true);
+  while (AudioManager::IsPlayVoiceGroup(group)) co_await engine::NextFrame{};
+  if (CharaBase* portrait = _chara.get()) portrait->SetMouthAnim(false);
+  _reaction = false;
+  SetAction(static_cast<int32_t>(ACTION::NONE));
 }
 
 void NaviChara::StopNaviVoice() {

@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
-#include "navi/navi/NaviCharaDefs.h"
 #include "data/line/SerifData.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "navi/navi/NaviCharaDefs.h"
 #include "ui/control/ButtonAction.h"
 
 class CharaBase;
@@ -106,6 +106,10 @@ class NaviChara : public ButtonAction {
                           bool voice);
   bool PlayNaviVoice(int32_t chara_id, int32_t voice_id, std::function<void()> finish);
   static void StopNaviVoice();
+  // Lips for a voice someone else starts: marks a reaction, waits up to `wait_frames` for a
+  // navigator voice to play, flaps the lips while it plays, then ends the reaction and its
+  // motion. The heroine and voice are the caller's for the record; the wait reads the group.
+  engine::Routine ReactionCoroutine(int32_t chara_id, int32_t voice_id, int32_t wait_frames);
   void SetAction(int32_t action);
 
   // --- effects ---

@@ -29,6 +29,7 @@
 #include "rewards/present/StdPresent.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -134,10 +135,22 @@ void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campa
   const auto rewards = ObjectManager::DecodeObject(row._reward, status);
   if (!status)
     engine::LogError("code campaign " + std::to_string(row._eventId) + ": " + status.error());
+  engine::SceneObject* view = _rewardParent ? _rewardParent->Find("Scroll View") : nullptr;
+  ScrollControlList* list = view ? view->GetComponent<ScrollControlList>() : nullptr;
+  if (list) {
+    list->ClearObjectList();
+    list->SetNum(0);
+    list->SetPosY_fromRate(0.0f, true, true);
+  }
   for (size_t i = 0; i < rewards.size(); ++i) {
-    engine::SceneObject* line = engine::Instantiate(kRewardRow, _rewardParent.get());
+    engine::SceneObject* line = engine::Instantiate(kRewardRow, view ? view : _rewardParent.get());
     if (!line) break;
-    line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
+    if (list) {
+      list->SetObjectParam(line, static_cast<int>(i));
+      list->AddNum(line);
+    } else {
+      line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
+    }
     ShowRewardIcon(line, rewards[i]);
     if (auto* text = Part<TextUnit>(line, "Text")) text->SetText(RewardName(rewards[i]));
     _rewardRows.emplace_back(line);

@@ -6,6 +6,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/components/SpriteRenderer.h"
@@ -26,6 +27,26 @@ constexpr const char* kStampState = "stamp";
 void Tappable(const engine::ObjRef<ButtonAction>& button, bool tappable) {
   if (button) button->_invalid_flg = !tappable;
 }
+
+struct CellSprite {
+  const char* path;  // below the cell root
+  const char* sheet;
+  const char* sprite;
+};
+
+constexpr const char* kUiSheet = LoginBonusVer5Define::DELAY_SPRITE_NAME_3;
+constexpr const char* kLoginSheet = LoginBonusVer5Define::DELAY_SPRITE_NAME;
+constexpr CellSprite kCellSprites[] = {
+    {"days_back", kUiSheet, "item_back"},
+    {"item/item_back", kUiSheet, "item_back"},
+    {"item/_icon/icon_flash", kUiSheet, "item_back"},
+    {"chara/item_back", kUiSheet, "item_back"},
+    {"chara/icon_chara_back", kLoginSheet, "face120_back"},
+    {"chara/_iconchara/icon_chara_front", kLoginSheet, "face120_border_touchable"},
+    {"chara/_iconchara/icon_flash", kLoginSheet, "face120_back"},
+    {"stamp", kUiSheet, "item_back"},
+    {"stamp/icon", kLoginSheet, "stamp"},
+};
 
 }  // namespace
 
@@ -97,6 +118,7 @@ void Cell::Setup(const Row& row,
   Tappable(_charaIcon._btn, chara);
   Tappable(_itemIcon._btn, !chara);
   Holder& shown = chara ? _charaIcon : _itemIcon;
+  StampToHolder();
   if (engine::SceneObject* holder = shown._imageIcon.get()) {
     if (auto* icon = holder->GetComponent<ObjectIcon>()) {
       if (chara || row->_objectType == LoginBonusRewardDataM::kTypeItem ||
@@ -151,6 +173,34 @@ void Cell::EffectOff() {
   engine::SetShown(_itemIcon._flash, false);
 }
 
+void Cell::SetupDelaySprite() {
+  engine::SceneObject* root = _obj.get();
+  if (!root) return;
+  for (const CellSprite& entry : kCellSprites) {
+    // The stamp may stand under a holder now; its mark is found below it.
+    engine::SceneObject* obj = nullptr;
+    if (std::string_view(entry.path) == "stamp")
+      obj = _stamp.get();
+    else if (std::string_view(entry.path) == "stamp/icon")
+      obj = _stamp ? _stamp->Find("icon") : nullptr;
+    else
+      obj = root->Find(entry.path);
+    auto* renderer = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!renderer) continue;
+    // A sheet that did not come keeps the layout's plain look.
+    if (auto sprite = DelaySprite::GetSprite(entry.sheet, entry.sprite))
+      renderer->SetSprite(std::move(sprite));
+  }
+}
+
+void Cell::StampToHolder() {
+  engine::SceneObject* stamp = _stamp.get();
+  engine::SceneObject* holder = _charaIcon._obj && _charaIcon._obj->activeSelf()
+                                    ? _charaIcon._obj.get()
+                                    : _itemIcon._obj.get();
+  if (stamp && holder && stamp->parent() != holder) stamp->SetParent(holder, true);
+}
+
 bool Cell::IsStampShown() const {
   return _stamp && _stamp->activeSelf();
 }
@@ -163,8 +213,9 @@ void Cell::AddEndStampCallback(std::function<void()> action) {
   _endStampCallbackList.push_back(std::move(action));
 }
 
-void Cell::StampAnimeOn() {
+void Cell::StampAnimeOn(engine::SceneObject* parent) {
   engine::SetShown(_stamp, true);
+  if (_stamp && parent) _stamp->SetParent(parent, true);
   if (engine::Animator* animator = _stampAnimator.get()) {
     animator->SetEnabled(true);
     animator->Play(kStampState);
@@ -179,6 +230,7 @@ engine::Routine Cell::StampCoroutine() {
     if (!animator || animator->normalizedTime() >= 1.0f) break;
     co_await engine::NextFrame{};
   }
+  StampToHolder();
   for (const auto& action : _endStampCallbackList)
     if (action) action();
 }
@@ -246,6 +298,11 @@ void LoginBonusVer5CalenderBase::SetupReward(int32_t page,
   }
 }
 
+void LoginBonusVer5CalenderBase::SetupDelaySprite() {
+  for (const auto& cell : _rewardList) cell->SetupDelaySprite();
+  SetupDelaySpriteSub();
+}
+
 void LoginBonusVer5CalenderBase::SetupEffect() {
   for (const auto& cell : _rewardList) cell->SetupEffect();
 }
@@ -267,7 +324,7 @@ void LoginBonusVer5CalenderBase::TodayStampOff() {
 
 void LoginBonusVer5CalenderBase::TodayStampAnimOn() {
   if (Cell* cell = TodayCell()) {
-    cell->StampAnimeOn();
+    cell->StampAnimeOn(_obj.get());
   } else if (_initData._closeCoverFunc) {
     // No day of today on screen: nothing to press, so the cover goes at once.
     _initData._closeCoverFunc();
@@ -359,7 +416,11 @@ void LoginBonusVer5CalenderSpecial::SetupSub() {
                                 db->_loginBonusDataM->_endDate.Format("yyyy/MM/dd HH:mm"));
     label->SetText(text);
   }
-  if (_imageTitle) _imageTitle->SetSprite(_loginBonusDataContainer->_spriteTitle);
+  LoginBonusParts::ShowTitle(_imageTitle.get(), _loginBonusDataContainer->_spriteTitle);
+}
+
+void LoginBonusVer5CalenderSpecial::SetupDelaySpriteSub() {
+  for (const auto& cell : _rewardListBack) cell->SetupDelaySprite();
 }
 
 void LoginBonusVer5CalenderSpecial::SetupArrow() {

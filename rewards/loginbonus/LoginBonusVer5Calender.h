@@ -10,6 +10,8 @@
 // "_iconchara" (icon, "icon_flash") and "_Text"; "item" (button) with "_icon" (icon,
 // "icon_flash") and "_Text"; "days_back/_day"; "stamp" (animator, "icon");
 // "Particle_twincle". A cell parent marks the cells' places with empty objects "slot0"….
+// The sheets' pictures go on "item/item_back", "chara/item_back", "chara/icon_chara_back",
+// "chara/_iconchara/icon_chara_front", both flashes, the day plate, the stamp and its mark.
 
 #include <cstdint>
 #include <functional>
@@ -65,20 +67,26 @@ class LoginBonusVer5CalenderBase {
     void Setup(const Row& row,
                const std::optional<LoginBonusVer5Response::LoginResponseData>& record);
     void SetupNone();
+    void SetupDelaySprite();
     void SetupEffect();
     void EffectOff();
-    void StampAnimeOn();
+    // Drawn above the other cells while it plays: moved under `parent` keeping its place,
+    // and back under the holder shown once it has landed.
+    void StampAnimeOn(engine::SceneObject* parent);
     void StampOff();
     void AddEndStampCallback(std::function<void()> action);
     engine::Routine StampCoroutine();
 
     engine::SceneObject* obj() const { return _obj.get(); }
+    engine::SceneObject* stamp() const { return _stamp.get(); }
     const Row& row() const { return _loginBonusRewardDataM; }
     bool IsStampShown() const;
     static std::string DayText(int32_t day);
 
    private:
     void FindObj();
+    // Under the holder shown, keeping its place on screen.
+    void StampToHolder();
     engine::ObjRef<engine::SceneObject> _obj;
     Holder _charaIcon;
     Holder _itemIcon;
@@ -97,6 +105,7 @@ class LoginBonusVer5CalenderBase {
 
   void Init(engine::SceneObject* root, InitData data);
   void Setup(const Container& container);
+  void SetupDelaySprite();
   void SetupEffect();
   void EffectOff();
   void TodayStampAnimOn();
@@ -120,6 +129,7 @@ class LoginBonusVer5CalenderBase {
   virtual const char* GetRewardOneBaseObj() const = 0;
   virtual void InitSub() = 0;
   virtual void SetupSub() {}
+  virtual void SetupDelaySpriteSub() {}
   virtual void UpdateSub() {}
 
   void InitRewardList(engine::SceneObject* parent, std::vector<std::unique_ptr<Cell>>& list);
@@ -168,6 +178,7 @@ class LoginBonusVer5CalenderSpecial : public LoginBonusVer5CalenderBase {
   const char* GetRewardOneBaseObj() const override { return kCellTemplate; }
   void InitSub() override;
   void SetupSub() override;
+  void SetupDelaySpriteSub() override;
   void UpdateSub() override;
 
  private:

@@ -7,6 +7,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "data/user/UserData.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
@@ -79,6 +80,18 @@ void LoginBonusVer5Loader::ReadMasters(engine::Component* runner) {
   }
 }
 
+void LoginBonusVer5Loader::RegisterDefaultTitle() {
+  auto sprite =
+      DelaySprite::GetSprite(LoginBonusVer5Define::DELAY_SPRITE_NAME, kDefaultTitleSprite);
+  if (!sprite) {
+    engine::LogWarning("login bonus: no built-in title picture");
+    return;
+  }
+  _loginBonusVer5DataManager->GetLoginBonusVer5ResourceManager().AddSprite(
+      LoginBonusVer5Define::TitleImageKey(LoginBonusVer5Define::DEFAULT_TITLE_IMAGE_ID),
+      std::move(sprite));
+}
+
 engine::Routine LoginBonusVer5Loader::LoadCoroutine(engine::Component* runner) {
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
@@ -101,6 +114,10 @@ engine::Routine LoginBonusVer5Loader::LoadCoroutine(engine::Component* runner) {
   if (answer.GetLoginBonusIdList().empty()) co_return;
 
   ReadMasters(runner);
+  for (const char* sheet :
+       {LoginBonusVer5Define::DELAY_SPRITE_NAME, LoginBonusVer5Define::DELAY_SPRITE_NAME_2,
+        LoginBonusVer5Define::DELAY_SPRITE_NAME_3})
+    DelaySprite::RequestLoadImg(sheet);
   NaviChara::CharaLoadData navi;
   navi._isNaviChara = true;
   navi._placeId = static_cast<int32_t>(NaviChara::PLACE_ID::LOGIN_BONUS);
@@ -118,6 +135,10 @@ engine::Routine LoginBonusVer5Loader::LoadCoroutine(engine::Component* runner) {
   auto* assets = GameLib::GameAssetMgr::GetInstance().get();
   while (!assets->IsEndLoadAsset(_loadKey) && budget.Spend()) co_await engine::NextFrame{};
   if (budget.left < 0) engine::LogWarning("login bonus: loads still running; going on");
+  budget = {kLoadWaitFrames};
+  while (DelaySprite::isNowLoading() && budget.Spend()) co_await engine::NextFrame{};
+  if (budget.left < 0) engine::LogWarning("login bonus: sprite sheets still loading; going on");
+  RegisterDefaultTitle();
 
   for (const int32_t id : answer.GetLoginBonusIdList()) {
     const auto record = answer.GetLoginResponseDataByLoginBonusId(id);

@@ -2,7 +2,9 @@
 
 // The login bonus's load: one request "web/login/exe_login_bonus_ver5.php", the masters of
 // the calendars it names, their title pictures from the asset server's "cmn/" folder, the
-// rewards' icons under the scene's key, the navigator's lines and the sounds. Every wait
+// rewards' icons under the scene's key, the feature's three sprite sheets (the built-in title
+// "text_login_bonus" of the first goes under img_id 1's key), the navigator's lines and the
+// sounds. Every wait
 // for a load is bounded, so a lost picture cannot hold the scene for ever.
 
 #include <memory>
@@ -19,6 +21,7 @@ class LoginBonusVer5Loader {
   static constexpr const char* RESPONSE_KEY = "login_bonus_data";
   // Frames each wait of the load may take before the scene goes on without the rest.
   static constexpr int32_t kLoadWaitFrames = 900;
+  static constexpr const char* kDefaultTitleSprite = "text_login_bonus";
 
   void Init(LoginBonusVer5DataManager* dataManager, std::string key);
   // `runner` owns the icon loads (a component living across scenes). Ends without an
@@ -28,6 +31,7 @@ class LoginBonusVer5Loader {
 
  private:
   void ReadMasters(engine::Component* runner);
+  void RegisterDefaultTitle();
   std::string _loadKey;
   LoginBonusVer5DataManager* _loginBonusVer5DataManager = nullptr;
   bool _answered = false;

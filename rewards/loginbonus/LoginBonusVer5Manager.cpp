@@ -1,7 +1,6 @@
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "display/sound/AudioManager.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -123,6 +123,10 @@ void LoginBonusVer5FlowBase::SetupEffect() {
   if (_loginBonusVer5Calender) _loginBonusVer5Calender->SetupEffect();
 }
 
+void LoginBonusVer5FlowBase::SetupDelaySprite() {
+  if (_loginBonusVer5Calender) _loginBonusVer5Calender->SetupDelaySprite();
+}
+
 void LoginBonusVer5FlowBase::OpenCover() {
   SetBackKey(false);
   if (_objCover) _objCover->SetActive(true);
@@ -192,6 +196,8 @@ engine::Routine LoginBonusVer5Controll::InitCoroutine() {
     co_return;
   }
   SetupNavi();
+  _loginBonusVer5FlowNormal.SetupDelaySprite();
+  _loginBonusVer5FlowSpecial.SetupDelaySprite();
   _loginBonusVer5FlowNormal.Close();
   _loginBonusVer5FlowSpecial.Close();
   _isFinishInit = true;

@@ -16,10 +16,10 @@
 #include <optional>
 #include <string>
 
-#include "navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/loginbonus/LoginBonusData.h"
 #include "rewards/loginbonus/LoginBonusVer5Calender.h"
 #include "rewards/loginbonus/LoginBonusVer5Loader.h"
@@ -46,6 +46,7 @@ class LoginBonusVer5FlowBase {
   void Close();
   void Update();
   void SetupEffect();
+  void SetupDelaySprite();
   void SetNaviChara(NaviChara* navi) { _naviChara = navi; }
   void OpenCover();
   void CloseCover();

@@ -7,6 +7,7 @@
 #include "data/item/ItemData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
@@ -74,8 +75,7 @@ void LoginBonusVer5ReceiveAnime::Init(engine::SceneObject* root) {
 
 void LoginBonusVer5ReceiveAnime::Setup(
     const LoginBonusVer5DataManager::LoginBonusDataContainer& container) {
-  // No title picture leaves the built-in title of the layout.
-  if (_imageTitle && container._spriteTitle) _imageTitle->SetSprite(container._spriteTitle);
+  LoginBonusParts::ShowTitle(_imageTitle.get(), container._spriteTitle);
   const auto row = container.TodayRow();
   if (!row) {
     // A day the masters lack: an empty window rather than another day's reward.
@@ -88,6 +88,15 @@ void LoginBonusVer5ReceiveAnime::Setup(
   if (_imageIcon) _imageIcon->SetActive(Drawn(*row));
   if (!Drawn(*row)) return;
   const bool chara = row->_objectType == LoginBonusRewardDataM::kTypeChara;
+  // A heroine stands on the warm back in the gold frame; an item has no back.
+  const auto picture = [chara](const engine::ObjRef<engine::SceneObject>& obj, const char* name) {
+    auto* renderer = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer)
+      renderer->SetSprite(
+          chara ? DelaySprite::GetSprite(LoginBonusVer5Define::DELAY_SPRITE_NAME, name) : nullptr);
+  };
+  picture(_imageIconBG, "face120_back");
+  picture(_imageIconOver, "face120_border_touchable");
   if (_imageIconOver) _imageIconOver->SetActive(chara);
   SetIcon(_imageIcon, *row, ObjectIcon::SIZE::SIZE_120);
   if (_textName) _textName->SetText(RewardName(*row));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/object/ObjectManager.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "navi/navi/NaviChara.h"
 #include "net/request/HttpLoader.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "rewards/present/ConfirmPresentResult.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr const char* kSe = "se_0107";
 constexpr int32_t kFooterTypeCommon = 0;
+constexpr auto kNaviPlace = static_cast<int32_t>(NaviChara::PLACE_ID::PRESENT);
 
 PresentManager* Manager() {
   return dynamic_cast<PresentManager*>(CommonManager::Instance());
@@ -244,6 +247,17 @@ void PresentManager::Init() {
       if (list) scroll->Add(list->gameObject(), false, false);
     scroll->Init(0, true);
     if (_tabs) scroll->SetTabList(_tabs.get());
+    // The tab heads jump to their page as the change buttons do.
+    for (const auto& [unit, tab] :
+         {std::pair{_tab_unit1.get(), 0}, std::pair{_tab_unit2.get(), 1}}) {
+      ButtonAction* button = unit ? unit->GetButton() : nullptr;
+      if (!button) continue;
+      engine::ObjRef<PresentManager> self(this);
+      button->SetDecisionState(ButtonAction::State::NONE);
+      button->SetActionFunction([self, tab = tab] {
+        if (self) self->ExeChangePresentType(tab);
+      });
+    }
   } else {
     engine::LogError("PresentManager: the layout has no page carousel");
   }
@@ -259,6 +273,10 @@ void PresentManager::Init() {
 
 void PresentManager::InitScene() {
   StartRoutine(GetPresentDataCoroutine(), "GetPresentDataCoroutine");
+  NaviChara::CharaLoadData navi;
+  navi._isNaviChara = true;
+  navi._placeId = kNaviPlace;
+  NaviChara::LoadSerifData(this, {navi});
 }
 
 bool PresentManager::IsStartSceneOK() {
@@ -308,12 +326,18 @@ void PresentManager::InitScene_Step2() {
 }
 
 bool PresentManager::IsStartSceneOK_Step2() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY) &&
+  return !GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon() &&
+         !NaviChara::IsLoadingSerifData() &&
+         GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY) &&
          AudioManager::GetInstance()->IsLoadingEnd();
 }
 
 void PresentManager::StartScene_Step2() {
   SetupBG();
+  if (NaviChara* navi = _navi_chara.get()) {
+    navi->SetSerifForList(kNaviPlace, -1, nullptr);
+    navi->UpdateComment(-1);
+  }
   SetNewItemNum();
   InitPresentList();
   ExeChangePresentType(static_cast<int32_t>(StdPresent::_setting_present_type));
@@ -354,10 +378,10 @@ void PresentManager::LateUpdate() {
   const ScrollControl* scroll = _scroll.get();
   if (!scroll) return;
   const std::vector<engine::SceneObject*> pages = scroll->GetList();
-  const bool sliding =
-      scroll->IsMoving() ||
-      std::count_if(pages.begin(), pages.end(),
-                    [](const engine::SceneObject* page) { return page && page->activeSelf(); }) > 1;
+  const bool sliding = scroll->IsMoving() || std::count_if(pages.begin(), pages.end(),
+                                                           [](const engine::SceneObject* page) {
+                                                             return page && page->activeSelf();
+                                                           }) > 1;
   for (engine::SceneObject* page : pages) {
     if (!page) continue;
     for (auto* list_camera : page->GetComponentsInChildren<ScrollControlListCamera>(true))
@@ -432,6 +456,7 @@ void PresentManager::DestoryScene() {
   for (PresentList* list : {_general.get(), _admin.get()})
     if (list) list->Clear();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  NaviChara::ReleaseAssetSerifData();
   AudioManager::UnloadSe(kSe);
   CommonManager::DestoryScene();
 }
@@ -446,6 +471,7 @@ void PresentManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("tabUnit2", _tab_unit2);
   reader.Bind("overConfirm", _present_over_confirm);
   reader.Bind("getConfirm", _present_get_confirm);
+  reader.Bind("navi", _navi_chara);
 }
 
 void RegisterPresentScene() {

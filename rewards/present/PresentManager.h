@@ -7,8 +7,9 @@
 // Layout "Prefabs/Present/PresentManager": the manager on the root, the tab lists under
 // "page_general" and "page_admin" (each a PresentList), the pages of the carousel "scroll"
 // (a camera over the "Scroll" layer, dragged or flicked between pages), the tab heads "tabs/tab1"
-// and "tabs/tab2" (following the carousel, with the waiting counts as badges), the windows "PresentOverConfirm" and "PresentGetConfirm"; rows
-// "Prefabs/Present/Set2".
+// and "tabs/tab2" (following the carousel, with the waiting counts as badges; a tap jumps to
+// the page), the windows "PresentOverConfirm" and "PresentGetConfirm", the navigator
+// "NaviChara" with the box's lines; rows "Prefabs/Present/Set2".
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@
 
 class ButtonAction;
 class HttpLoader;
+class NaviChara;
 class ScrollControl;
 class ScrollControlList;
 class TabControl;
@@ -138,6 +140,7 @@ class PresentManager : public CommonManager {
   engine::ObjRef<PresentOverConfirm> _present_over_confirm;
   engine::ObjRef<PresentGetConfirm> _present_get_confirm;
   engine::ObjRef<ConfirmPresentResult> _present_result;
+  engine::ObjRef<NaviChara> _navi_chara;
 
  private:
   engine::Routine GetPresentDataCoroutine();

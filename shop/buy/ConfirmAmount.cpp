@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/item/ItemData.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
@@ -15,6 +16,8 @@
 namespace Shop {
 
 namespace {
+
+constexpr int32_t kPassTextLine = 50;
 
 constexpr std::array<std::pair<STAGE, const char*>, 7> kPanels = {{
     {STAGE::CONFIRM_AGE, "_obj_confirm_age"},
@@ -124,8 +127,15 @@ void ConfirmAmount::FillTexts() {
     ui::SetText(root, "_text_scout_pass_buy_price", _store_item->PriceStr.value_or(""));
     const auto item =
         ItemManager::GetItemData(static_cast<int32_t>(_store_item->SaleItemIdNumber()));
-    ui::SetText(root, "_text_scout_pass_name", item ? item->_item_name : std::string());
-    ui::SetText(root, "_text_scout_pass_explain", item ? item->_item_text : std::string());
+    // The pass's name carries colour markers; its text wraps at 50 characters.
+    const auto unit = [root](std::string_view where) {
+      engine::SceneObject* obj = ui::Child(root, where);
+      return obj ? obj->GetComponent<TextUnit>() : nullptr;
+    };
+    if (TextUnit* name = unit("_text_scout_pass_name"))
+      name->SetText2(item ? item->_item_name : std::string());
+    if (TextUnit* text = unit("_text_scout_pass_explain"))
+      text->SetText3(item ? item->_item_text : std::string(), kPassTextLine);
     _pass_buy_open = TimeManager::GetNowDateTime().Hour() != 4;
     if (engine::SceneObject* button = ui::Child(root, "_button_buy_scout_pass")) {
       if (auto* action = button->GetComponent<ButtonAction>())

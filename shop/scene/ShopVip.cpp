@@ -15,6 +15,7 @@
 #include "shop/scene/ShopManager.h"
 #include "shop/vip/VipRules.h"
 #include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace Shop {
 
@@ -164,6 +165,12 @@ void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) 
   const auto record = VipState::Record();
   if (!list || !record) return;
   list->DestroyChildren();
+  ScrollControlList* scroll = list->GetComponent<ScrollControlList>();
+  if (scroll) {
+    scroll->ClearObjectList();
+    scroll->ClearRendererList();
+    scroll->SetNum(0);
+  }
   int32_t index = 0;
   for (const VipRewardRow& data : RewardRows(VipState::Table(), *record, kind)) {
     engine::SceneObject* row = engine::Instantiate(kRewardRow, list);
@@ -172,7 +179,12 @@ void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) 
       return;
     }
     row->SetActive(true);
-    row->SetLocalPosition({0.0f, -kRewardRowStep * static_cast<float>(index++), 0.0f});
+    if (scroll) {
+      scroll->SetObjectParam(row, index++);
+      scroll->AddNum(row);
+    } else {
+      row->SetLocalPosition({0.0f, -kRewardRowStep * static_cast<float>(index++), 0.0f});
+    }
     ui::Show(row, "Icon", data.icon == VipRewardRow::Icon::Item);
     if (data.icon == VipRewardRow::Icon::Item) ShowRewardIcon(row, data.item_id);
     ui::Show(row, "icon_expedition", data.icon == VipRewardRow::Icon::Expedition);

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "navi/CharaNaviComponents.h"
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
 #include "display/motion/TransUnit2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "tests/navi/NaviTestSupport.h"
+#include "navi/CharaNaviComponents.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "tests/display/AudioTestSupport.h"
+#include "tests/navi/NaviTestSupport.h"
 
 namespace {
 
@@ -52,6 +52,31 @@ TEST_F(NaviVoice, AVoicedReactionMovesTheLipsUntilTheVoiceEnds) {
   EXPECT_FALSE(navi->GetCharaBase()->GetMouthAnim());
   EXPECT_FALSE(navi->_mouse_anim);
   EXPECT_FALSE(navi->GetCharaBase()->GetTrans()->IsMoveOffset()) << "the motion stopped";
+}
+
+TEST_F(NaviVoice, TheReactionRoutineFlapsTheLipsForAVoiceStartedElsewhere) {
+  navi->SetAction(static_cast<int32_t>(NaviChara::ACTION::HOP_3));
+  navi->GetCharaBase()->SetMouthAnim(false);
+  navi->StartRoutine(navi->ReactionCoroutine(15, 3, 30), "ReactionCoroutine");
+  harness.Step(3);
+  EXPECT_TRUE(navi->_reaction);
+  EXPECT_FALSE(navi->GetCharaBase()->GetMouthAnim()) << "no voice yet: the lips stay still";
+  ASSERT_TRUE(navi->PlayNaviVoice(15, 3, nullptr));
+  ASSERT_TRUE(harness.StepUntil([&] { return navi->GetCharaBase()->GetMouthAnim(); }));
+  harness.Step(5);
+  EXPECT_TRUE(navi->_reaction) << "the reaction lasts while the voice plays";
+  backend->FinishVoice(LastVoice());
+  ASSERT_TRUE(harness.StepUntil([&] { return !navi->_reaction; }));
+  EXPECT_FALSE(navi->GetCharaBase()->GetMouthAnim());
+  EXPECT_FALSE(navi->GetCharaBase()->GetTrans()->IsMoveOffset()) << "the motion stopped";
+}
+
+TEST_F(NaviVoice, TheReactionRoutineEndsWhenNoVoiceComes) {
+  navi->StartRoutine(navi->ReactionCoroutine(15, 3, 10), "ReactionCoroutine");
+  harness.Step(5);
+  EXPECT_TRUE(navi->_reaction) << "still waiting within its frames";
+  ASSERT_TRUE(harness.StepUntil([&] { return !navi->_reaction; }, 20));
+  EXPECT_FALSE(navi->GetCharaBase()->GetMouthAnim());
 }
 
 TEST_F(NaviVoice, AnEffectPlaysItsSoundWithIt) {

@@ -302,6 +302,22 @@ TEST_F(PlayersbookDetailView, AnOwnedHeroineOpensOverTheGridWithHerProfileAndThe
                                            PlayersbookDetail::kFooterCommon}));
 }
 
+// A cell names its heroine on the icon's plate, owned or not.
+TEST_F(PlayersbookDetailView, ACellNamesItsHeroine) {
+  for (const bool owned : {true, false}) {
+    engine::SceneObject* obj = engine::Instantiate("Prefabs/Players_book/PlayersbookUnit");
+    ASSERT_TRUE(obj);
+    auto* cell = obj->GetComponent<PlayersbookUnit>();
+    ASSERT_TRUE(cell);
+    cell->SetChara(3002, owned);
+    h.Step(1);
+    engine::SceneObject* name = obj->Find("icon/param/text");
+    ASSERT_TRUE(name) << "the icon has a plate for the name";
+    EXPECT_TRUE(name->activeInHierarchy()) << owned;
+    EXPECT_EQ(name->GetComponent<engine::TextLabel>()->text(), "Heroine 3002") << owned;
+  }
+}
+
 TEST_F(PlayersbookDetailView, AHeroineNotOwnedOpensNothing) {
   detail->Open(3999, true);
   h.Step(5);

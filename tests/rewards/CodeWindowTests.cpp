@@ -21,6 +21,7 @@
 #include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -80,6 +81,18 @@ TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
   EXPECT_EQ(server.Calls(kGet).size(), 1u);
   EXPECT_EQ(manager.GetCodeDataContainerByEventId(2)->_codeResponseData->_successCount, 1);
   ASSERT_EQ(dialog.Input()._rewardRows.size(), 2u);
+  // The rows are entries of the page's scroll list, which its own camera shows above the
+  // input field, so more rewards scroll there instead of covering it.
+  engine::SceneObject* view = dialog.Input()._obj->Find("window/Scroll View");
+  ASSERT_TRUE(view);
+  auto* list = view->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->GetNum(), 2);
+  for (size_t i = 0; i < dialog.Input()._rewardRows.size(); ++i) {
+    EXPECT_EQ(dialog.Input()._rewardRows[i]->parent(), view);
+    EXPECT_NEAR(dialog.Input()._rewardRows[i]->localPosition().y, -0.6f * static_cast<float>(i),
+                1e-4f);
+  }
   // Item and gold rewards: their item icons under the item frame, no heroine frames.
   for (const auto& row : dialog.Input()._rewardRows) {
     engine::SceneObject* set = row->Find("icon_set");

@@ -7,10 +7,16 @@
 
 #include <string>
 
+#include "assets/bundle/AssetBundle.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/user/UserData.h"
+#include "display/sprite/DelaySprite.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
@@ -160,6 +166,89 @@ TEST_F(LoginBonusScene, NormalThenSpecialThenHome) {
   // After the last calendar: home.
   ASSERT_TRUE(Press(Canvas(), "special/button_next"));
   EXPECT_TRUE(StepUntil(AtHome));
+}
+
+// The feature's sheets, each cell a corner of the shipped digit sheet under the names the
+// screens ask for.
+void WriteLoginSheets() {
+  const auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/icondata.png"));
+  ASSERT_TRUE(png);
+  const std::pair<const char*, std::vector<const char*>> sheets[] = {
+      {"c32_login_bonus_v5_4_0",
+       {"stamp", "face120_back", "face120_border_touchable", "text_login_bonus"}},
+      {"login_bonus_v5_4_0_2", {"login_bonus_v5_4_0_2"}},
+      {"c32_ui_v5", {"item_back"}}};
+  ASSERT_TRUE(engine::Files::MakeDirs(DelaySprite::GetDirectory()));
+  for (const auto& [base, names] : sheets) {
+    std::string frames;
+    for (const char* name : names)
+      frames += std::string(frames.empty() ? "" : ",") + R"({"name":")" + name +
+                R"(","x":0,"y":0,"w":8,"h":8})";
+    const std::string json = R"({"pixelsPerUnit":100,"frames":[)" + frames + "]}";
+    ASSERT_TRUE(engine::Files::WriteFile(
+        DelaySprite::GetDirectory() + "dsp_" + base + ".dat",
+        GameLib::AssetBundle::Pack(
+            {{std::string(base) + ".png", *png}, {std::string(base) + ".json", json}})));
+  }
+}
+
+std::string SpriteOf(const engine::SceneObject* obj) {
+  const auto* renderer = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return renderer && renderer->sprite() ? renderer->sprite()->name() : "";
+}
+
+TEST_F(LoginBonusScene, TheSheetsDrawTitlesCellsAndTheStamp) {
+  WriteLoginSheets();
+  LoginBonusVer5Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  LoginBonusVer5Controll& control = scene->Controll();
+  // img_id 1: the built-in title picture, and no written title over it.
+  EXPECT_EQ(SpriteOf(Canvas()->Find("basic/today/title")), "text_login_bonus");
+  EXPECT_FALSE(Shown(Canvas(), "basic/today/title/default"));
+
+  LoginBonusVer5FlowBase& normal = control.FlowNormal();
+  ASSERT_TRUE(Press(Canvas(), "basic/button_next"));
+  const auto& cells = normal.Calender()->Cells();
+  ASSERT_FALSE(cells.empty());
+  LoginBonusVer5CalenderBase::Cell& today = *cells[0];
+  engine::SceneObject* calendar = Canvas()->Find("basic/calender");
+  // Pressed above the other cells: under the calendar's root while it plays, in its place.
+  ASSERT_TRUE(StepUntil([&] { return today.stamp()->activeSelf(); }));
+  EXPECT_EQ(today.stamp()->parent(), calendar);
+  ASSERT_TRUE(StampDone(normal));
+  engine::SceneObject* holder = today.obj()->Find("item");
+  EXPECT_EQ(today.stamp()->parent(), holder) << "back under the holder once landed";
+  const engine::Vec3 at = today.stamp()->position();
+  const engine::Vec3 cell = today.obj()->position();
+  EXPECT_NEAR(at.x, cell.x, 1e-4f);
+  EXPECT_NEAR(at.y, cell.y, 1e-4f);
+
+  struct Case {
+    const char* path;
+    const char* sprite;
+  };
+  const Case cases[] = {{"stamp/icon", "stamp"},
+                        {"stamp", "item_back"},
+                        {"days_back", "item_back"},
+                        {"item/item_back", "item_back"},
+                        {"chara/icon_chara_back", "face120_back"},
+                        {"chara/_iconchara/icon_chara_front", "face120_border_touchable"},
+                        {"chara/_iconchara/icon_flash", "face120_back"}};
+  for (const Case& c : cases) {
+    const engine::SceneObject* obj = std::string_view(c.path) == "stamp" ? today.stamp()
+                                     : std::string_view(c.path) == "stamp/icon"
+                                         ? today.stamp()->Find("icon")
+                                         : today.obj()->Find(c.path);
+    EXPECT_EQ(SpriteOf(obj), c.sprite) << c.path;
+  }
+
+  // The special calendar's heroine day (day 14) on the second set of cells too.
+  h.PressBack();
+  h.Step(1);
+  EXPECT_EQ(SpriteOf(Canvas()->Find("special/calender/dialog/title")), "text_login_bonus");
+  EXPECT_FALSE(Shown(Canvas(), "special/calender/dialog/title/default"));
+  EXPECT_EQ(SpriteOf(Canvas()->Find("special/calender/dialog/mask/set_item2/cell0/days_back")),
+            "item_back");
 }
 
 TEST_F(LoginBonusScene, NothingToDrawLeadsHome) {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/record/Json.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentGetConfirm.h"
@@ -143,6 +144,26 @@ TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
   EXPECT_EQ(scroll->GetSelectListIndex(), 0);
   EXPECT_EQ(look(), (Look{true, false, true, false}));
   EXPECT_EQ(scene->_tabs->getTabIndex(), 0);
+
+  // The tab heads at the top jump as the change button does.
+  ASSERT_TRUE(h.TapOn("PresentManager/tabs/tab2/off"));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 1);
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 1);
+  ASSERT_TRUE(h.TapOn("PresentManager/tabs/tab1/off"));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 0);
+}
+
+TEST_F(PresentScene, TheNavigatorSpeaksTheBoxLine) {
+  WriteMaster("navi_serif_data_m");
+  HoldStanding({{3001, 0, 0}});  // the line's heroine
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene && scene->_navi_chara);
+  ASSERT_TRUE(StepUntil([&] {
+    return Text(scene->_navi_chara->gameObject(), "Window/Message").starts_with("Presents arr");
+  })) << Text(scene->_navi_chara->gameObject(), "Window/Message");
+  EXPECT_FALSE(NaviChara::RegisteredNavigators().empty());
 }
 
 TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {

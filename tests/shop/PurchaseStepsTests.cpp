@@ -5,11 +5,18 @@
 
 #include <string>
 
+#include "data/item/ItemData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
 #include "net/store/PurchasePlugin.h"
+#include "shop/ShopUi.h"
 #include "shop/buy/AmountStages.h"
 #include "shop/buy/BuyPreview.h"
+#include "shop/buy/ConfirmAmount.h"
 #include "shop/buy/ShopBuyData.h"
+#include "tests/shop/ShopItemsFixture.h"
 
 namespace {
 
@@ -175,6 +182,50 @@ TEST(PaymentCodes, ErrorTexts) {
     EXPECT_EQ(text.title, c.title) << c.code;
     EXPECT_EQ(text.message, c.message) << c.code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PassConfirmation : public shoptest::ShopItemsTest {};
+
+// The pass's name keeps its colour markers as colour; its long text wraps.
+TEST_F(PassConfirmation, TheNameTakesColourMarkersAndTheTextWraps) {
+  const std::string text(
+      "A pass that opens the daily scout for thirty days, once each day, from the hour of its "
+      "purchase.");
+  ReadStatus status =
+      ItemManager::SetItemData(Dict{{"20007", Dict{{"item_id", 20007},
+                                                   {"item_category", 0},
+                                                   {"item_name", "#RED#Scout#COLOR# Pass"},
+                                                   {"item_text", text},
+                                                   {"max_num", "0"},
+                                                   {"effect", 0},
+                                                   {"g_ball", 0},
+                                                   {"sort_no", 0}}}});
+  ASSERT_TRUE(status) << status.error();
+  engine::SceneObject* root = engine::Instantiate("Prefabs/Confirm/DialogAmount");
+  ASSERT_TRUE(root);
+  auto* confirm = root->GetComponentInChildren<Shop::ConfirmAmount>(true);
+  ASSERT_TRUE(confirm);
+  confirm->Init(std::make_shared<Shop::AmountTable>(), [](const StoreItemInfo&) {});
+  StoreItemInfo pass = Sale(980, 0, 0);
+  pass.SaleItemId = "20007";
+  pass.PriceStr = "€9.99";
+  confirm->Open(pass);
+  h.Step(1);
+  ASSERT_EQ(confirm->Stage(), STAGE::CONFIRM_SCOUT_PASS);
+  const auto label = [root](const char* name) {
+    engine::SceneObject* obj = Shop::ui::Child(root, name);
+    return obj ? obj->GetComponentInChildren<engine::TextLabel>(true)->text() : std::string("-");
+  };
+  const std::string name = label("_text_scout_pass_name");
+  EXPECT_EQ(name.find("#RED#"), std::string::npos) << name;
+  EXPECT_NE(name.find("<color="), std::string::npos) << name;
+  const std::string shown = label("_text_scout_pass_explain");
+  ASSERT_NE(shown.find('\n'), std::string::npos) << "wrapped: " << shown;
+  EXPECT_GE(shown.find('\n'), 50u) << "not before the 50th character";
 }
 
 }  // namespace

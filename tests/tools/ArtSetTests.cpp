@@ -143,8 +143,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   }
   // Every item the sample master lists has its picture, the premium hearts of rewards and
   // presents (item 0) among them.
-  const auto items_text = engine::Files::ReadText(std::string(PITCH_SOURCE_DIR) +
-                                                  "/tools/sampledata/world/masters/item_data_m.json");
+  const auto items_text = engine::Files::ReadText(
+      std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters/item_data_m.json");
   const auto items = items_text ? Json::Parse(*items_text) : std::nullopt;
   ASSERT_TRUE(items && items->IsDict());
   ASSERT_TRUE(items->AsDict().Contains("0"));
@@ -317,11 +317,37 @@ TEST(ArtSet, EveryDemoListIdIsAnAnimationOfTheBundleTheMatchLoadsItFrom) {
   }
   const std::pair<const char*, const char*> captions[] = {
       {"game_first_end", "HALF TIME"},
-      {"pass_hi_cut_fail", "PASS HIGH CUT FAIL"},
-      {"pk_start_attack_num03", "PK START ATTACK #3"},
+      {"pass_hi_cut_fail", "IT GETS THROUGH"},
+      {"keeper_begin_punching_win", "PUNCHED CLEAR!"},
+      {"back_encount_2", "CHASED DOWN"},
+      {"pk_start_attack_num03", "OUR KICK 3"},
+      {"pk_start_defense_num05", "THEIR KICK 5"},
       {"input_pass", "YOUR MOVE"},
-      {"sp_shoot_0001_00", "SPECIAL SHOOT"}};
+      {"sp_shoot_0001_00", "SPECIAL SHOT!"},
+      {"some_new_moment_2", "SOME NEW MOMENT"}};
   for (const auto& [name, caption] : captions) EXPECT_EQ(artset::DemoCaption(name), caption);
+  // Every moment of the sample world reads as words, never as an animation's name.
+  for (const char* list : {"league_demo_list_league.json", "league_demo_list_skill.json",
+                           "league_demo_list_pk.json"}) {
+    const auto records = sampledata::ReadObject(world / "league_dat" / list, &error);
+    ASSERT_TRUE(records) << error;
+    for (const auto& [key, record] : *records) {
+      const std::string name(record.AsDict().Find("demo_name")->AsText());
+      const std::string caption = artset::DemoCaption(name);
+      EXPECT_FALSE(caption.empty()) << name;
+      // Its words as they stand, numbers left out: only plain phrases may read so.
+      std::string spelt;
+      std::istringstream words(name);
+      for (std::string word; std::getline(words, word, '_');) {
+        if (word.find_first_not_of("0123456789") == std::string::npos) continue;
+        for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        spelt += (spelt.empty() ? "" : " ") + word;
+      }
+      if (name != "kick_off" && name != "goal_kick") {
+        EXPECT_NE(caption, spelt) << name;
+      }
+    }
+  }
 }
 
 // The effects: one installed pack that the file cache splits into the "se/<name>.ogg" files

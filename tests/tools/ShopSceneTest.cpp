@@ -38,6 +38,7 @@
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/text/Message.h"
 
@@ -271,7 +272,16 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   EXPECT_TRUE(audio->PlayedEffect("se_0107"));
   h().Step(2);
   int item_rows = 0;
-  for (const engine::SceneObject* row : result->Find("Dialog/reward_list")->children()) {
+  // The rows are entries of the window's scroll list, laid 0.55 apart in its own camera's view,
+  // so a long list scrolls there instead of running over the close button.
+  engine::SceneObject* rewards = result->Find("Dialog/anchor/reward_list");
+  ASSERT_TRUE(rewards);
+  auto* scroll = rewards->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->GetNum(), static_cast<int>(rewards->children().size()));
+  for (size_t i = 0; i < rewards->children().size(); ++i)
+    EXPECT_NEAR(rewards->children()[i]->localPosition().y, -0.55f * static_cast<float>(i), 1e-4f);
+  for (const engine::SceneObject* row : rewards->children()) {
     if (!row->Find("Icon")->activeSelf()) continue;
     ++item_rows;
     EXPECT_NE(IconSprite(row, "Icon"), nullptr);

@@ -33,6 +33,7 @@
 #include "tools/artset/screens/ClubArt.h"
 #include "tools/artset/screens/ExpeditionArt.h"
 #include "tools/artset/screens/GuideArt.h"
+#include "tools/artset/screens/LoginBonusArt.h"
 #include "tools/artset/screens/MenuArt.h"
 #include "tools/artset/screens/StartupPictures.h"
 #include "tools/artset/screens/StoryArt.h"
@@ -247,13 +248,13 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
         !w.Install(opponent_cutin, error, kHeroineCacheMark))
       return false;
     // The match faces are the heroine's plain look.
-    // "sd_face_00" and "sd_face_01" (face and head) are the small faces of the scout production
-    // and the tour walk.
+    // "sd_face_00" and "sd_face_01" (face and hair) dress the small figure: on the pitch, in
+    // the scout production and the tour walk.
     if (!w.Bundle(folder + "_league.dat",
                   {{"face.png", FacePicture(look, 96).EncodePng()},
                    {"face_mini.png", FacePicture(look, 48).EncodePng()},
-                   {"sd_face_00.png", FacePicture(look, 64).EncodePng()},
-                   {"sd_face_01.png", FacePicture(look, 64).EncodePng()}},
+                   {"sd_face_00.png", FigureFacePicture(look).EncodePng()},
+                   {"sd_face_01.png", FigureHairPicture(look).EncodePng()}},
                   error))
       return false;
     w.Cache("chara_cache.txt", id);
@@ -288,8 +289,7 @@ bool WriteKits(Writer& w, const fs::path& world, std::string* error) {
         const std::string name = "uniform3_" + id;
         if (!w.Bundle("uniform3/" + name + ".dat",
                       {{"uniform_00.png", ShirtPicture(color, keeper).EncodePng()},
-                       {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()},
-                       {"uniform_02.png", SocksPicture(color, keeper).EncodePng()}},
+                       {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()}},
                       error))
           return false;
         w.Cache("uniform3_file_list.txt", name + ".dat");
@@ -352,7 +352,8 @@ bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* err
   std::vector<std::pair<int, Picture>> pictures;
   for (auto& picture : SkillItemPictures()) pictures.push_back(std::move(picture));
   for (const auto& [image, kind] : drawn) {
-    if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == image; }))
+    if (std::none_of(pictures.begin(), pictures.end(),
+                     [&](const auto& p) { return p.first == image; }))
       pictures.emplace_back(image, ItemPicture(kind, image));
   }
   for (const auto& [image, picture] : pictures) {
@@ -553,6 +554,10 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
   for (const auto& [name, drawn] : ScoutHostSheets()) {
     if (!write(name, drawn)) return false;
   }
+  const auto login_bonus = LoginBonusSheets(error);
+  if (!login_bonus) return false;
+  for (const auto& [name, drawn] : *login_bonus)
+    if (!write(name, drawn)) return false;
   return true;
 }
 
@@ -597,20 +602,18 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   fs::remove_all(staging, ec);
   if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
   Writer writer(staging);
-  const bool built = WriteHeroines(writer, *looks, error) &&
-                     WriteKits(writer, paths.world, error) &&
-                     WriteBackgroundsAndItems(writer, paths.world, error) &&
-                     WriteStoryArt(writer, error) &&
-                     WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
-                     WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
-                     WriteCmnPictures(writer, MenuTilePictures(error), error) &&
-                     WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
-                     WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
-                     WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
-                     WriteGuideArt(writer, error) && WriteStartup(writer, error) &&
-                     WriteNoticeBanners(staging, error) &&
-                     WriteVoiceSets(writer, paths.world, *looks, error) &&
-                     WriteSoundEffects(writer, error) && writer.WriteLists(error);
+  const bool built =
+      WriteHeroines(writer, *looks, error) && WriteKits(writer, paths.world, error) &&
+      WriteBackgroundsAndItems(writer, paths.world, error) && WriteStoryArt(writer, error) &&
+      WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
+      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
+      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
+      WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
+      WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
+      WriteBingoArt(writer, error) && WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
+      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+      WriteVoiceSets(writer, paths.world, *looks, error) && WriteSoundEffects(writer, error) &&
+      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

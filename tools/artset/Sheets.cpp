@@ -14,6 +14,7 @@
 #include "tools/artset/cards/RarityLetterArt.h"
 #include "tools/artset/cards/SkillIconArt.h"
 #include "tools/artset/heroines/CharaArt.h"
+#include "tools/artset/heroines/SpeechEffectArt.h"
 #include "tools/artset/kit/Picture.h"
 #include "tools/artset/kit/SheetPicture.h"
 #include "tools/artset/screens/CheckArt.h"
@@ -42,7 +43,8 @@ const std::vector<Sheet>& Sheets() {
       {"Texture/league_result/reafue_result_numbers",
        {DigitRow("start_num_", 40, 52, {255, 255, 255, 255}),
         DigitRow("header_num_", 24, 32, {255, 220, 120, 255})}},
-      {kRarityLetterSheet, [] {
+      {kRarityLetterSheet,
+       [] {
          std::vector<SheetRow> rows = RarityLetterRows();
          for (SheetRow& row : RarityMarkRows()) rows.push_back(std::move(row));
          return rows;
@@ -207,6 +209,7 @@ bool WriteSheets(const std::string& resources, std::string* error) {
   auto shipped = ShippedStartupPictures();
   for (auto& entry : ShippedRankingPictures()) shipped.push_back(std::move(entry));
   for (auto& entry : ShippedCheckPictures()) shipped.push_back(std::move(entry));
+  for (auto& entry : ShippedSpeechEffectPictures()) shipped.push_back(std::move(entry));
   for (const auto& [path, picture] : shipped) {
     const std::string file = resources + "/" + path + ".png";
     if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
@@ -246,6 +249,7 @@ std::vector<std::string> SheetFiles() {
   for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedRankingPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedCheckPictures()) files.push_back(path + ".png");
+  for (const auto& [path, picture] : ShippedSpeechEffectPictures()) files.push_back(path + ".png");
   for (const auto& [path, bytes] : ShippedMiniGameFiles()) files.push_back(path);
   return files;
 }

@@ -65,6 +65,12 @@ void SubWnd1::start_up_header() {
     SetTextAt(header, p + "/_dytext_owner_name", user.GetOwnerName());
     SetTextAt(header, p + "/_dytext_team_name", user.GetOwnerTeamName());
     SetTextAt(header, p + "/_dytext_ownerLv", user.GetOwnerLvStr());
+    if (engine::SceneObject* icon = header ? header->Find(p + "/Icon") : nullptr) {
+      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
+          ObjectIconKinds::TYPE::CHARA_ICON, ObjectIconKinds::SIZE::SIZE_96,
+          user.GetCaptainCharaId(), user.GetCaptainCharaPose(), user.GetCaptainCharaCostume(),
+          ObjectIconKinds::FRAME::NOT_TOUCH);
+    }
   };
   side("left", _root->GetMyUserData());
   side("right", _root->GetTargetUserData());
@@ -200,7 +206,8 @@ std::vector<WorkRewardData> SubWnd3::AddRewardData_fromNodeList(League2ResultDat
       // Event points are the event windows' to show, not a reward icon of their own.
       if (node._type == RewardNode::TYPE_ITEM) {
         const auto item = ItemManager::GetItemData(node._id);
-        if (item && item->_item_category == static_cast<int32_t>(ItemManager::CATEGORY::EVENT_POINT))
+        if (item &&
+            item->_item_category == static_cast<int32_t>(ItemManager::CATEGORY::EVENT_POINT))
           continue;
       }
       if (rewards.size() < REWARD_MAX) rewards.emplace_back(type, node);
@@ -223,7 +230,8 @@ void SubWnd3::StartWnd() {
     if (!has) continue;
     const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
     SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
-    SetTextAt(gameObject(), path + "/_dytext_name", Main_League2Result::RewardName(*reward._reward));
+    SetTextAt(gameObject(), path + "/_dytext_name",
+              Main_League2Result::RewardName(*reward._reward));
     const int32_t icon_type = reward._reward->GetObjIconType();
     engine::SceneObject* icon = gameObject()->Find(path + "/Icon");
     if (icon) icon->SetActive(icon_type != RewardNode::ICON_TYPE_NONE);

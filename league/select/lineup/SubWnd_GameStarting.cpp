@@ -35,6 +35,8 @@ namespace League2Select {
 namespace {
 
 constexpr size_t kStarters = League2DeckNode::MEMBER_NUM;
+// The opponent captain's icon lies over the panel (104) with the window's texts.
+constexpr int32_t kEnemyIconOrder = 130;
 
 void OnButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr)
@@ -83,7 +85,8 @@ const LeagueGame2::CharaUniform3* SubWnd_GameStarting::GetUniformData(
 void SubWnd_GameStarting::RequestUniforms() {
   if (_my_deck_data) {
     for (const auto& node : _my_deck_data->GetNodeList()) {
-      if (node->GetCharaDataEx()) _chara_uniform_mgr->AddLoadRequestCharaUniform(GetUniformId(*node));
+      if (node->GetCharaDataEx())
+        _chara_uniform_mgr->AddLoadRequestCharaUniform(GetUniformId(*node));
     }
   }
   _chara_uniform_mgr->StartLoadReqCharaUniformCoroutine(*_root);
@@ -263,8 +266,8 @@ void SubWnd_GameStarting::SetupTexts() {
     icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96,
                   enemy->GetCaptainCharaId(), enemy->GetCaptainCharaPose(),
                   enemy->GetCaptainCharaCostume(), ObjectIcon::FRAME::TOUCH);
-    // Drawn by the padding-space camera, with the window.
-    icon->SetInitLayer("PaddingSpace");
+    // Drawn by the padding-space camera with the window, over the opponent's panel.
+    icon->SetLayer("PaddingSpace", "front", kEnemyIconOrder);
   }
 }
 

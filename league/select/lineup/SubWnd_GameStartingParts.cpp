@@ -6,7 +6,6 @@
 #include "data/league/records/League2DeckData.h"
 #include "display/anim/SSPUnit.h"
 #include "display/icon/ObjectIcon.h"
-#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
@@ -90,10 +89,7 @@ void SubWnd_GameStarting::WorkCharaObj::CreateSSPAnim(const std::string& ssp_obj
   }
   DressLeagueFigure(*_chara_ssp, _unifrom_data, _head_sprite, _face_sprite);
   // Over the pitch, under the marks.
-  for (auto* renderer : _chara_ssp->_obj->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    renderer->SetSortingLayerName("front");
-    renderer->SetSortingOrder(kFigureOrder);
-  }
+  SortLeagueFigure(*_chara_ssp, kFigureOrder);
   _chara_ssp->AnimationPlay(0, 0, -1, 0.0f);
   _ssp_name = ssp_obj_name;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
@@ -87,6 +88,9 @@ engine::Routine SubWnd_TeamEdit::tmp_startup_loading() {
     }
   }
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  // The heroines' league bundles the options window's figures draw from.
+  const auto chara_loads = GameLib::CharaAssetLoads::GetInstance();
+  while (chara_loads->IsLoading_CharaLeague()) co_await engine::NextFrame{};
   _is_setup = true;
 }
 

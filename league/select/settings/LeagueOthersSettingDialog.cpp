@@ -8,6 +8,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/LocalData.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kSwitch = "window_dialog/window_on_off";
 constexpr const char* kSeconds = "window_dialog/window_seconds/InputField";
+// The dialog's image sheet, loaded ahead.
+constexpr const char* kUiSheet = "common/c32_ui_v5.png";
 
 void OnOthersButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
@@ -103,6 +106,8 @@ engine::Routine LeagueOthersSettingDialog::MainCoroutine() {
   }
   mgr->StartIndicatorPanel(0.5f);
   if (!mgr->Loacl_data().Load()) engine::LogWarning("LeagueOthersSettingDialog: no local data yet");
+  DelaySprite::RequestLoadImg(kUiSheet);
+  while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
   auto assets = GameLib::GameAssetMgr::GetInstance();
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
   SetSelectHalfTimeWnd(mgr->Loacl_data()._league_is_half_time_wnd);

@@ -13,7 +13,10 @@
 #include "data/user/UserData.h"
 #include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/draw/components/SpriteRenderer.h"
+#include "engine/gui/ScrollView.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -35,6 +38,8 @@ constexpr const char* kSelectedView = "window_dialog/window_uniform/uniform_sele
 constexpr const char* kPullDown = "uniform_scrollview";
 constexpr const char* kLockMsg = "lock_msg_dlg";
 constexpr float kRowGap = 0.08f;
+// The dialog's image sheet, loaded ahead.
+constexpr const char* kUiSheet = "common/c32_ui_v5.png";
 
 void OnUniformButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr) {
@@ -170,15 +175,15 @@ void LeagueUniformSettingDialog::StartSelectUniformPullDown() {
                                                    content->children().end());
   for (engine::SceneObject* child : old_rows) engine::DestroyImmediate(child);
   engine::SetShown(pull_down->Find("Scroll_Node"), false);
-  // Rows stack down from the template's place, one row's height apart.
+  // Rows stack down from the content's top edge; the content is as tall as its rows, so the
+  // scroll view moves them when more rows come than its view holds.
   const auto* row_box =
       Common::GetFindGameObjComponent_formPath<engine::BoxCollider2D>(row_template, "bg");
   const float row_step = (row_box ? row_box->size().y : 0.6f) + kRowGap;
-  engine::Vec3 place = row_template->localPosition();
+  int rows = 0;
   for (const UNIFORM_NODE& node : _uniform_node_list) {
     engine::SceneObject* row = engine::Instantiate(row_template, content);
-    row->SetLocalPosition(place);
-    place.y -= row_step;
+    row->SetLocalPosition({0.0f, -row_step * (static_cast<float>(rows++) + 0.5f), 0.0f});
     const UNIFORM_COLOR_TYPE type = node._uniform_data_m->GetUniformColorType();
     const bool is_selected = type == _select_uniform_color_type;
     SetImage(row->Find("Image"), node._sprite);
@@ -193,6 +198,11 @@ void LeagueUniformSettingDialog::StartSelectUniformPullDown() {
     OnUniformButton(row->Find("locked/icon"), [this, node] { StartLockMsgDlg(node); });
     row->SetActive(true);
   }
+  if (auto* rect = content->GetComponent<engine::RectTransform>())
+    rect->SetSizeDelta({rect->sizeDelta().x, row_step * static_cast<float>(rows)});
+  if (auto* view = pull_down->Find("Scroll View"))
+    if (auto* scroll = view->GetComponent<engine::ScrollView>())
+      scroll->SetVerticalNormalizedPosition(1.0f);
   RemoveEntry(_pull_down_back);
   _pull_down_back = BackButtonInterfaceClass::RegisterBackButtonFunc(
       {this, "LeagueUniformSettingDialog.pull_down", [this] {
@@ -267,6 +277,8 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
   }
   mgr->StartIndicatorPanel(0.5f);
   if (!mgr->Loacl_data().Load()) engine::LogWarning("LeagueUniformSettingDialog: no local data");
+  DelaySprite::RequestLoadImg(kUiSheet);
+  while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
   if (GameLib::UserDataManager::GetInstance()->SetUpdateDataRequestPoolFlag_LeagueSettingDataLocal(
           false)) {
     // The block comes back through the reply's system step; the body is not read.

@@ -131,16 +131,26 @@ engine::Routine SubWnd_EventTop::tmp_loading() {
   }
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
 
-  // A failed download shows the loader's retry panel; the window waits for a retry.
+  // A failed download shows the loader's retry panel and the window waits for the retry; a
+  // picture the server does not have ends the wait, and the window opens without it.
   _picture = nullptr;
+  _picture_missing = false;
   DataLoaderMgr::GetInstance()->requestLoad(
       DataLoaderMgr::IMG, Common::GetDataServerURL(GetEventTopPicturePath(_event_id), "cmn/"),
       std::any{},
       // The answer may come after the scene is gone.
       [self = engine::ObjRef<SubWnd_EventTop>(this)](bool ok, int32_t, const std::string&,
                                                      const std::any& data, const std::any&) {
+        if (!self) return;
+        if (!ok) {
+          if (std::any_cast<DataLoaderMgr::NotFound>(&data)) self->_picture_missing = true;
+          return;
+        }
         const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
-        if (!self || !ok || !texture || !*texture) return;
+        if (!texture || !*texture) {
+          self->_picture_missing = true;
+          return;
+        }
         self->_picture =
             engine::Sprite::Create(*texture,
                                    {0.0f, 0.0f, static_cast<float>((*texture)->width()),
@@ -148,12 +158,12 @@ engine::Routine SubWnd_EventTop::tmp_loading() {
                                    {0.5f, 0.5f}, 100.0f, "event_top");
       },
       true);
-  while (!_picture) co_await engine::NextFrame{};
+  while (!_picture && !_picture_missing) co_await engine::NextFrame{};
   DelaySprite::RequestLoadImg("event/event_top.png");
   while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
   if (engine::SceneObject* image = gameObject()->Find("Canvas/BG/Image")) {
     image->GetOrAddComponent<engine::SpriteRenderer>()->SetSprite(_picture);
-    image->SetActive(true);
+    image->SetActive(_picture != nullptr);
   }
   tmp_setup();
   SetActiveLeagueScrollView(true);

@@ -81,6 +81,8 @@ class SubWnd_EventTop : public SetupSubWnd {
   std::vector<League2DivisionOne*> _league_division_one_list;
   engine::SceneObject* _ui_view_btn_obj = nullptr;
   std::shared_ptr<engine::Sprite> _picture;
+  // The server has no event picture: the window opens without it.
+  bool _picture_missing = false;
 };
 
 }  // namespace League2Select

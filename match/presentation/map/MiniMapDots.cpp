@@ -17,7 +17,9 @@ void MiniMapDots::OnStartup(const Chara& chara) {
     const char* template_name = chara.IsEnemy() ? "2P" : "1P";
     const engine::SceneObject* dot_template = base->Find(template_name);
     if (dot_template == nullptr) {
-      engine::LogError(std::string("mini map: no dot template \"") + template_name + "\"");
+      if (!_is_template_missing)
+        engine::LogError(std::string("mini map: no dot template \"") + template_name + "\"");
+      _is_template_missing = true;
       return;
     }
     dot = engine::Instantiate(dot_template, nullptr);
@@ -31,6 +33,12 @@ void MiniMapDots::OnStartup(const Chara& chara) {
 
 void MiniMapDots::OnUpdateFrame(const Chara& chara) {
   engine::SceneObject* dot = GetMapDotGameObj(chara);
+  if (dot == nullptr && _map_base && !_is_template_missing) {
+    // A player started before the map was attached (a screen put on a running match).
+    OnStartup(chara);
+    UpdateMapActive(chara);
+    dot = GetMapDotGameObj(chara);
+  }
   if (dot == nullptr) return;
   if (chara.IsBall()) {
     if (engine::SceneObject* marker = _map_base ? _map_base->Find("Ball") : nullptr) {

@@ -18,6 +18,7 @@ class MiniMapDots : public CharaPresenter {
 
   // A copy of the side's template at the origin, kept for later start-ups of the player.
   void OnStartup(const Chara& chara) override;
+  // Makes the dot of a player started before the map was given.
   void OnUpdateFrame(const Chara& chara) override;
   void UpdateMapActive(const Chara& chara) override;
   // Null before the player's first start-up (or without a map).
@@ -26,6 +27,8 @@ class MiniMapDots : public CharaPresenter {
  private:
   engine::ObjRef<engine::SceneObject> _map_base;
   std::unordered_map<const Chara*, engine::ObjRef<engine::SceneObject>> _map_dots;
+  // Logged once; no dots are made.
+  bool _is_template_missing = false;
 };
 
 }  // namespace LeagueGame2

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "display/sprite/BarSpriteRenderer.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -99,6 +101,23 @@ void CmdUIPanel_Pass::OnReceiver(Chara& receiver, const std::string& node_id) {
   SetEnable(false);
 }
 
+// The player's card icon on the marker (her match face while her icon is not loaded, the
+// marker's own colour without either) and her first name under it, so a receiver is picked by
+// who she is.
+void CmdUIPanel_Pass::ShowFaceAndName(engine::SceneObject* icon, const Chara& chara) {
+  if (engine::SceneObject* face =
+          CommonScene::GetFindGameObj_formPath(icon, "PlayerFace/Player_00")) {
+    auto* sprite = face->GetComponent<engine::SpriteRenderer>();
+    std::shared_ptr<engine::Sprite> picture = chara.GetIconSprite();
+    if (picture == nullptr && chara.GetFaceTex() != nullptr)
+      picture = engine::Sprite::FromTexture(chara.GetFaceTex());
+    if (sprite != nullptr && picture != nullptr) sprite->SetSprite(std::move(picture));
+    face->SetActive(sprite != nullptr && sprite->sprite() != nullptr);
+  }
+  const std::string& name = chara.GetName();
+  CommonScene::SetFindTextVal(icon, "text_name", name.substr(0, name.find(' ')));
+}
+
 std::vector<engine::SceneObject*> CmdUIPanel_Pass::MakeIcons(const std::vector<Chara*>& team,
                                                              bool is_user) {
   std::vector<engine::SceneObject*> icons;
@@ -119,6 +138,7 @@ std::vector<engine::SceneObject*> CmdUIPanel_Pass::MakeIcons(const std::vector<C
       CommonScene::SetActive_fromObjPath(icon, "StaminaGage", false);
     }
     CommonScene::Add_OR_GetComponent<MapCharaNode>(icon)->Startup(chara);
+    ShowFaceAndName(icon, *chara);
     if (engine::SceneObject* gage =
             CommonScene::GetFindGameObj_formPath(icon, "StaminaGage/gage")) {
       auto* bar = CommonScene::Add_OR_GetComponent<SpriteUtil::BarSpriteRenderer>(gage);

@@ -68,6 +68,7 @@ class CmdUIPanel_Pass : public CmdUIPanel {
   void OnReceiver(Chara& receiver, const std::string& node_id);
   // Icons of one team under "MapBase/players/work"; returns them in team order.
   std::vector<engine::SceneObject*> MakeIcons(const std::vector<Chara*>& team, bool is_user);
+  static void ShowFaceAndName(engine::SceneObject* icon, const Chara& chara);
 
   std::function<void(Chara&)> _select_act;
   std::function<void()> _back_act;

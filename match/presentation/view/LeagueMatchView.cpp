@@ -2,14 +2,18 @@
 
 #include "match/presentation/view/LeagueMatchView.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/commands/ActionSelectLayout.h"
+#include "match/presentation/hud/MatchButtons.h"
 #include "match/presentation/view/demo/FateDemoPlayerWork.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
+#include "match/sim/Chara.h"
+#include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 
@@ -37,7 +41,10 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
                      _screen.Find(MatchScreen::FIELD_MAP)),
       _strategy_atk_right(game.GetPitch().IsAtkRight()),
       _test_buttons(game, _strategy_view, _screen.GetRoot()),
-      _pitch_players(game.GetPitch(), _screen.Find(MatchScreen::PITCH)),
+      _pitch_players(
+          game.GetPitch(), _screen.Find(MatchScreen::PITCH),
+          [this](const Chara& chara) { return _demo_league.GetDemoCharaTextures(chara); }),
+      _mini_map(_screen.Find(MatchScreen::FIELD_MAP_BASE)),
       _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
       _uniform_cache(_demo_league.GetUniformMgr(), parent),
       _asset_load(parent),
@@ -52,11 +59,14 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   _cmd_ui_mgr.Startup(this);
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
+  game.GetPitch().SetCharaPresenter(&_mini_map);
   game.SetUniformCache(&_uniform_cache);
   _asset_load.SetOnLoadEnd([this] {
     _ssp_feed.OnStartLoadEnd();
     _demo_league.StartupCharaPictures();
     _demo_league.StartupCoreTextures();
+    _pitch_players.SetFigureTemplate(GameLib::GameAssetMgr::GetInstance()->Load2_ssp(
+        PitchPlayers::FIGURE_BUNDLE, PitchPlayers::FIGURE_ANIMATION));
   });
   _presenter.GetPKAssetLoad().SetOnLoadEnd([this] {
     _ssp_feed.OnPKLoadEnd();
@@ -82,6 +92,11 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       .end_dribble_joint_demo = [this] { _presenter.EndDribbleJointDemo(); },
       .refresh_score_board = [this] { RefreshScoreBoard(); },
   });
+  // The field map's halves open the substitution window as its button does.
+  for (const char* area : {"touchArea_left", "touchArea_right"}) {
+    if (engine::SceneObject* obj = _screen.Find(std::string(MatchScreen::FIELD_MAP) + "/" + area))
+      CreateButtonAction(obj, "se_0001")->SetActionFunction([this] { _member_change.Open(); });
+  }
   RefreshScoreBoard();
   LeagueGame2Parts& parts = game.GetParts();
   ActionPointObj& points = parts.GetActionPointObj();
@@ -123,6 +138,7 @@ void LeagueMatchView::Detach() {
   _presenter.HideGoalScore();
   _game.GetPitch().SetCmdPanel(nullptr);
   _game.GetPitch().SetEventPresenter(nullptr);
+  _game.GetPitch().SetCharaPresenter(nullptr);
   _presenter.GetPKAssetLoad().Release();
   _presenter.GetPKAssetLoad().SetOnLoadEnd(nullptr);
   _game.SetUniformCache(nullptr);
@@ -150,7 +166,12 @@ void LeagueMatchView::UpdateFrame(float seconds) {
   StepPKDialog();
   _presenter.UpdateFrame(seconds);
   _uniform_cache.Step();
-  _pitch_players.UpdateFrame();
+  _pitch_players.UpdateFrame(_game.GetParts().GetGameSpeed().GetGameSpeedRate());
+  // Every frame the screen draws, the dots follow their players.
+  for (const std::vector<Chara*>* side :
+       {&_game.GetPitch().GetPlayerAry(), &_game.GetPitch().GetEnemyAry()})
+    for (const Chara* chara : *side)
+      if (chara != nullptr && !chara->IsBench()) _mini_map.OnUpdateFrame(*chara);
   _hud.UpdateFrame();
   _list_panels.UpdateFrame(_cut_in_hud.UserSPPoint());
   _cut_in_hud.UpdateFrame();

@@ -24,6 +24,7 @@
 #include "match/presentation/commands/LeagueCommand.h"
 #include "match/presentation/hud/MatchListPanels.h"
 #include "match/presentation/hud/TeamStrategyView.h"
+#include "match/presentation/map/MiniMapDots.h"
 #include "match/presentation/setpiece/PKDialog.h"
 #include "match/presentation/substitution/MatchMemberChange.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
@@ -73,6 +74,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   // The scene's own command list, cleared after every event (nothing adds to it).
   LeagueCommand& GetLeagueCommand() { return _league_command; }
   PitchPlayers& GetPitchPlayers() { return _pitch_players; }
+  MiniMapDots& GetMiniMap() { return _mini_map; }
   // The substitution button and pop-up (the button is off in the tutorial and the shoot-out).
   MatchMemberChange& GetMemberChange() { return _member_change; }
   MatchHud& GetHud() { return _hud; }
@@ -141,6 +143,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   DeveloperTestButtons _test_buttons;
   std::unique_ptr<PKDialog> _pk_dialog;
   PitchPlayers _pitch_players;
+  MiniMapDots _mini_map;
   LeagueCommand _league_command;
   MatchMemberChange _member_change;
   MatchUniformCache _uniform_cache;

@@ -3,8 +3,9 @@
 // The match screen's layout: the template "League/MatchView" under the scene's root (the pitch,
 // the main UI "MainUI", the battle display, the skill cut-in panel, the lists, the speech scene,
 // the banners and the developer buttons) and the speed switch "League/GameSpeed" under the
-// scene's UI root "UIItem", with the two cut-in gauges ("League/CharaInfo_1p", "_2p"). The screen's parts find their objects in it by path. A template
-// that does not load is logged, and the parts it would have held show nothing.
+// scene's UI root "UIItem", with the two cut-in gauges ("League/CharaInfo_1p", "_2p"). The screen's
+// parts find their objects in it by path. A template that does not load is logged, and the parts it
+// would have held show nothing.
 
 #include <string_view>
 
@@ -25,6 +26,7 @@ class MatchScreen {
   static constexpr const char* COMMAND_LIST = "CommandList";
   static constexpr const char* FOOTER = "MainUI/Footer";
   static constexpr const char* FIELD_MAP = "MainUI/Footer/FieldMap";
+  static constexpr const char* FIELD_MAP_BASE = "MainUI/Footer/FieldMap/map_base";
   static constexpr const char* SKILL_LIST = "MainUI/SkillList";
   static constexpr const char* SP_GAUGE = "MainUI/BallList";
   static constexpr const char* BATTLE_UI = "BattleUI";

@@ -9,6 +9,7 @@
 
 #include "data/item/ItemData.h"
 #include "data/user/UserInfo.h"
+#include "engine/anim/Animator.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
@@ -77,11 +78,13 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   engine::SceneObject* rental = manager->gameObject()->Find("FriendRequestSet 2");
   EXPECT_EQ(TextAt(rental, "Scene/_dytext_rental_add"), "+25");
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
-  EXPECT_EQ(TextAt(rental, "Scene/rentalPoint/animation_root/_case_itemNotGotten/"
-                           "_dytext_rentalP_after"),
+  EXPECT_EQ(TextAt(rental,
+                   "Scene/rentalPoint/animation_root/_case_itemNotGotten/"
+                   "_dytext_rentalP_after"),
             "65");
-  EXPECT_EQ(TextAt(rental, "Scene/_case_not_friend_rentaled/friend_owner/animation_root/"
-                           "_dytext_friend_name"),
+  EXPECT_EQ(TextAt(rental,
+                   "Scene/_case_not_friend_rentaled/friend_owner/animation_root/"
+                   "_dytext_friend_name"),
             "Lender");
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_rental").empty());
@@ -103,6 +106,10 @@ TEST_F(ResultTest, ATapWhileTheGoldCountsShowsTheValueAfterAtOnce) {
   auto* score = manager->GetSubWnd<SubWnd1>();
   ASSERT_TRUE(
       h.StepUntil([&] { return score->gameObject()->Find("Scene/TouchScreen")->activeSelf(); }));
+  // The earnings come in first; the count runs once their entry has played.
+  const auto* entry = score->gameObject()->Find("Scene/middle")->GetComponent<engine::Animator>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(h.StepUntil([&] { return entry->normalizedTime() >= 1.0f; }));
   h.Step(3);
   EXPECT_FALSE(score->IsCountFinish());
   score->SkipCount();
@@ -244,9 +251,10 @@ TEST_F(ResultTest, StoryIdsOfMinusOneOrEmptyMeanNoStory) {
 }
 
 TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOther) {
-  server.Answer(kResultPath,
-                AnswerWithEtc(
-                    R"({\"before_lv\":4,\"after_lv\":5,\"before_friend\":10,\"after_friend\":12})"));
+  server.Answer(
+      kResultPath,
+      AnswerWithEtc(
+          R"({\"before_lv\":4,\"after_lv\":5,\"before_friend\":10,\"after_friend\":12})"));
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
   // The way back shows once the rental points have run.
@@ -287,11 +295,15 @@ TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsP
 
 TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {
   // Item 5 is an event point: the event windows count it, no icon shows it.
-  ASSERT_TRUE(ItemManager::SetItemData(Dict{
-      {"5", Value(Dict{{"item_id", Value(5)}, {"item_category", Value(16)},
-                       {"item_name", Value("Event point")}, {"item_text", Value("")},
-                       {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
-                       {"sort_no", Value(5)}, {"image_id", Value(5)}})}}));
+  ASSERT_TRUE(ItemManager::SetItemData(Dict{{"5", Value(Dict{{"item_id", Value(5)},
+                                                             {"item_category", Value(16)},
+                                                             {"item_name", Value("Event point")},
+                                                             {"item_text", Value("")},
+                                                             {"max_num", Value("99999")},
+                                                             {"effect", Value(0)},
+                                                             {"g_ball", Value(0)},
+                                                             {"sort_no", Value(5)},
+                                                             {"image_id", Value(5)}})}}));
   League2ResultDataI result;
   ReadStatus status;
   result.SetData_fromMetaObj(Dict{{"reward_join", Value("2,1,1|2,2,1|2,3,1|2,4,1")},

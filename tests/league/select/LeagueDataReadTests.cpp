@@ -6,6 +6,9 @@
 #include <string>
 
 #include "data/league/division/League2DivisionDataI.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/masters/LeagueMasterTables.h"
+#include "data/master/MasterTables.h"
 #include "foundation/record/Json.h"
 #include "league/select/League2SelectData.h"
 #include "tests/support/JsonRecords.h"
@@ -84,6 +87,26 @@ TEST(LeagueDataRead, ARecordThatDoesNotReadFailsTheStatusTheOthersStillRead) {
                      status);
   EXPECT_FALSE(status);
   EXPECT_EQ(data._active_exhibition_list, (std::vector<int32_t>{4001}));
+}
+
+TEST(LeagueDataRead, EachOpenExhibitionIsLinkedToItsRewardRowBothWays) {
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetExhibitionDataM(
+      Answer(R"({"1": {"exhibition_id": 1}, "2": {"exhibition_id": 2},
+                 "3": {"exhibition_id": 3}})")));
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetExhibitionRewardDataM(
+      Answer(R"({"a": {"exhibition_id": 3, "reward_win": "3,0,100"},
+                 "b": {"exhibition_id": 1, "reward_join": "3,0,50|5,0,1"},
+                 "c": {"exhibition_id": 1, "reward_join": "3,0,1"}})")));
+  League2SelectData data;
+  data._active_exhibition_list = {1, 2};
+  data.LinkMasters();
+  ASSERT_EQ(data._exhibition_data_m_list.size(), 2u);
+  const auto& reward = data._exhibition_data_m_list[0]->GetRewardData();
+  ASSERT_NE(reward, nullptr) << "exhibition 1 shows its rewards";
+  EXPECT_EQ(reward->_reward_join_list.size(), 2u) << "the first row of its id";
+  EXPECT_EQ(reward->GetExhibitionDataM(), data._exhibition_data_m_list[0]);
+  EXPECT_EQ(data._exhibition_data_m_list[1]->GetRewardData(), nullptr) << "no row, no rewards";
+  GameLib::MasterTables::Instance().Clear();
 }
 
 }  // namespace

@@ -38,15 +38,13 @@ constexpr int32_t kSeed = 7;
 constexpr const char* kGoalDemo = "goal_01";
 constexpr double kLimitSeconds = 300.0;
 
-// The share of a grid of points inside the sprite's drawn rectangle whose pixel passes `fits`.
+// The share of a grid of points inside the world rectangle whose pixel passes `fits`.
 template <typename Fits>
-float Coverage(testsupport::Screenshot& shot, const engine::SceneObject* obj, Fits fits) {
-  const auto* sprite = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+float CoverageIn(testsupport::Screenshot& shot, engine::Vec3 min, engine::Vec3 max, Fits fits) {
   const engine::Camera* camera = engine::Camera::main();
-  if (sprite == nullptr || camera == nullptr) return 0.0f;
-  const engine::Bounds bounds = sprite->bounds();
-  const engine::Vec3 lo = camera->WorldToScreen(bounds.min());
-  const engine::Vec3 hi = camera->WorldToScreen(bounds.max());
+  if (camera == nullptr) return 0.0f;
+  const engine::Vec3 lo = camera->WorldToScreen(min);
+  const engine::Vec3 hi = camera->WorldToScreen(max);
   constexpr int kGrid = 12;
   int fitting = 0;
   for (int i = 0; i < kGrid; ++i) {
@@ -59,6 +57,15 @@ float Coverage(testsupport::Screenshot& shot, const engine::SceneObject* obj, Fi
     }
   }
   return static_cast<float>(fitting) / (kGrid * kGrid);
+}
+
+// The same inside the sprite's drawn rectangle.
+template <typename Fits>
+float Coverage(testsupport::Screenshot& shot, const engine::SceneObject* obj, Fits fits) {
+  const auto* sprite = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (sprite == nullptr) return 0.0f;
+  const engine::Bounds bounds = sprite->bounds();
+  return CoverageIn(shot, bounds.min(), bounds.max(), fits);
 }
 
 class ShownMatchRunTest : public sampletest::ArtWorldTest {
@@ -114,16 +121,23 @@ TEST_F(ShownMatchRunTest, TheProgramsShownMatchDrawsThePitchItsPlayersAndTheScor
       Coverage(shot, field, [&](engine::Color c) { return testsupport::SameColor(c, green); }),
       0.6f)
       << saved;
-  // The players are markers in their side's colour; some stand over others, most show.
+  // The players are figures dressed in their kits and faces, standing on the pitch; some stand
+  // over others, most show something other than the pitch where their body is.
   const LeagueGame2::LeaguePitch& pitch = game->GetPitch();
+  const LeagueGame2::PitchPlayers& players = view->GetPitchPlayers();
   for (const auto* side : {&pitch.GetPlayerAry(), &pitch.GetEnemyAry()}) {
     int shown = 0;
     for (const LeagueGame2::Chara* chara : *side) {
-      engine::SceneObject* marker = view->GetPitchPlayers().GetMarker(*chara);
+      engine::SceneObject* marker = players.GetMarker(*chara);
       ASSERT_NE(marker, nullptr);
-      const engine::Color color = marker->GetComponent<engine::SpriteRenderer>()->color();
-      const auto same = [&](engine::Color c) { return testsupport::SameColor(c, color); };
-      if (Coverage(shot, marker, same) > 0.3f) ++shown;
+      ASSERT_NE(players.GetFigure(*chara), nullptr) << chara->GetName();
+      EXPECT_TRUE(players.IsDressed(*chara)) << chara->GetName();
+      EXPECT_TRUE(players.HasFace(*chara)) << chara->GetName();
+      const engine::Vec3 feet = marker->position();
+      const auto not_pitch = [&](engine::Color c) { return !testsupport::SameColor(c, green); };
+      if (CoverageIn(shot, feet + engine::Vec3{-0.06f, 0.05f, 0},
+                     feet + engine::Vec3{0.06f, 0.4f, 0}, not_pitch) > 0.3f)
+        ++shown;
     }
     EXPECT_GE(shown, 6) << saved;
   }

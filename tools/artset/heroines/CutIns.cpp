@@ -74,8 +74,8 @@ std::string Clip(const std::string& name, int frames, const std::string& keys) {
   return "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
          ", \"labels\": {\"in\": " + std::to_string(InFrame(frames)) +
          ", \"out\": " + std::to_string(OutFrame(frames)) + "},\n\"keys\": [\n" + keys +
-         "\n],\n\"userData\": [{\"frame\": " + std::to_string(InFrame(frames)) +
-         ", \"text\": \"" + name + "\"}]}]\n}\n";
+         "\n],\n\"userData\": [{\"frame\": " + std::to_string(InFrame(frames)) + ", \"text\": \"" +
+         name + "\"}]}]\n}\n";
 }
 
 }  // namespace
@@ -88,8 +88,7 @@ CutIn MakeCutIn(const std::string& name, float hue, int frames) {
   cut.picture = Picture(kBannerW, kBannerH + kStar);
   Banner(cut.picture, kStar, hue);
   Star(cut.picture, 0, 0);
-  const std::string keys =
-      SweepKeys(1, frames, -900, 0, 0, 0, 40) + ",\n" + StarKeys(2, frames, 1);
+  const std::string keys = SweepKeys(1, frames, -900, 0, 0, 0, 40) + ",\n" + StarKeys(2, frames, 1);
   cut.data = "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
              Cell("banner", 0, 0, 0, kBannerW, kBannerH) + ",\n" +
              Cell("star", 0, 0, kBannerH, kStar, kStar) + "\n],\n" +
@@ -112,17 +111,19 @@ Picture CutInSlotStandIn() {
   return Picture(2 * kPortrait, kPortrait);
 }
 
-std::string MatchCutInData(const std::string& name, int row, int rows, int frames) {
+std::string MatchCutInData(const std::string& name, int row, int rows, int frames, bool is_prompt) {
   // Banner rows count down from the spark at the top of the sheet; texels count from its bottom.
-  const std::string cells =
-      Cell("banner", 0, 0, (rows - 1 - row) * kBannerH, kBannerW, kBannerH) + ",\n" +
-      Cell("star", 0, 0, rows * kBannerH, kStar, kStar) + ",\n" +
-      Cell("player", 1, 0, 0, kPortrait, kPortrait) + ",\n" +
-      Cell("enemy", 2, 0, 0, kPortrait, kPortrait);
+  const std::string cells = Cell("banner", 0, 0, (rows - 1 - row) * kBannerH, kBannerW, kBannerH) +
+                            ",\n" + Cell("star", 0, 0, rows * kBannerH, kStar, kStar) + ",\n" +
+                            Cell("player", 1, 0, 0, kPortrait, kPortrait) + ",\n" +
+                            Cell("enemy", 2, 0, 0, kPortrait, kPortrait);
   const std::string keys = SweepKeys(1, frames, -900, 0, -60, 0, 40) + ",\n" +
-                           SweepKeys(2, frames, -1000, -150, 70, 2, 20) + ",\n" +
-                           SweepKeys(3, frames, 1000, 150, 70, 3, -20) + ",\n" +
-                           StarKeys(4, frames, 1);
+                           (is_prompt ? SweepKeys(2, frames, 1000, 160, 70, 2, 10)
+                                      : SweepKeys(2, frames, -1000, -150, 70, 2, 20)) +
+                           ",\n" +
+                           (is_prompt ? SweepKeys(3, frames, 1200, 420, 70, 3, -10)
+                                      : SweepKeys(3, frames, 1000, 150, 70, 3, -20)) +
+                           ",\n" + StarKeys(4, frames, 1);
   return "{\n\"fps\": 30,\n\"textures\": [\"" + std::string(kBannerSheet) + "\", \"" +
          kCutInSlots[0] + "\", \"" + kCutInSlots[1] + "\"],\n\"cells\": [\n" + cells + "\n],\n" +
          "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", \"parent\": 0, "
@@ -155,8 +156,8 @@ CutIn MakeCaption(const std::string& name, const std::string& caption, int frame
              Cell("caption", 0, 0, 0, kBannerW, kBannerH) + "\n],\n" +
              "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"caption\", "
              "\"parent\": 0, \"blend\": \"MIX\"}],\n" +
-             "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " +
-             std::to_string(frames) + ",\n\"keys\": [\n" + keys + "\n]}]\n}\n";
+             "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
+             ",\n\"keys\": [\n" + keys + "\n]}]\n}\n";
   return cut;
 }
 

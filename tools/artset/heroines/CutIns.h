@@ -37,7 +37,8 @@ Picture BannerSheet(const std::vector<float>& hues);
 Picture CutInSlotStandIn();
 // The animation data of a match cut-in: banner `row` of a sheet of `rows` sweeping in with both
 // players above it and the spark, `frames` frames at 30 per second; mirrored for the other
-// side.
-std::string MatchCutInData(const std::string& name, int row, int rows, int frames);
+// side. A prompt's players stand right of the centre, away from the command panel, which is
+// on the left whenever the prompt is not mirrored.
+std::string MatchCutInData(const std::string& name, int row, int rows, int frames, bool is_prompt);
 
 }  // namespace artset

@@ -110,8 +110,9 @@ std::string ClipData(const FigureClip& clip) {
     const Slot& slot = kSlots[i];
     textures += std::string(i ? ", " : "") + "\"" + slot.texture + "\"";
     cells += std::string(i ? ",\n" : "") + "{\"name\": \"" + slot.texture +
-             "\", \"texture\": " + std::to_string(i) + ", \"x\": 0, \"y\": 0, \"w\": " +
-             std::to_string(slot.w) + ", \"h\": " + std::to_string(slot.h) + "}";
+             "\", \"texture\": " + std::to_string(i) +
+             ", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(slot.w) +
+             ", \"h\": " + std::to_string(slot.h) + "}";
     parts += std::string(", {\"name\": \"") + slot.texture + "\", \"parent\": 0}";
   }
   return "{\n\"fps\": 30,\n\"textures\": [" + textures + "],\n\"cells\": [\n" + cells +
@@ -119,7 +120,41 @@ std::string ClipData(const FigureClip& clip) {
          "\", \"frames\": " + std::to_string(frames) + ",\n\"keys\": [\n" + keys + "]}]\n}\n";
 }
 
+Rgba HairColor(const Look& look) {
+  return FromHsv(look.hue, 0.7f, 0.45f);
+}
+
 }  // namespace
+
+Picture FigureFacePicture(const Look& look) {
+  Picture p(64, 64);
+  const Rgba skin{255, 220, 190, 255}, ink{40, 30, 30, 255}, hair = HairColor(look);
+  p.Disc(32, 34, 24, skin);
+  // The fringe: the face's top under her hair.
+  for (int y = 10; y < 24; ++y)
+    for (int x = 8; x < 56; ++x) {
+      const float dx = x + 0.5f - 32.0f, dy = y + 0.5f - 34.0f;
+      if (dx * dx + dy * dy <= 24.0f * 24.0f && y < 20 + static_cast<int>(dx * dx / 160.0f))
+        p.Blend(x, y, hair);
+    }
+  p.Disc(23, 34, 3.5f, ink);
+  p.Disc(41, 34, 3.5f, ink);
+  p.Disc(17, 42, 4, Rgba{240, 120, 120, 90});
+  p.Disc(47, 42, 4, Rgba{240, 120, 120, 90});
+  p.FillRect(28, 46, 8, 2, Rgba{200, 80, 80, 255});
+  return p;
+}
+
+Picture FigureHairPicture(const Look& look) {
+  Picture p(64, 64);
+  const Rgba hair = HairColor(look);
+  p.Disc(32, 30, 30, hair);
+  // Two tails below the ears.
+  p.Disc(8, 44, 9, hair);
+  p.Disc(56, 44, 9, hair);
+  p.Disc(24, 14, 8, Mix(hair, Rgba{255, 255, 255, 255}, 0.25f));
+  return p;
+}
 
 std::vector<std::pair<std::string, std::string>> FigureBundleEntries(
     const std::vector<FigureClip>& clips) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/artset/kit/Drawings.h"
+
 namespace artset {
 
 enum class FigureMove { Run, Jump, HighJump, Look, Nod };
@@ -21,5 +23,10 @@ struct FigureClip {
 // 128 x 64, face and head 64 x 64), so a swapped texture fills the same cells.
 std::vector<std::pair<std::string, std::string>> FigureBundleEntries(
     const std::vector<FigureClip>& clips);
+
+// A heroine's own pictures for the figure's slots (64 px, transparent round them): her face
+// with its fringe ("sd_face_00") and her hair behind it ("sd_face_01"), in her look's colour.
+Picture FigureFacePicture(const Look& look);
+Picture FigureHairPicture(const Look& look);
 
 }  // namespace artset

@@ -105,32 +105,108 @@ std::string Text(const Dict& record, std::string_view key) {
 }  // namespace
 
 std::string DemoCaption(const std::string& demo_name) {
+  // What the moment is to the player watching, not how the animation is named.
   static const std::map<std::string_view, std::string_view> moments = {
-      {"goal_01", "GOAL!"},
-      {"pk_goal", "GOAL!"},
-      {"pk_nogoal", "SAVED!"},
       {"begin_kick_off", "KICK OFF"},
+      {"kick_off", "KICK OFF"},
+      {"harryup", "FINAL MINUTES!"},
       {"game_first_end", "HALF TIME"},
       {"game_end", "FULL TIME"},
-      {"game_end_pk", "PENALTIES"},
-      {"harryup", "HURRY UP!"},
-      {"gall_post", "OFF THE POST"},
-      {"member_change_start", "SUBSTITUTION"}};
+      {"game_end_pk", "PENALTIES!"},
+      {"member_change_start", "SUBSTITUTION"},
+      {"member_change", "SUBSTITUTION"},
+      {"dribble_joint", "DRIBBLE"},
+      {"dribble_result", "DRIBBLE"},
+      {"dribble_btl_avoid", "GOT PAST!"},
+      {"back_dribble_btl_avoid", "SHAKEN OFF!"},
+      {"sliding_fail", "TACKLE MISSED"},
+      {"back_sliding_fail", "TACKLE MISSED"},
+      {"sliding_success", "TACKLE WON!"},
+      {"back_sliding_success", "TACKLE WON!"},
+      {"offence_1", "FACE-OFF"},
+      {"offence_2", "TWO ON ONE"},
+      {"offence_3", "THREE ON ONE"},
+      {"back_encount_1", "CHASED DOWN"},
+      {"back_encount_2", "CHASED DOWN"},
+      {"back_encount_3", "CHASED DOWN"},
+      {"pass_low_start", "PASS"},
+      {"pass_low_go", "PASS"},
+      {"pass_low_joint", "PASS"},
+      {"pass_hi_start", "LONG BALL"},
+      {"pass_hi_go", "LONG BALL"},
+      {"pass_hi_joint", "LONG BALL"},
+      {"pass_back_low_start", "BACK PASS"},
+      {"pass_back_low_go", "BACK PASS"},
+      {"pass_back_low_end", "BACK PASS"},
+      {"pass_back_hi_start", "LONG BACK PASS"},
+      {"pass_back_hi_go", "LONG BACK PASS"},
+      {"pass_back_hi_end", "LONG BACK PASS"},
+      {"pass_low_end", "PASS RECEIVED"},
+      {"pass_hi_end", "BALL RECEIVED"},
+      {"pass_low_end_keeper", "KEEPER COLLECTS"},
+      {"pass_hi_end_keeper", "KEEPER COLLECTS"},
+      {"pass_low_cut_success", "INTERCEPTED!"},
+      {"pass_hi_cut_success", "INTERCEPTED!"},
+      {"pass_low_cut_fail", "IT GETS THROUGH"},
+      {"pass_hi_cut_fail", "IT GETS THROUGH"},
+      {"shoot", "SHOT!"},
+      {"shoot_direct", "VOLLEY!"},
+      {"shoot_direct_low", "LOW VOLLEY!"},
+      {"shoot_direct_head", "HEADER!"},
+      {"shoot_decay", "THE SHOT FADES"},
+      {"shoot_miss", "WIDE!"},
+      {"gall_post", "OFF THE POST!"},
+      {"goal_01", "GOAL!"},
+      {"keeper_begin_catch", "THE KEEPER DIVES"},
+      {"keeper_begin_catch_sp", "SUPER SAVE!"},
+      {"keeper_begin_catch_win", "CAUGHT!"},
+      {"keeper_begin_punching", "THE KEEPER PUNCHES"},
+      {"keeper_begin_punching_sp", "SUPER PUNCH!"},
+      {"keeper_begin_punching_win", "PUNCHED CLEAR!"},
+      {"keeper_catch_soft", "SAFE HANDS"},
+      {"keeper_lose", "BEATEN!"},
+      {"ball_out_top", "OUT OF PLAY"},
+      {"ball_out_bottom", "OUT OF PLAY"},
+      {"throw_in_begin", "THROW-IN"},
+      {"throw_in_top", "THROW-IN"},
+      {"throw_in_bottom", "THROW-IN"},
+      {"goal_kick_begin", "GOAL KICK"},
+      {"goal_kick", "GOAL KICK"},
+      {"corner_kick_begin", "CORNER KICK"},
+      {"corner_kick_top", "CORNER KICK"},
+      {"corner_kick_bottom", "CORNER KICK"},
+      {"pk_start", "PENALTY SHOOT-OUT"},
+      {"pk_shoot_left", "AIMS LEFT"},
+      {"pk_shoot_center", "DOWN THE MIDDLE"},
+      {"pk_shoot_right", "AIMS RIGHT"},
+      {"pk_gk_left", "DIVES LEFT"},
+      {"pk_gk_center", "STANDS TALL"},
+      {"pk_gk_right", "DIVES RIGHT"},
+      {"pk_goal", "GOAL!"},
+      {"pk_nogoal", "SAVED!"},
+      {"pk_result", "SHOOT-OUT OVER"}};
   if (const auto found = moments.find(demo_name); found != moments.end())
     return std::string(found->second);
+  // Every prompt waits for the player's command.
   if (demo_name.starts_with("input_")) return "YOUR MOVE";
-  static const std::map<std::string_view, std::string_view> spelt = {
-      {"hi", "HIGH"},   {"btl", "BATTLE"}, {"encount", "ENCOUNTER"},  {"btm", "BOTTOM"},
-      {"gk", "KEEPER"}, {"sp", "SPECIAL"}, {"dshoot", "DIRECT SHOOT"}};
+  const std::vector<std::string> words = Words(demo_name);
+  // "pk_start_attack_num03": the shoot-out's third kick, ours or theirs.
+  if (words.size() == 4 && words[0] == "pk" && words[3].starts_with("num") &&
+      IsNumber(std::string_view(words[3]).substr(3)))
+    return (words[2] == "attack" ? "OUR KICK " : "THEIR KICK ") +
+           std::to_string(std::stoi(words[3].substr(3)));
+  // A skill's cut-in: "sp_<kind>_<effect>_<n>".
+  if (words.size() >= 2 && words[0] == "sp") {
+    static const std::map<std::string_view, std::string_view> kinds = {
+        {"shoot", "SPECIAL SHOT!"}, {"pass", "SPECIAL PASS!"}, {"dribble", "SPECIAL DRIBBLE!"}};
+    const auto found = kinds.find(words[1]);
+    return std::string(found != kinds.end() ? found->second : "SPECIAL MOVE!");
+  }
+  // A name the sample world does not use yet: its words, numbers left out.
   std::string caption;
-  for (const std::string& word : Words(demo_name)) {
+  for (const std::string& word : words) {
     if (IsNumber(word)) continue;
     std::string shown = word;
-    if (const auto found = spelt.find(word); found != spelt.end()) {
-      shown = found->second;
-    } else if (word.starts_with("num") && IsNumber(std::string_view(word).substr(3))) {
-      shown = "#" + std::to_string(std::stoi(word.substr(3)));
-    }
     for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     caption += (caption.empty() ? "" : " ") + shown;
   }
@@ -190,9 +266,10 @@ std::optional<std::vector<AnimationBundle>> MatchCutInBundles(const fs::path& wo
         bundle.entries.emplace_back("prefab/" + id + ".json", caption.data);
         bundle.entries.emplace_back(caption.texture + ".png", caption.picture.EncodePng());
       } else {
-        bundle.entries.emplace_back("prefab/" + id + ".json",
-                                    MatchCutInData(id, BannerRow(named.demo_name, hues),
-                                                   static_cast<int>(hues.size()), frames));
+        bundle.entries.emplace_back(
+            "prefab/" + id + ".json",
+            MatchCutInData(id, BannerRow(named.demo_name, hues), static_cast<int>(hues.size()),
+                           frames, named.demo_name.starts_with("input_")));
       }
     }
     out.push_back(std::move(bundle));

@@ -26,9 +26,9 @@ struct AnimationBundle {
 std::optional<std::vector<AnimationBundle>> MatchCutInBundles(const std::filesystem::path& world,
                                                               std::string* error);
 
-// The caption of a demo name: a few moments by their own words ("game_end": "FULL TIME", every
-// prompt "YOUR MOVE"), any other its words in capitals with numbers left out and short forms
-// spelt out ("pass_hi_cut_fail": "PASS HIGH CUT FAIL").
+// The caption of a demo name: what the moment is to the player ("pass_hi_cut_fail": "IT GETS
+// THROUGH", every prompt "YOUR MOVE", "pk_start_attack_num03": "OUR KICK 3", a skill by its
+// kind); a name the table does not know shows its words in capitals, numbers left out.
 std::string DemoCaption(const std::string& demo_name);
 
 }  // namespace artset

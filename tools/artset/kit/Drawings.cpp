@@ -46,9 +46,33 @@ void Caption(Picture& p, const std::string& text, int px, float cx, float cy, Rg
   p.Text(text, px, cx, cy, color, &ignored);
 }
 
+// The field kits wear the colour the uniform master names for their type (0 white, 1 red,
+// 2 blue, 3 green, 4 yellow, 5 black, 7 gold); 6, the opponent's, and the rest by hue.
 Rgba KitColor(int color_type, bool keeper) {
   if (keeper) return FromHsv(90.0f + 25.0f * static_cast<float>(color_type), 0.7f, 0.8f);
-  return FromHsv(210.0f + 45.0f * static_cast<float>(color_type), 0.7f, 0.8f);
+  switch (color_type) {
+    case 0:
+      return {236, 238, 242, 255};
+    case 1:
+      return {204, 52, 52, 255};
+    case 2:
+      return {41, 98, 204, 255};
+    case 3:
+      return {46, 150, 70, 255};
+    case 4:
+      return {232, 196, 40, 255};
+    case 5:
+      return {40, 40, 48, 255};
+    case 7:
+      return {212, 175, 55, 255};
+    default:
+      return FromHsv(210.0f + 45.0f * static_cast<float>(color_type), 0.7f, 0.8f);
+  }
+}
+
+// The shirt number stays readable on a light kit.
+Rgba NumberColor(Rgba kit) {
+  return kit.r + kit.g + kit.b > 3 * 180 ? kInk : kWhite;
 }
 
 }  // namespace
@@ -106,7 +130,7 @@ Picture ShirtPicture(int color_type, bool keeper) {
   p.FillRect(28, 20, 72, 8, Mix(kit, kWhite, 0.6f));
   char number[12];
   std::snprintf(number, sizeof number, "%d", keeper ? 1 : 10 + color_type);
-  Caption(p, number, 40, 64, 72, kWhite);
+  Caption(p, number, 40, 64, 72, NumberColor(kit));
   return p;
 }
 
@@ -116,16 +140,6 @@ Picture ShortsPicture(int color_type, bool keeper) {
   p.FillRect(16, 4, 96, 24, kit);
   p.FillRect(16, 28, 44, 32, kit);
   p.FillRect(68, 28, 44, 32, kit);
-  return p;
-}
-
-Picture SocksPicture(int color_type, bool keeper) {
-  Picture p(64, 64);
-  const Rgba kit = KitColor(color_type, keeper);
-  p.FillRect(10, 0, 16, 44, kit);
-  p.FillRect(38, 0, 16, 44, kit);
-  p.FillRect(6, 44, 24, 16, kInk);
-  p.FillRect(34, 44, 24, 16, kInk);
   return p;
 }
 

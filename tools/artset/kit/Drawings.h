@@ -32,10 +32,9 @@ void Portrait(Picture& p, const Look& look, float x, float y, float size, bool w
 Picture FacePicture(const Look& look, int size);
 // The cut-in banner (512 x 256) with her face and name.
 Picture CutinPicture(const Look& look);
-// A kit of one colour type: shirt (128), shorts (128 x 64), socks and boots (64).
+// A kit of one colour type: shirt (128), shorts (128 x 64).
 Picture ShirtPicture(int color_type, bool keeper);
 Picture ShortsPicture(int color_type, bool keeper);
-Picture SocksPicture(int color_type, bool keeper);
 // Backgrounds (569 x 320): the club's room (room 2 by day, any other in the evening light, so
 // the home's room change shows), the pitch.
 Picture RoomBackground(int id);

@@ -7,8 +7,7 @@ namespace artset {
 
 std::vector<RuntimeSheet> SceneSheets() {
   // By the base name the bundle is named after ("dsp_<name>.dat").
-  static const char* const kNames[] = {"c32_ui_v5",
-                                       "template_tab_Delay",
+  static const char* const kNames[] = {"template_tab_Delay",
                                        "template_scroll_bar_Delay",
                                        "template_dialog0_Delay",
                                        "league2_Sp_CharaList_Delay",

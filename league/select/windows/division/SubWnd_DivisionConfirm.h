@@ -16,6 +16,7 @@
 #include "league/select/windows/division/DivisionConfirmRules.h"
 #include "league/select/windows/division/WorkRewardData.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 class League2DivisionDataM;
 class SSPUnit;
@@ -83,6 +84,8 @@ class SubWnd_DivisionConfirm : public SetupSubWnd {
   const WorkRewardData::Slots& RewardSlots() const { return _reward_data_ary; }
   void SetRewardWindow(const WorkRewardData& slot);
   void CloseRewardWindow();
+  // The reward window's close: its button and the back key share this entry.
+  BackButtonAction CloseRewardAction();
 
   // --- skip with a ticket ---
   void OpenSkipDialog();

@@ -2,19 +2,15 @@
 
 #include <string>
 
-#include "core/game/GameMgr.h"
-#include "data/chara/CharaMasterData.h"
-#include "data/item/ItemData.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2ResultDataI.h"
 #include "display/icon/ObjectIcon.h"
-#include "display/text/TextUnit.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
-#include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/windows/RewardDetail.h"
 #include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/division/League2WinPointLine.h"
 #include "league/select/windows/division/SubWnd_DivisionConfirm.h"
@@ -174,49 +170,22 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
   engine::SceneObject* wnd = gameObject()->Find("LeagueRewardWindow");
   if (!wnd || slot.IsEmpty()) return;
   const RewardNode& node = *slot._reward;
-  const auto ids = node.CreateIconIdAry();
-  engine::SceneObject* texts = wnd->Find("item_name/texts");
-  engine::SceneObject* rarity = texts ? texts->Find("Rarity") : nullptr;
-  engine::SceneObject* large_icon = wnd->Find("large_icon");
-  std::string name;
-  std::string explain;
-  if (node.IsType_Chara()) {
-    if (const auto master = GameLib::GameMgr::GetCharaMasterData(ids[0])) {
-      name = master->_name.value_or("");
-    }
-    if (rarity) {
-      engine::Vec3 p = rarity->localPosition();
-      p.x = _chara_rarity_obj_base_pos.x +
-            static_cast<float>(engine::SplitCharacters(name).size()) * 0.493f;
-      rarity->SetLocalPosition(p);
-      rarity->SetActive(true);
-    }
-    engine::SetShown(wnd->Find("NaviChara"), true);
-    engine::SetShown(large_icon, false);
-  } else {
-    if (const auto item = ItemManager::GetItemData(ids[0])) {
-      name = item->_item_name;
-      explain = item->_item_text;
-    }
-    SetRewardIcon(large_icon ? large_icon->Find("animation_base/Icon") : nullptr, node,
-                  ObjectIconKinds::SIZE::SIZE_120, ObjectIconKinds::FRAME::NOT_TOUCH);
-    engine::SetShown(rarity, false);
-    engine::SetShown(wnd->Find("NaviChara"), false);
-    engine::SetShown(large_icon, true);
-  }
-  Common::SetFindTextVal(wnd, "_dytext_name", name);
-  Common::SetFindTextVal(wnd, "_dytext_type", slot.GetTypeName());
-  if (engine::SceneObject* explain_obj = texts ? texts->Find("_dytext_explain") : nullptr) {
-    if (auto* text = explain_obj->GetComponent<TextUnit>()) text->SetText3(explain, 50, 0);
-  }
+  FillRewardDetail(*wnd, node,
+                   {slot.GetTypeName(), _chara_rarity_obj_base_pos.x, node._extra, true});
   if (engine::SceneObject* close = Common::GetFindGameObj(wnd, "Close")) {
     if (auto* button = close->GetComponent<ButtonAction>()) {
-      button->SetActionFunction([this] { CloseRewardWindow(); });
+      button->SetActionFunction(
+          [this] { BackButtonInterfaceClass::InvokeBackButtonFunc(CloseRewardAction()); });
     }
   }
+  BackButtonInterfaceClass::RegisterBackButtonFunc(CloseRewardAction());
   wnd->SetActive(true);
   // Over the reward icons and the rest of the window, as a pop-up.
   DialogLayer::Raise(wnd);
+}
+
+BackButtonAction SubWnd_DivisionConfirm::CloseRewardAction() {
+  return BackButtonAction{this, "CloseRewardWindow", [this] { CloseRewardWindow(); }};
 }
 
 void SubWnd_DivisionConfirm::CloseRewardWindow() {

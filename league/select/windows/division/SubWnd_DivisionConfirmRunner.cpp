@@ -22,6 +22,8 @@
 namespace League2Select {
 namespace {
 
+constexpr int kRunnerOrder = 106;
+
 // The captain, else the first member of deck 1; null when the user has neither.
 std::shared_ptr<StdChara::CharaDataEx> RunnerCardOfUser() {
   GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
@@ -46,7 +48,9 @@ SubWnd_DivisionConfirm::SubWnd_DivisionConfirm()
 
 SubWnd_DivisionConfirm::~SubWnd_DivisionConfirm() = default;
 
-void SubWnd_DivisionConfirm::PrepareRunnerCard() { _chara_data = RunnerCardOfUser(); }
+void SubWnd_DivisionConfirm::PrepareRunnerCard() {
+  _chara_data = RunnerCardOfUser();
+}
 
 void SubWnd_DivisionConfirm::RequestPreloads() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
@@ -111,6 +115,8 @@ void SubWnd_DivisionConfirm::SetupCharaSSP() {
   _chara_ssp->AnimationPlay(0, 0, -1, 0.0f);
   _chara_ssp->SetLayer(gameObject());
   DressLeagueFigure(*_chara_ssp, _chara_uniform_data, _chara_head_sprite, _chara_face_sprite);
+  // Over the graph's line, under its labels.
+  SortLeagueFigure(*_chara_ssp, kRunnerOrder);
 }
 
 void SubWnd_DivisionConfirm::ReleaseRunnerUniforms() {

@@ -18,8 +18,6 @@ namespace League2Select {
 class RewardInfoItem : public engine::Component {
  public:
   static constexpr size_t kSlots = 6;
-  // How far the rarity mark moves right per character of the heroine's name.
-  static constexpr float kRarityStepPerChar = 0.493f;
 
   void Startup(engine::SceneObject* reward_info_window);
   void ResetRewardData();

@@ -1,5 +1,6 @@
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
@@ -55,6 +56,8 @@ engine::Routine SubWnd_ExhibitionSelect::LoadingCoroutine() {
   }
   auto assets = GameLib::GameAssetMgr::GetInstance();
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  const auto chara_loads = GameLib::CharaAssetLoads::GetInstance();
+  while (chara_loads->IsLoading_CharaLeague()) co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   _is_setup = true;
 }

@@ -8,6 +8,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Log.h"
+#include "match/presentation/view/PitchPlayers.h"
 
 namespace LeagueGame2 {
 
@@ -31,6 +32,9 @@ void MatchAssetLoad::StartLoad(const std::vector<LeagueAssetLoadItem>& items,
     started.push_back(item);
     StartItem(runner, item, ctrl_key);
   }
+  // The screen's own: the figure the pitch's players run as.
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Ssp(runner, PitchPlayers::FIGURE_BUNDLE,
+                                                           ctrl_key);
 }
 
 // The match holds everything under its own key: the cut-ins it plays stay in memory, and the

@@ -68,8 +68,9 @@ void MatchSpTalkStage::SetPicture(SIDE side, std::shared_ptr<engine::Sprite> spr
 void MatchSpTalkStage::SwapEffectTexture(SIDE side, std::shared_ptr<engine::Texture> texture) {
   engine::SpriteRenderer* effect = At(side).effect.get();
   if (effect == nullptr || texture == nullptr) return;
-  // Whatever the slot shows now is replaced.
+  // Whatever the slot shows now is replaced; the picture carries its own colours.
   effect->SetSprite(WholeSprite(texture));
+  effect->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void MatchSpTalkStage::SetText(SIDE side, const std::string& text) {

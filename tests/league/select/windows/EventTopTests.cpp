@@ -149,7 +149,9 @@ TEST_F(EventTopTest, AnActiveEventLeagueOpensOnItsTopWindowAndADivisionLeadsOn) 
   EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->sizeDelta().y, 3.2f);
   ASSERT_EQ(content->childCount(), 4);
   EXPECT_FLOAT_EQ(content->children()[3]->localPosition().y, -2.8f);
-  EXPECT_TRUE(TopWnd().gameObject()->Find("Canvas/DivisionSelectScroll/Scroll View")
+  EXPECT_TRUE(TopWnd()
+                  .gameObject()
+                  ->Find("Canvas/DivisionSelectScroll/Scroll View")
                   ->GetComponent<engine::ScrollView>());
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_event_top").empty());
@@ -182,6 +184,17 @@ TEST_F(EventTopTest, AnEventThatEndedSendsTheUserToTheExhibitionList) {
   ASSERT_TRUE(
       StepUntil([] { return FadeManager::GetInstance()->getSceneNext() == "league2_select%1"; }));
   EXPECT_TRUE(TopWnd().DivisionList().empty());
+}
+
+TEST_F(EventTopTest, AnEventPictureTheServerDoesNotHaveLeavesTheWindowOpenWithoutIt) {
+  server.loopback().Serve("*", "/cmn/event/ev0900/top.png", testsupport::LoopbackResponse("", 404));
+  Build({});
+  DataLoaderMgr::GetInstance()->setup(manager.get());
+  ASSERT_TRUE(StepUntil([this] { return manager->GetSubWndClass<SubWnd_EventTop>() != nullptr; }));
+  ASSERT_TRUE(Settled(&TopWnd())) << "the window does not wait for a picture that never comes";
+  EXPECT_FALSE(ShownAt("Canvas/BG/Image"));
+  EXPECT_EQ(TopWnd().DivisionList().size(), 3u);
+  EXPECT_TRUE(TopWnd().IsActiveLeagueScrollView());
 }
 
 }  // namespace

@@ -133,6 +133,24 @@ TEST_F(SpTalkTest, EffectTexturesAreBlueForTheOpponentAndPinkForTheUser) {
   }
 }
 
+// The application's own resources hold both bands, each in its side's colour.
+TEST_F(SpTalkTest, TheApplicationShipsBothEffectsInTheirSidesColours) {
+  LeagueSpTalk talk(speed);
+  talk.LoadEffectTextures();
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  const auto& blue = talk.GetEffectSpTalk(true);
+  const auto& pink = talk.GetEffectSpTalk(false);
+  ASSERT_NE(blue, nullptr);
+  ASSERT_NE(pink, nullptr);
+  // Inside the band, below its rim.
+  const engine::Color in_blue = blue->GetPixel(blue->width() / 3, blue->height() * 2 / 3);
+  const engine::Color in_pink = pink->GetPixel(pink->width() / 3, pink->height() * 2 / 3);
+  EXPECT_GT(in_blue.b, in_blue.r);
+  EXPECT_GT(in_pink.r, in_pink.b);
+  EXPECT_GT(in_blue.a, 0.5f);
+  EXPECT_EQ(blue->name(), SP_TALK_EFFECT_BLUE);
+}
+
 TEST_F(SpTalkTest, ACommentShowsBothPicturesEffectsAndLinesThenHides) {
   shipped.Ship({SP_TALK_EFFECT_BLUE});  // pink is not shipped: the user's side keeps its effect
   LeagueSpTalk talk(speed);

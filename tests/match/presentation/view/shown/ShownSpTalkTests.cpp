@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -97,6 +98,28 @@ TEST_F(ShownSpTalkTest, AFateCommentShowsTheSpeechSceneUntilItsEnd) {
     EXPECT_FALSE(Shown("_spTalkObj"));
     EXPECT_FALSE(g.game.GetSpTalk().IsActiveCharaComment());
   }
+}
+
+// The application's own bands stand under the lines in their own colours, not tinted by the
+// layout's stand-in.
+TEST_F(ShownSpTalkTest, TheShippedBandsShowUnderBothLinesInTheirOwnColours) {
+  Start(testing::StartResponse(SEED));
+  g.game.GetSpTalk().LoadEffectTextures();
+  view->GetDemoLeague().PlayCharaComment(User(), Opponent(), "Watch this!", "Not today.", 90.0f);
+  EXPECT_EQ(EffectName(SIDE::SPEAKER), SP_TALK_EFFECT_PINK);
+  EXPECT_EQ(EffectName(SIDE::TARGET), SP_TALK_EFFECT_BLUE);
+  for (const char* side : {"1P_chara", "2P_chara"}) {
+    const auto* effect =
+        screen
+            ->Find(std::string("_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr/") + side +
+                   "/ssp_resize/effect_sptalk")
+            ->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(effect, nullptr) << side;
+    EXPECT_EQ(effect->color(), engine::Color::White()) << side;
+  }
+  testsupport::Screenshot shot{harness.engine()};
+  harness.Step();
+  EXPECT_NE(shot.Save("shown_match_speech_bands"), "");
 }
 
 TEST_F(ShownSpTalkTest, ADetachedScreenIsNoLongerTheStage) {
