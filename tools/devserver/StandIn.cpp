@@ -69,30 +69,25 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   };
   stand_in.decks = InstallDeckRoutes(server, dir, request, response, error, patch);
   if (!stand_in.decks) return std::nullopt;
-  stand_in.scouts =
-      InstallScoutRoutes(server, dir, request, response, stand_in.account, stand_in.cards, error);
-  stand_in.exchange = stand_in.scouts
-                          ? InstallExchangeRoutes(server, dir, request, response, stand_in.account,
-                                                  stand_in.cards, error)
-                          : nullptr;
-  stand_in.treatment = stand_in.exchange
-                           ? InstallTreatmentRoutes(server, dir, request, response,
-                                                    stand_in.account, stand_in.cards, error)
-                           : nullptr;
-  stand_in.challenges = stand_in.treatment
-                            ? InstallChallengeRoutes(server, dir, request, response,
-                                                     stand_in.account, stand_in.cards, error)
-                            : nullptr;
-  stand_in.presents = stand_in.challenges
-                          ? InstallPresentRoutes(server, dir, request, response, stand_in.account,
-                                                 stand_in.cards, error)
-                          : nullptr;
-  if (!stand_in.presents) return std::nullopt;
-  stand_in.challenges->SetClock(options.clock);
+  // Each route changes the account and its cards; the exchange's goods go to the present box.
+  const auto& account = stand_in.account;
+  const auto& cards = stand_in.cards;
+  if (!(stand_in.presents =
+            InstallPresentRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.scouts =
+            InstallScoutRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.exchange = InstallExchangeRoutes(server, dir, request, response, account,
+                                                  stand_in.presents, error)) ||
+      !(stand_in.treatment =
+            InstallTreatmentRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.challenges =
+            InstallChallengeRoutes(server, dir, request, response, account, cards, error)))
+    return std::nullopt;
   stand_in.presents->SetClock(options.clock);
   stand_in.scouts->SetClock(options.clock);
   stand_in.exchange->SetClock(options.clock);
   stand_in.treatment->SetClock(options.clock);
+  stand_in.challenges->SetClock(options.clock);
   if (with_day) {
     if (!InstallHomeRoutes(server, dir, response, error) ||
         !InstallLoginBonusRoutes(server, dir, response, stand_in.bonus, error) ||

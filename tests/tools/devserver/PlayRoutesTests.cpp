@@ -88,27 +88,36 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
   EXPECT_EQ(Block(login, "chara_data").size(), 6u) << "three, and three drawn new";
 }
 
-TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndGivesTheGoods) {
+TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndSendsTheGoodsToThePresentBox) {
   devserver::MedalExchange& exchange = *stand_in->exchange;
-  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n2\t")
-      << "the canned count of goods 3";
+  devserver::PresentBox& box = *stand_in->presents;
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n2\t3002")
+      << "the canned count of goods 3; Beni waits in the box";
   // Goods 3: three Cheer Cakes for five medals, five times at most (two made).
   for (int i = 0; i < 3; ++i) {
     const Dict answer = exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 3}});
     ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
   }
   EXPECT_EQ(Account().ItemCount("50001"), 105);
+  EXPECT_EQ(Account().ItemCount("101"), 3) << "the cakes wait in the box";
+  const Dict presents = box.Box();
+  EXPECT_EQ(Block(presents, "present_list").size(), 11u);
+  const Dict& newest = Block(Block(presents, "present_list"), "0");
+  EXPECT_EQ(Field(newest, "man_id"), "1011");
+  EXPECT_EQ(Field(newest, "object_num"), "3");
+  EXPECT_EQ(Field(newest, "message"), devserver::MedalExchange::PRESENT_MESSAGE);
+  box.Receive(Dict{{"present_ids", "1009,1010,1011"}, {"present_type", 0}});
   EXPECT_EQ(Account().ItemCount("101"), 12);
-  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n5\t");
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n5\t3002");
   EXPECT_EQ(
       Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 3}}), "res_code"),
       std::to_string(devserver::MedalExchange::NO_GOODS_CODE))
       << "sold out";
-  // A heroine the account holds (Beni) takes rank points; locked goods are refused.
-  const Dict heroine = exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 1}});
-  EXPECT_EQ(Field(heroine, "res_code"), "0");
-  EXPECT_TRUE(Block(heroine, "user_chara").Contains("2"));
-  EXPECT_EQ(Cards().Card(102, now)->rarity, 5) << "3,950 and 100 reach 4,000";
+  // A heroine's goods wait in the box as her look; locked goods are refused.
+  EXPECT_EQ(
+      Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 1}}), "res_code"),
+      "0");
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n1\n1\r2001\n3\n5\t30020000,3002");
   EXPECT_EQ(Account().ItemCount("50001"), 75);
   EXPECT_NE(
       Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 2}}), "res_code"),

@@ -96,7 +96,7 @@ class CharaStore {
     int32_t levels_gained = 0;
     bool is_injured = false;
   };
-  // A heroine given by a draw or an exchange.
+  // A heroine given by a draw, a present or a challenge.
   struct Gain {
     int32_t man_id = 0;
     bool is_new = false;
@@ -140,9 +140,9 @@ class CharaStore {
   // Heals the injured card `man_id`: the changed entry ("user_chara" entries); none when the
   // card is not injured.
   std::optional<Dict> Heal(int32_t man_id, int64_t now);
-  // A heroine a draw or an exchange gives: a new card (the next card id, rarity `rarity` at its
-  // rarity row's start, level 1, wearing the given costume) when the account holds none of her,
-  // else her first card takes `rank_points` (and the costume when it is new to her). None when
+  // A heroine a draw, a present or a challenge gives: a new card (the next card id, rarity `rarity`
+  // at its rarity row's start, level 1, wearing the given costume) when the account holds none of
+  // her, else her first card takes `rank_points` (and the costume when it is new to her). None when
   // the account holds no card to model a new one on.
   std::optional<Gain> GiveHeroine(int32_t chara_id, int32_t pose, int32_t costume, int32_t rarity,
                                   int64_t rank_points, int64_t now);

@@ -8,13 +8,12 @@
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
 #include "tools/devserver/Masters.h"
-#include "tools/devserver/routes/CharaRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/PresentRoutes.h"
 
 namespace devserver {
 namespace {
 
-constexpr int32_t kHeroineType = 1;
 constexpr char kRowSeparator = '\r';
 constexpr char kValueSeparator = '\n';
 
@@ -28,13 +27,12 @@ bool InPeriod(const Dict& row, std::string_view start, std::string_view end, int
 
 MedalExchange::MedalExchange(Dict periods, Dict goods, const Dict& opening,
                              std::shared_ptr<AccountStore> account,
-                             std::shared_ptr<CharaStore> cards)
+                             std::shared_ptr<PresentBox> presents)
     : _periods(std::move(periods)),
       _goods(std::move(goods)),
       _account(std::move(account)),
-      _cards(std::move(cards)) {
+      _presents(std::move(presents)) {
   const std::vector<std::string> values = Split(TextOf(opening, "exchange_data"), '\t');
-  if (values.size() > 2) _present_box = values[2];
   for (const std::string& row :
        values.size() > 1 ? Split(values[1], kRowSeparator) : std::vector<std::string>()) {
     const std::vector<std::string> numbers = Split(row, kValueSeparator);
@@ -60,7 +58,8 @@ Dict MedalExchange::Open() const {
   }
   Dict answer = _account ? _account->SystemKeys() : Dict{};
   answer.Set("res_code", 0);
-  answer.Set("exchange_data", "1\t" + rows + "\t" + _present_box);
+  answer.Set("exchange_data",
+             "1\t" + rows + "\t" + (_presents ? _presents->WaitingLooks() : std::string()));
   return answer;
 }
 
@@ -84,33 +83,27 @@ Dict MedalExchange::Exchange(const Dict& fields) {
   const int64_t limit = NumberOf(*goods, "limit_num").value_or(0);
   int64_t& count = _counts[{*period_id, *goods_id}];
   if (limit > 0 && count >= limit) return Refused(NO_GOODS_CODE, "Those goods are sold out.");
-  if (!_account) return Refused(NO_GOODS_CODE, "The stand-in keeps no account to pay from.");
-  // The objects are checked before the medals go.
-  const std::vector<std::string> object = Split(TextOf(*goods, "item_data"), ',');
-  const bool is_heroine = object.size() >= 3 && NumberText::ParseInt32(object[0]) == kHeroineType;
-  if (is_heroine ? !_cards : !AccountStore::CanGive(TextOf(*goods, "item_data")))
-    return Refused(NO_GOODS_CODE, "Those goods cannot be given.");
+  if (!_account || !_presents)
+    return Refused(NO_GOODS_CODE, "The stand-in keeps no account to pay from.");
+  // The objects are read before the medals go.
+  std::vector<std::vector<int64_t>> objects;
+  for (const std::string& entry : Split(TextOf(*goods, "item_data"), '|')) {
+    std::vector<int64_t> object;
+    for (const std::string& piece : Split(entry, ',')) {
+      const auto number = NumberText::ParseInt64(piece);
+      if (number) object.push_back(*number);
+    }
+    if (object.size() < 3) return Refused(NO_GOODS_CODE, "Those goods cannot be given.");
+    object.resize(4, -1);
+    objects.push_back(std::move(object));
+  }
   auto keys = _account->TakePrice(NumberOf(*period, "use_item_id").value_or(0),
                                   NumberOf(*goods, "use_item_num").value_or(0));
   if (!keys) return Refused(SHORT_CODE, "You do not hold enough medals.");
-  Dict answer;
-  if (is_heroine) {
-    const int64_t look = NumberText::ParseInt64(object[1]).value_or(0);
-    // A packed look: heroine × 10000 + pose × 100 + costume; a bare heroine id below 10000.
-    const auto chara = static_cast<int32_t>(look < 10000 ? look : look / 10000);
-    const auto pose = static_cast<int32_t>(look < 10000 ? 0 : look / 100 % 100);
-    const auto costume = static_cast<int32_t>(look < 10000 ? 0 : look % 100);
-    const auto rarity = object.size() > 3 ? NumberText::ParseInt32(object[3]).value_or(1) : 1;
-    const auto gain = _cards->GiveHeroine(chara, pose, costume, rarity, RANK_POINTS, now);
-    if (gain) {
-      answer.Set("req_update_chara", 1);
-      answer.Set("user_chara", gain->entry);
-    }
-  } else {
-    _account->Give(TextOf(*goods, "item_data"), 1);
-  }
+  for (const auto& object : objects)
+    _presents->Add(object[0], object[1], object[2], object[3], PRESENT_MESSAGE);
+  Dict answer = std::move(*keys);
   ++count;
-  for (const auto& [key, value] : _account->SystemKeys()) answer.Set(key, value);
   answer.Set("res_code", 0);
   return answer;
 }
@@ -118,7 +111,7 @@ Dict MedalExchange::Exchange(const Dict& fields) {
 std::shared_ptr<MedalExchange> InstallExchangeRoutes(
     httplib::Server& server, const std::string& data_dir, const std::string& request_password,
     const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
+    std::shared_ptr<PresentBox> presents, std::string* error) {
   auto periods = ReadServedMaster(data_dir, "medal_exchange_data_m", response_password, error);
   auto goods =
       periods ? ReadServedMaster(data_dir, "medal_exchange_item_data_m", response_password, error)
@@ -128,7 +121,7 @@ std::shared_ptr<MedalExchange> InstallExchangeRoutes(
             : std::nullopt;
   if (!opening) return nullptr;
   auto exchange = std::make_shared<MedalExchange>(std::move(*periods), std::move(*goods), *opening,
-                                                  std::move(account), std::move(cards));
+                                                  std::move(account), std::move(presents));
   RouteSealed(server, MedalExchange::OPEN_PATH, request_password, response_password,
               [exchange](const Dict&) { return exchange->Open(); });
   RouteSealed(server, MedalExchange::EXCHANGE_PATH, request_password, response_password,

@@ -27,7 +27,7 @@ class Server;
 namespace devserver {
 
 class AccountStore;
-class CharaStore;
+class PresentBox;
 
 class MedalExchange {
  public:
@@ -37,12 +37,12 @@ class MedalExchange {
       "answers/web/medal_exchange/get_medal_exchange_data.php.answer";
   static constexpr int32_t SHORT_CODE = 4;
   static constexpr int32_t NO_GOODS_CODE = 5;
-  // Rank points a held heroine takes from heroine goods.
-  static constexpr int64_t RANK_POINTS = 100;
+  // The message of the goods' presents.
+  static constexpr const char* PRESENT_MESSAGE = "Medal exchange";
 
   // The period and goods masters and the canned opening answer (its counts seed the store).
   MedalExchange(Dict periods, Dict goods, const Dict& opening,
-                std::shared_ptr<AccountStore> account, std::shared_ptr<CharaStore> cards);
+                std::shared_ptr<AccountStore> account, std::shared_ptr<PresentBox> presents);
 
   Dict Open() const;
   Dict Exchange(const Dict& fields);
@@ -51,9 +51,8 @@ class MedalExchange {
  private:
   Dict _periods;
   Dict _goods;
-  std::string _present_box;
   std::shared_ptr<AccountStore> _account;
-  std::shared_ptr<CharaStore> _cards;
+  std::shared_ptr<PresentBox> _presents;
   mutable std::mutex _mutex;
   Clock _clock = SystemSeconds;
   // (period id, goods id) to the exchanges made.
@@ -65,6 +64,6 @@ class MedalExchange {
 std::shared_ptr<MedalExchange> InstallExchangeRoutes(
     httplib::Server& server, const std::string& data_dir, const std::string& request_password,
     const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+    std::shared_ptr<PresentBox> presents, std::string* error);
 
 }  // namespace devserver

@@ -8,6 +8,7 @@
 
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FieldText.h"
+#include "tools/devserver/MasterTime.h"
 #include "tools/devserver/routes/CharaRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 
@@ -23,7 +24,9 @@ PresentBox::PresentBox(const Dict& canned, std::shared_ptr<AccountStore> account
                        std::shared_ptr<CharaStore> cards)
     : _canned(canned), _account(std::move(account)), _cards(std::move(cards)) {
   for (const auto& [key, present] : DictOf(canned.Find("present_list"))) {
-    if (present.IsDict()) _presents.push_back(present.AsDict());
+    if (!present.IsDict()) continue;
+    _presents.push_back(present.AsDict());
+    _last_id = std::max(_last_id, NumberOf(present.AsDict(), "man_id").value_or(0));
   }
 }
 
@@ -89,6 +92,34 @@ Dict PresentBox::Receive(const Dict& fields) {
     answer.Set("user_chara", std::move(cards));
   }
   return answer;
+}
+
+void PresentBox::Add(int64_t type, int64_t id, int64_t count, int64_t extra,
+                     const std::string& message) {
+  std::lock_guard lock(_mutex);
+  int64_t last = 0;
+  for (const Dict& present : _presents)
+    last = std::max(last, NumberOf(present, "man_id").value_or(0));
+  _presents.insert(_presents.begin(), Dict{{"man_id", std::to_string(last + 1)},
+                                           {"present_type", "0"},
+                                           {"object_type", std::to_string(type)},
+                                           {"object_id", std::to_string(id)},
+                                           {"object_num", std::to_string(count)},
+                                           {"object_extra", std::to_string(extra)},
+                                           {"message", message},
+                                           {"present_time", TimeText(_clock())}});
+}
+
+std::string PresentBox::WaitingLooks() const {
+  std::lock_guard lock(_mutex);
+  std::string looks;
+  for (const Dict& present : _presents) {
+    const int64_t type = NumberOf(present, "object_type").value_or(0);
+    if (type != kHeroineType && type != kCostumeType) continue;
+    if (!looks.empty()) looks += ",";
+    looks += TextOf(present, "object_id");
+  }
+  return looks;
 }
 
 std::shared_ptr<PresentBox> InstallPresentRoutes(

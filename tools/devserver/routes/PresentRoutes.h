@@ -5,7 +5,8 @@
 // "present_type" the tab). Each named present of the tab leaves the box and its object goes to
 // the account (items, gold, hearts, rental points) or, a heroine or a costume, through the card
 // store; the answer lists the received ones in "receive_man_id" (the rest of the names in
-// "over_man_id") with the account's system keys and the changed cards.
+// "over_man_id") with the account's system keys and the changed cards. Other routes send
+// presents into the box (the medal exchange's goods).
 
 #include <memory>
 #include <mutex>
@@ -38,11 +39,17 @@ class PresentBox {
 
   Dict Box() const;
   Dict Receive(const Dict& fields);
+  // A present put into the box (of the general tab) with `message`, sent now.
+  void Add(int64_t type, int64_t id, int64_t count, int64_t extra, const std::string& message);
+  // The heroines and costumes waiting in the box, their packed looks joined by ",".
+  std::string WaitingLooks() const;
   void SetClock(Clock clock);
 
  private:
   Dict _canned;
   std::vector<Dict> _presents;
+  // The last present id given out (a received present's id is not given again).
+  int64_t _last_id = 0;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   mutable std::mutex _mutex;
