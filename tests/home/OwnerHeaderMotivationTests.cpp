@@ -114,6 +114,8 @@ TEST_F(OwnerHeaderMotivationTest, AnAnswersLevelAndGoldShowOnTheNextFrame) {
   h.Step();
   EXPECT_EQ(header_text("Lv/Text_Lv"), "Lv 6");
   EXPECT_EQ(header_text("moneys/Text"), "13,540");
+  // The tests after this one start from an account of no status.
+  UserData::ResetToDefaults();
 }
 
 }  // namespace
