@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "tests/tools/devserver/StandInFixture.h"
 
@@ -61,7 +62,14 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
       << "the series' second game";
   EXPECT_EQ(Field(Block(start, "league_game_data"), "target_team_name"), "Rival Town");
 
+  // The report's numbers come as texts: read without a complaint.
+  std::vector<std::string> errors;
+  const int hook = engine::AddLogHook([&errors](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
   const Dict handed = League(LeagueMatch::RESULT_PATH, Report("2-1", 1));
+  engine::RemoveLogHook(hook);
+  EXPECT_TRUE(errors.empty()) << errors.front();
   ASSERT_EQ(Field(handed, "res_code"), "0") << Field(handed, "err_message");
   const Dict& game = Block(handed, "league_game_result_data");
   EXPECT_EQ(Field(game, "score"), "2-1");
