@@ -17,6 +17,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "ui/text/ShippedFonts.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   auto renderer = engine::Renderer::Create(options);
   if (!renderer) return 1;
   renderer->Attach(engine);
+  ShippedFonts::Register(renderer->fonts());
   if (renderer->headless()) {
     // No display: a run without a window, whatever the command line said.
     config.headless = true;
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
   if (!config.tap_points.empty()) app::InstallTapPointFile(engine, config.tap_points);
   engine::LoadSceneAsync(app::kBootScene);
   // A window runs until it is closed, a shown match too: the game goes on after it.
-  const int frames = config.frames > 0      ? config.frames
+  const int frames = config.frames > 0       ? config.frames
                      : !renderer->headless() ? -1
                      : config.match          ? app::kMatchFrames
                                              : app::kHeadlessFrames;

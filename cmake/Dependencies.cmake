@@ -13,6 +13,12 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+# The web view lays pages out with litehtml; its markup check reads them with gumbo.
+find_package(litehtml REQUIRED CONFIG)
+# Debian's package gives its headers' folder to the static library's target only.
+get_target_property(litehtml_headers litehtml-static INTERFACE_INCLUDE_DIRECTORIES)
+set_target_properties(litehtml PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${litehtml_headers}")
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 # The art set encodes its generated voices as Ogg Vorbis.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 if(PITCH_TESTS)

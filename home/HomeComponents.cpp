@@ -4,6 +4,7 @@
 
 void RegisterHomeComponents() {
   PITCH_LINK_COMPONENT(WebView);
+  PITCH_LINK_COMPONENT(WebPageTitle);
   PITCH_LINK_COMPONENT(MenuVer5);
   PITCH_LINK_COMPONENT(MenuFooter);
   PITCH_LINK_COMPONENT(MenuNotification);

@@ -16,6 +16,7 @@ void PitchLinkComponent_SkillRarityEmblemConfirm();
 void PitchLinkComponent_SkillRarityEmblemDetail();
 void PitchLinkComponent_CharaIcon();
 void PitchLinkComponent_CharaIconList();
+void PitchLinkComponent_CharaNameDisp();
 
 namespace Team {
 
@@ -47,6 +48,7 @@ void RegisterTeamComponents() {
   ::PitchLinkComponent_SkillRarityEmblemDetail();
   ::PitchLinkComponent_CharaIcon();
   ::PitchLinkComponent_CharaIconList();
+  ::PitchLinkComponent_CharaNameDisp();
 }
 
 }  // namespace Team

@@ -64,6 +64,14 @@ void LumenBoardListUnit::Init(int32_t chara_id, int32_t board_number, int32_t bo
   _chara_id = chara_id;
   _board_number = board_number;
   _board_type = board_type;
+  if (!_icon && _obj_icon) {
+    engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
+    if (made) made->SetName("Icon");
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
+    if (!_icon) engine::LogError(std::string("LumenBoardListUnit: no icon from ") + kIconTemplate);
+    // Over the row's plate ("middle" below it), under its texts ("front").
+    if (_icon) _icon->SetLayer("List", "middle", 10);
+  }
   if (_button_board) {
     _button_board->SetDecisionState(ButtonAction::State::NONE);
     engine::ObjRef<LumenBoardListUnit> self(this);
@@ -76,12 +84,6 @@ void LumenBoardListUnit::Init(int32_t chara_id, int32_t board_number, int32_t bo
 
 void LumenBoardListUnit::SetChara(int32_t chara_id, int32_t pose, int32_t costume,
                                   bool chara_name) {
-  if (!_icon && _obj_icon) {
-    engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
-    if (made) made->SetName("Icon");
-    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
-    if (!_icon) engine::LogError(std::string("LumenBoardListUnit: no icon from ") + kIconTemplate);
-  }
   if (_icon)
     _icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, chara_id, pose, costume,
                    ObjectIcon::FRAME::NOT_TOUCH);

@@ -16,6 +16,7 @@
 #include "data/object/ObjectData.h"
 #include "data/user/UserDataManager.h"
 #include "display/sound/AudioManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
@@ -634,20 +635,15 @@ void ExpeditionManager::setResultMemberView() {
   }
   _callbackCnt = 0;
   StartRoutine(RunResultGauges(_resultAnimationList));
-  StartRoutine(ResultGaugeStarts(static_cast<int32_t>(_resultAnimationList->size())));
-  setResultRewardItemView();
-}
-
-engine::Routine ExpeditionManager::ResultGaugeStarts(int32_t members) {
-  // Stands in for the member area's animation, which would call this at each slot.
-  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
-  auto* root = area ? area->GetComponent<ResultAnmRoot>() : nullptr;
-  engine::ObjRef<ResultAnmRoot> ref(root);
-  for (int32_t i = 0; i < members; ++i) {
-    if (!ref) co_return;
-    ref->AnimationCallback();
-    for (int32_t frame = 0; frame < RESULT_GAUGE_STAGGER; ++frame) co_await engine::NextFrame{};
+  // The member area's animation brings the slots in one after another and starts each
+  // member's gauge as her slot lands (its events call ResultAnmRoot).
+  if (auto* animation = area->GetComponent<engine::Animator>()) {
+    animation->Play(RESULT_MEMBERS_STATE);
+  } else {
+    engine::LogError("ExpeditionManager: the result's member area has no animation");
+    for (size_t i = 0; i < _resultAnimationList->size(); ++i) ResultAnmCallback();
   }
+  setResultRewardItemView();
 }
 
 void ExpeditionManager::ResultAnmCallback() {
@@ -658,6 +654,11 @@ void ExpeditionManager::ResultAnmCallback() {
 
 void ExpeditionManager::SetResultAnmEnd() {
   EndResultGauges(*_resultAnimationList);
+  // A skip shows every member at once: the animation stands at its end.
+  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
+  auto* animation = area ? area->GetComponent<engine::Animator>() : nullptr;
+  if (animation && animation->IsInState(RESULT_MEMBERS_STATE))
+    animation->Play(RESULT_MEMBERS_STATE, 1.0f);
 }
 
 void ExpeditionManager::OnResultButton() {
@@ -672,6 +673,12 @@ void ExpeditionManager::OnResultButton() {
 
 void ResultAnmRoot::AnimationCallback() {
   if (_mgr) _mgr->ResultAnmCallback();
+}
+
+bool ResultAnmRoot::OnMessage(std::string_view method, const engine::MessageArg& /*arg*/) {
+  if (method != "AnimationCallback") return false;
+  AnimationCallback();
+  return true;
 }
 
 void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
@@ -73,6 +74,8 @@ class ResultAnmRoot : public engine::Component {
  public:
   void Init(ExpeditionManager* manager) { _mgr = manager; }
   void AnimationCallback();
+  // The animation's event "AnimationCallback".
+  bool OnMessage(std::string_view method, const engine::MessageArg& arg) override;
 
   ExpeditionManager* _mgr = nullptr;
 };
@@ -117,7 +120,8 @@ class ExpeditionManager : public CommonManager {
   // Where the animations' views hang.
   static constexpr const char* SSP_CAMERA_PATH = "ssp_camera";
   // Frames between two members' gauge starts while the result has no animation of its own.
-  static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
+  // The member area's animation of the result ("Chara").
+  static constexpr const char* RESULT_MEMBERS_STATE = "members";
 
   static ExpeditionManager* Active();
 
@@ -221,7 +225,6 @@ class ExpeditionManager : public CommonManager {
   void setResultMemberView();
   void setResultRewardItemView();
   void ShowResultParts(bool shown);
-  engine::Routine ResultGaugeStarts(int32_t members);
 
   std::shared_ptr<Record> _expeditionUserData;
   ExpeditionDataM::Rows _expeditionDataMList;

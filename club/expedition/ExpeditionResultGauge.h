@@ -30,6 +30,7 @@ class ResultAnimationInfo {
 
   void SetBarAnimationParam(int32_t lv, int32_t exp);
   void SetBarAnimationStart() { _isBarAnimationStart = true; }
+  bool IsBarAnimationStart() const { return _isBarAnimationStart; }
   // One frame of the gauge; true once it has ended.
   bool UpdateBarAnm();
   // Ends the gauge at the final values (nothing for an ended one).

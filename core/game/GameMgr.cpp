@@ -136,7 +136,7 @@ void GameMgr::Startup() {
 
 void GameMgr::ResetSystem() {
   _is_startup_ok = false;
-  _is_startup_FuncEnd = true;
+  _startup_done = _startup_asked;
   _is_install_end_func_ok = false;
   _is_user_check_cmp = false;
   _ui->ReleaseObj_fromKeyForce(PANEL_KEY_INDCATOR);

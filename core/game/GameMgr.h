@@ -329,8 +329,10 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // chain runs, a later call queues behind it (one chain at a time, so one device never asks
   // for two new accounts).
   void StartupScene(CommonManager* cmn_mgr);
-  // No chain is running.
-  bool IsStartupGame() const { return _is_startup_FuncEnd; }
+  // The chain of the latest scene start has ended (a chain that ends for an earlier scene's
+  // start does not release a later scene that still waits for its own, as one that installs
+  // does not log in).
+  bool IsStartupGame() const { return _startup_done == _startup_asked; }
   bool IsStartupOK() const { return _is_startup_ok; }
   // The domain lookup on the two bootstrap servers; ends only once one has answered.
   engine::Routine GetDomainCoroutine();
@@ -540,12 +542,14 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   engine::SceneObject* SystemObject();
   // The chain routine; holds the manager so its flags outlive a reset that frees it meanwhile.
   static engine::Routine StartupChain(std::shared_ptr<GameMgr> self,
-                                      engine::ObjRef<CommonManager> cmn_mgr);
+                                      engine::ObjRef<CommonManager> cmn_mgr, uint32_t asked);
 
   engine::ObjRef<engine::SceneObject> _sys_game_obj;
   engine::ObjRef<GameMgrSceneBehaviour> _sys_scene_behaviour;
   bool _is_startup_ok = false;
-  bool _is_startup_FuncEnd = true;
+  // Scene starts that asked for a chain, and the latest of them whose chain has ended.
+  uint32_t _startup_asked = 0;
+  uint32_t _startup_done = 0;
   bool _is_install_end_func_ok = false;
   bool _is_user_check_cmp = false;
   bool _debug_mode = false;

@@ -1,6 +1,9 @@
 // The process start-up chain: domain lookup, install, master-data load, after-install work and
 // login, run on the persistent behaviour until it has once succeeded for a scene that both
-// installs and logs in. One chain runs at a time; a scene start meanwhile queues behind it.
+// installs and logs in. One chain runs at a time; a scene start meanwhile queues behind it, unless
+// it neither installs nor logs in.
+
+#include <algorithm>
 
 #include "core/StartupAssetHooks.h"
 #include "core/game/GameMgr.h"
@@ -15,13 +18,24 @@
 namespace GameLib {
 
 engine::Routine GameMgr::StartupChain(std::shared_ptr<GameMgr> self,
-                                      engine::ObjRef<CommonManager> cmn_mgr) {
+                                      engine::ObjRef<CommonManager> cmn_mgr, uint32_t asked) {
   GameMgr* mgr = self.get();
+  // Both settings are on when no scene manager is given; a scene's are read as it asks.
+  const CommonManager* scene = cmn_mgr.get();
+  const bool is_install = !scene || scene->IsInstall();
+  const bool is_check_login = !scene || scene->IsCheckLogin();
+  const auto ended = [mgr, asked] { mgr->_startup_done = std::max(mgr->_startup_done, asked); };
+  // Nothing to do: such a scene (the title) does not wait behind a chain that may wait for the
+  // player (the download's install held for its confirmation, which leads back to the title).
+  if (!is_install && !is_check_login) {
+    ended();
+    co_return;
+  }
   if (mgr->_startup_chain_running) {
     co_await engine::WaitWhile{[mgr] { return mgr->_startup_chain_running; }};
   }
   if (mgr->_is_startup_ok) {
-    mgr->_is_startup_FuncEnd = true;
+    ended();
     co_return;
   }
   mgr->_startup_chain_running = true;
@@ -29,11 +43,6 @@ engine::Routine GameMgr::StartupChain(std::shared_ptr<GameMgr> self,
     GameMgr* mgr;
     ~Running() { mgr->_startup_chain_running = false; }
   } running{mgr};
-
-  // Both settings are on when no scene manager is given.
-  const CommonManager* scene = cmn_mgr.get();
-  const bool is_install = !scene || scene->IsInstall();
-  const bool is_check_login = !scene || scene->IsCheckLogin();
   StartupAssetHooks& assets = StartupAssetHooks::Get();
 
   if (is_install && assets.IsInstallIdle()) {
@@ -74,7 +83,7 @@ engine::Routine GameMgr::StartupChain(std::shared_ptr<GameMgr> self,
     if (!mgr->_is_user_check_cmp) co_return;
   }
   if (is_install && is_check_login) mgr->_is_startup_ok = true;
-  mgr->_is_startup_FuncEnd = true;
+  ended();
   co_await engine::NextFrame{};
 }
 
@@ -107,8 +116,8 @@ void GameMgr::StartupScene(CommonManager* cmn_mgr) {
     engine::LogError("GameMgr::StartupScene: no system behaviour to run the start-up chain on");
     return;
   }
-  _is_startup_FuncEnd = false;
-  behaviour->StartRoutine(StartupChain(shared_from_this(), cmn_mgr), "StartupChain");
+  behaviour->StartRoutine(StartupChain(shared_from_this(), cmn_mgr, ++_startup_asked),
+                          "StartupChain");
 }
 
 }  // namespace GameLib

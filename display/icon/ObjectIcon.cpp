@@ -139,10 +139,10 @@ void ObjectIcon::SetIcon(const ObjectManager::ObjectData& entry, SIZE size, FRAM
 }
 
 void ObjectIcon::SetIcon(const GameLib::ObjectData& reward, SIZE size, FRAME frame) {
-  const int64_t id = reward._type == ObjectManager::OBJECT_TYPE_CHARA
-                         ? ObjectIconKinds::AppearanceId(reward._id, reward._chara_pose,
-                                                         reward._chara_costume)
-                         : reward._id;
+  const int64_t id =
+      reward._type == ObjectManager::OBJECT_TYPE_CHARA
+          ? ObjectIconKinds::AppearanceId(reward._id, reward._chara_pose, reward._chara_costume)
+          : reward._id;
   SetIconObject(reward._type, id, size, frame);
 }
 
@@ -381,7 +381,7 @@ void ObjectIcon::InitLayer() {
   for (const char* mark :
        {"injury", "rarity", "condition", "param", "position", "position_extra", "expedition"})
     order(mark, b + 30);
-  for (const char* part : {"deck_param", "event_point_up"}) order(part, b + 30);
+  for (const char* part : {"deck_param", "event_point_up", "teambtl_pointUp"}) order(part, b + 30);
   for (const char* part :
        {"param/type", "param/text", "param/favorite", "deck_param/type", "deck_param/text"})
     order(part, b + 31);

@@ -40,6 +40,9 @@ engine::TextLabel* Marquee2TextEffect::TextUI() {
 void Marquee2TextEffect::Init(std::string text) {
   if (engine::TextLabel* label = TextUI()) label->SetText(std::move(text));
   _moveX = 0.0f;
+  // An empty text is never laid out again: the last text's characters must not stay drawn.
+  _vertices.clear();
+  _characters.clear();
 }
 
 std::string Marquee2TextEffect::GetText() const {
@@ -71,34 +74,43 @@ void Marquee2TextEffect::ModifyMesh() {
 std::vector<UIVertex> Marquee2TextEffect::LayOut() {
   std::vector<UIVertex> out;
   _characters.clear();
+  _colors.clear();
   engine::TextLabel* label = TextUI();
   if (!label) return out;
-  const std::string shown =
-      label->richText() ? engine::StripRichText(label->text()) : label->text();
   auto font = label->font();
-  if (!font || shown.empty()) return out;
+  if (!font || label->text().empty()) return out;
   const int px = label->fontSize();
   const float unit = label->worldUnitsPerPixel() * kUnitsPerWorld;  // canvas units per font px
   const float top = static_cast<float>(font->Ascent(px)) * unit;
   const float bottom = top - static_cast<float>(font->Height(px)) * unit;
-  const engine::Color c = label->color();
+  // The runs keep the colours of the text's mark-up; a run without one takes the label's.
+  engine::TextLayoutOptions options;
+  options.font_size = px;
+  options.rich_text = label->richText();
+  const engine::TextLayout layout = engine::LayoutText(*font, label->text(), options);
   float x = 0.0f;
   char32_t previous = 0;
-  for (std::string_view ch : engine::SplitCharacters(shown)) {
-    const char32_t cp = engine::DecodeCharacter(ch);
-    if (cp == '\n') continue;
-    const float advance = static_cast<float>(font->Advance(cp, previous, px)) * unit;
-    previous = cp;
-    const float x0 = x;
-    const float x1 = x + advance;
-    x = x1;
-    for (engine::Vec2 p :
-         {engine::Vec2{x0, bottom}, engine::Vec2{x0, top}, engine::Vec2{x1, top},
-          engine::Vec2{x1, top}, engine::Vec2{x1, bottom}, engine::Vec2{x0, bottom}}) {
-      out.push_back(
-          UIVertex{engine::Vec3{p, 0.0f}, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)});
+  for (const engine::TextLine& line : layout.lines) {
+    for (const engine::TextRun& run : line.runs) {
+      const engine::Color c = run.has_color ? run.color : label->color();
+      for (std::string_view ch : engine::SplitCharacters(run.text)) {
+        const char32_t cp = engine::DecodeCharacter(ch);
+        if (cp == '\n') continue;
+        const float advance = static_cast<float>(font->Advance(cp, previous, px)) * unit;
+        previous = cp;
+        const float x0 = x;
+        const float x1 = x + advance;
+        x = x1;
+        for (engine::Vec2 p :
+             {engine::Vec2{x0, bottom}, engine::Vec2{x0, top}, engine::Vec2{x1, top},
+              engine::Vec2{x1, top}, engine::Vec2{x1, bottom}, engine::Vec2{x0, bottom}}) {
+          out.push_back(UIVertex{engine::Vec3{p, 0.0f}, Channel(c.r), Channel(c.g), Channel(c.b),
+                                 Channel(c.a)});
+        }
+        _characters.emplace_back(ch);
+        _colors.push_back(c);
+      }
     }
-    _characters.emplace_back(ch);
   }
   return out;
 }
@@ -131,8 +143,7 @@ void Marquee2TextEffect::Draw(const engine::DrawContext& context) {
       label->worldUnitsPerPixel() * std::fabs(obj->lossyScale().y) * context.pixels_per_unit;
   const int px = static_cast<int>(std::lround(static_cast<float>(label->fontSize()) * scale));
   if (px < 1) return;
-  const engine::Color c = label->color();
-  for (std::size_t g = 0; g < _characters.size(); ++g) {
+  for (std::size_t g = 0; g < _characters.size() && g < _colors.size(); ++g) {
     const std::size_t first = g * kVerticesPerCharacter;
     if (first + kVerticesPerCharacter > _vertices.size()) break;
     // A character across the band's edge shows in proportion to its vertices inside.
@@ -151,7 +162,9 @@ void Marquee2TextEffect::Draw(const engine::DrawContext& context) {
     engine::DeviceQuad quad;
     const engine::Vec2 corner = context.ToDevice(at);
     quad.dst = engine::Rect{corner.x, corner.y, 0, 0};
-    quad.color = engine::Color{c.r, c.g, c.b, static_cast<float>(shown) / kVerticesPerCharacter};
+    const engine::Color& c = _colors[g];
+    quad.color =
+        engine::Color{c.r, c.g, c.b, c.a * static_cast<float>(shown) / kVerticesPerCharacter};
     context.renderer->DrawTextRun(*font, run, px, quad);
   }
 }

@@ -17,7 +17,8 @@
 #include "engine/scene/ObjRef.h"
 
 // One vertex of a character quad (six per character: two triangles, the first vertex on the
-// left edge). Colour channels 0-255.
+// left edge). Colour channels 0-255: the character's colour (its mark-up's, else the label's);
+// the shift's mask then sets the alpha to 0 outside the band and 255 inside.
 struct UIVertex {
   engine::Vec3 position;
   uint8_t r = 255;
@@ -58,4 +59,5 @@ class Marquee2TextEffect : public engine::Drawable {
   float _moveX = 0.0f;
   std::vector<UIVertex> _vertices;       // of the last rebuild
   std::vector<std::string> _characters;  // one per vertex group
+  std::vector<engine::Color> _colors;    // each character's, from the mark-up or the label
 };

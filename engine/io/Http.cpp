@@ -110,7 +110,9 @@ int OnPrerequest(void* user, char*, char*, int, int) {
   if (redirects == 0) return CURL_PREREQFUNC_OK;
   const char* url = nullptr;
   curl_easy_getinfo(state->easy, CURLINFO_EFFECTIVE_URL, &url);
-  if (url && IsRedirectAllowed(state->request.url(), url)) return CURL_PREREQFUNC_OK;
+  const auto& check = state->request.redirectCheck();
+  if (url && IsRedirectAllowed(state->request.url(), url) && (!check || check(url)))
+    return CURL_PREREQFUNC_OK;
   state->redirect_refused = true;
   return CURL_PREREQFUNC_ABORT;
 }
@@ -362,6 +364,11 @@ HttpRequest& HttpRequest::RangeFrom(std::int64_t offset) {
 
 HttpRequest& HttpRequest::MaxBody(std::int64_t bytes) {
   _max_body_bytes = bytes;
+  return *this;
+}
+
+HttpRequest& HttpRequest::RedirectsOnlyTo(std::function<bool(std::string_view url)> allowed) {
+  _redirect_check = std::move(allowed);
   return *this;
 }
 

@@ -74,6 +74,10 @@ class HttpRequest {
   // Largest body this transfer may hold (e.g. a download's own announced size); zero or less
   // means the client's limit, HttpLimits::max_body_bytes.
   HttpRequest& MaxBody(std::int64_t bytes);
+  // A redirect is followed only to an address this also allows (beside the client's own
+  // rules); one it refuses ends the transfer with "redirect refused" before anything is sent
+  // there. Called on the thread the transfer runs on.
+  HttpRequest& RedirectsOnlyTo(std::function<bool(std::string_view url)> allowed);
 
   const std::string& url() const { return _url; }
   bool isPost() const { return _post; }
@@ -82,6 +86,7 @@ class HttpRequest {
   float timeoutSeconds() const { return _timeout_seconds; }
   std::int64_t rangeStart() const { return _range_start; }
   std::int64_t maxBodyBytes() const { return _max_body_bytes; }
+  const std::function<bool(std::string_view)>& redirectCheck() const { return _redirect_check; }
 
  private:
   explicit HttpRequest(std::string url) : _url(std::move(url)) {}
@@ -93,6 +98,7 @@ class HttpRequest {
   float _timeout_seconds = 0.0f;
   std::int64_t _range_start = -1;
   std::int64_t _max_body_bytes = 0;
+  std::function<bool(std::string_view)> _redirect_check;
 };
 
 // The outcome of a transfer.

@@ -31,9 +31,15 @@ void WebView::OpenWebPageWindow(const std::string& path) {
   _file_path = PageAddress(path);
   if (!_webViewObject) {
     engine::SceneObject* holder = engine::CreateObject("WebViewObject", gameObject());
+    holder->SetLayer(gameObject()->layer());
+    // Just in front of the window it is part of, so the page takes the touches over it.
+    holder->SetLocalPosition({0.0f, 0.0f, -0.015f});
     _webViewObject = holder->AddComponent<engine::WebViewObject>();
+    if (!_sorting_layer.empty()) _webViewObject->SetSortingLayerName(_sorting_layer);
+    if (_sorting_order) _webViewObject->SetSortingOrder(*_sorting_order);
     _webViewObject->Init();
   }
+  _webViewObject->SetAllowedOrigins({Common::GetInformationServerURL(""), Common::RequestDomain()});
   const int screen_width = engine::Screen::width();
   const int screen_height = engine::Screen::height();
   const engine::Camera* main = engine::Camera::main();
@@ -57,4 +63,6 @@ void WebView::ReadProperties(const engine::PropertyReader& reader) {
   _marginVertical = reader.GetInt("marginVertical", _marginVertical);
   _addMargin = reader.GetInt("addMargin", _addMargin);
   _marginHorizontal = reader.GetInt("marginHorizontal", _marginHorizontal);
+  _sorting_layer = reader.GetString("sortingLayer", _sorting_layer);
+  if (reader.Has("sortingOrder")) _sorting_order = reader.GetInt("sortingOrder", 0);
 }

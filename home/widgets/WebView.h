@@ -3,15 +3,19 @@
 
 // Wraps the platform web view (engine::WebViewObject on a child "WebViewObject", made on the
 // first opening and kept) and places it by margins worked out from the screen and the main
-// camera, so the page fits the letter-boxed picture. Template properties: "marginVertical"
-// (px above the page inside the picture, 50), "addMargin" (extra bottom margin in percent of
-// the screen height, 0), "marginHorizontal" (150, not read by the placement).
+// camera, so the page fits the letter-boxed picture. The view shows pages of the information
+// server and of the request domain; their links elsewhere go to the system browser. Template
+// properties: "marginVertical" (px above the page inside the picture, 50), "addMargin" (extra
+// bottom margin in percent of the screen height, 0), "marginHorizontal" (150, not read by the
+// placement), "sortingLayer" and "sortingOrder" (where the page draws among the window's own
+// pictures; the view's defaults when not given).
 
+#include <optional>
 #include <string>
 
-#include "engine/io/WebViewObject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/web/WebViewObject.h"
 
 class WebView : public engine::Component {
  public:
@@ -35,4 +39,8 @@ class WebView : public engine::Component {
   int _marginVertical = 50;
   int _addMargin = 0;
   int _marginHorizontal = 150;
+
+ private:
+  std::string _sorting_layer;
+  std::optional<int> _sorting_order;
 };

@@ -18,6 +18,7 @@
 #include "data/user/UserDataManager.h"
 #include "data/user/UserInfo.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
@@ -269,6 +270,11 @@ void Main_League2Result::ReadPickAnswer(const Dict& answer, ReadStatus& status) 
 
 // --- showing ---
 
+const std::vector<const char*>& Main_League2Result::DelayImages() {
+  static const std::vector<const char*> images{"bg/bg.png", "2year/reward_up.png"};
+  return images;
+}
+
 template <class T>
 T* Main_League2Result::AddSubWnd(const char* path) {
   engine::SceneObject* obj = gameObject()->Find(path);
@@ -284,6 +290,7 @@ T* Main_League2Result::AddSubWnd(const char* path) {
 }
 
 void Main_League2Result::StartScene() {
+  for (const char* image : DelayImages()) DelaySprite::RequestLoadImg(image);
   if (_league_result_data.IsUseGameSkipTicket()) {
     StartSkipPath();
   } else {

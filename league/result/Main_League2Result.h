@@ -73,6 +73,8 @@ class Main_League2Result : public CommonManager {
   using WorkRewardData = League2Select::WorkRewardData;
 
   static const std::vector<std::string>& LoadSeList();
+  // The sheets the scene's start queues in the delayed-sprite cache.
+  static const std::vector<const char*>& DelayImages();
 
   Main_League2Result();
   ~Main_League2Result() override;

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Shown.h"
+#include "engine/text/Strings.h"
 #include "foundation/common/CommonScene.h"
 #include "missions/MissionParts.h"
 #include "missions/challenge/ChallengeRules.h"
@@ -140,12 +141,17 @@ void BingoDetailDialog::FindObj() {
   }
 }
 
+std::string BingoDetailDialog::MessageText(std::string message) {
+  engine::ReplaceAll(message, "@", " ");
+  return message;
+}
+
 void BingoDetailDialog::Open(std::shared_ptr<BingoUnitData> bingo_unit_data) {
   FindObj();
   _bingo_unit_data = std::move(bingo_unit_data);
   if (!_bingo_unit_data) return;
   const BingoUnitData& cell = *_bingo_unit_data;
-  Missions::SetText(_text_message.get(), Challenge::ReplaceRuns(cell._message, "@", " "));
+  Missions::SetText(_text_message.get(), MessageText(cell._message));
   if (engine::SceneObject* detail = _text_detail_message.get()) {
     if (auto* unit = detail->GetComponent<TextUnit>())
       unit->SetText3(cell._detail_message, kDetailWrap);

@@ -38,6 +38,8 @@ class BingoDetailDialog : public ConfirmBase {
   // The address a jump opens, none for an empty path or a scene that is not a player's.
   static std::optional<std::string> JumpTarget(const std::string& scenePath);
   static std::string JumpLabel(const std::string& scenePath, const std::string& name);
+  // The goal's message as the window shows it: each "@" one blank.
+  static std::string MessageText(std::string message);
 
   const std::shared_ptr<BingoUnitData>& Shown() const { return _bingo_unit_data; }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "navi/status/PlayersbookOrder.h"
 #include "net/codec/ReadStatus.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int kFooterTypeCommon = 0;
 // A result without an animation still stays up long enough to be seen.
-constexpr float kResultFallbackSeconds = 1.5f;
+constexpr double kResultLimitSeconds = 10.0;
 
 // A candidate shows only with a master row and a player's id.
 std::shared_ptr<const GameLib::CharaMasterData> Candidate(int32_t chara_id) {
@@ -391,9 +392,13 @@ engine::Routine VoteManager::ShowResult(engine::SceneObject* result) {
   bool finished = false;
   if (auto* callback = result->GetComponent<AnimationCallback>()) {
     callback->SetCallbackAnimationFinish([&finished] { finished = true; });
-    while (!finished) co_await engine::NextFrame{};
+    // An animation that never reports its end must not keep the back key off for good.
+    const double limit = engine::Time::time() + kResultLimitSeconds;
+    while (!finished && engine::Time::time() < limit) co_await engine::NextFrame{};
+    callback->SetCallbackAnimationFinish({});
+    if (!finished) engine::LogError("VoteManager: the result animation did not report its end");
   } else {
-    co_await engine::WaitSeconds{kResultFallbackSeconds};
+    engine::LogError("VoteManager: the result has no animation callback");
   }
   result->SetActive(false);
   SetBackKey(true);

@@ -96,7 +96,12 @@ void DownloadingManager::Awake() {
   for (const auto& unit : {point_num_unit, vheart_num_unit, hit_num_unit})
     if (unit) unit->num(0);
   PlayBackground();
-  SetMessageText({kMessage + std::to_string(max_v_heart)}, false);
+  ShowRemaining();
+}
+
+// The hearts this play can still win: the ticker follows each win.
+void DownloadingManager::ShowRemaining() {
+  SetMessageText({kMessage + std::to_string(max_v_heart - get_heart)}, false);
 }
 
 void DownloadingManager::OnDestroy() {
@@ -120,7 +125,9 @@ void DownloadingManager::addPoint(int32_t points) {
 }
 
 void DownloadingManager::addHeart(int32_t hearts) {
+  const int32_t before = get_heart;
   get_heart = std::min(get_heart + hearts, max_v_heart);
+  if (get_heart != before) ShowRemaining();
 }
 
 float DownloadingManager::TravelTime() const {

@@ -132,6 +132,7 @@ class DownloadingManager : public engine::Component {
 
  private:
   DownLoadingPanelEnemy* MakePanel(const char* path, float to_x);
+  void ShowRemaining();
   void PlayBackground();
   void SparkleOn(engine::SceneObject& panel);
   void DestroyPanels();

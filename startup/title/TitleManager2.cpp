@@ -306,6 +306,9 @@ void TitleManager2::OpenLightSetting(const char* template_path) {
 
 void TitleManager2::NextScene() {
   if (!HasAccount()) {
+    // The terms window's close brought the new-game window back; the light-mode dialog that
+    // leads on to the download takes its place.
+    if (_confirm_take_over_select) _confirm_take_over_select->SetActive(false);
     OpenLightSetting(kLightFirstTemplate);
     return;
   }

@@ -11,6 +11,7 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/object/ObjectManager.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -74,6 +75,7 @@ void AdvManager::InitScene() {
   } else {
     StartRoutine(LoadRoutine());
   }
+  for (const char* frame : kBalloonFrames) DelaySprite::RequestLoadImg(frame);
   engine::ObjRef<AdvManager> self(this);
   if (_button_skip) {
     // Live once the rows may play (StartScene_Step2): a skip before has nothing to skip.

@@ -51,6 +51,12 @@ class AdvManager : public CommonManager, public AdvMessageOwner {
   static constexpr const char* REQUEST_KEY = "get_scenario";
   static constexpr const char* REQUEST_PATH = "web/adv/get_scenario.php";
   static constexpr const char* TAP_SE = "se_0001";
+  // The balloon's frame sheets, by frame (none, left, centre, right, own), each with a picture of
+  // every balloon kind ("normal", "jaggy", "fluffy", "mind"); the layout's balloons show them.
+  static constexpr const char* kBalloonFrames[] = {
+      "scenario/txtwin_none_Delay.png", "scenario/txtwin_left_Delay.png",
+      "scenario/txtwin_center_Delay.png", "scenario/txtwin_right_Delay.png",
+      "scenario/txtwin_own_Delay.png"};
   static constexpr const char* OPENING_FIRST = "90010001";
   static constexpr const char* OPENING_LAST = "90010002";
   static constexpr int32_t NO_ADV_ID_ERROR = 5001;

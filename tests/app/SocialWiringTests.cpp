@@ -17,7 +17,7 @@
 #include "data/debug/DeveloperBuild.h"
 #include "data/master/MasterTables.h"
 #include "data/user/UserDataManager.h"
-#include "engine/io/Browser.h"
+#include "engine/web/WebViewObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -156,7 +156,7 @@ namespace {
 // social screens' help dialog; its close button and the back key close it, and it goes.
 TEST_F(SocialWiring, AHelpPageOpensInTheHelpDialogThatItsButtonAndTheBackKeyClose) {
   h.MakeScene("help_page_test", [] {});
-  engine::ClearOpenedAddresses();
+  engine::WebViewObject::ClearShownPages();
   for (const bool by_back_key : {false, true}) {
     SCOPED_TRACE(by_back_key);
     HomeHooks::Get().OpenHelpPage("web/html/help/help_menu.html");
@@ -166,8 +166,8 @@ TEST_F(SocialWiring, AHelpPageOpensInTheHelpDialogThatItsButtonAndTheBackKeyClos
     engine::SceneObject* dialog = holder->FindDeep("Dialog0");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->activeInHierarchy());
-    ASSERT_FALSE(engine::OpenedAddresses().empty());
-    EXPECT_NE(engine::OpenedAddresses().back().find("web/html/help/help_menu.html"),
+    ASSERT_FALSE(engine::WebViewObject::ShownPages().empty());
+    EXPECT_NE(engine::WebViewObject::ShownPages().back().find("web/html/help/help_menu.html"),
               std::string::npos);
     if (by_back_key) {
       Mgr()->GetBackButtonCtrl()->OnPressBackButton();

@@ -233,6 +233,21 @@ TEST_F(TemplateTable, EveryDigitSheetSetsItsPlacesOneDigitApart) {
   EXPECT_GT(sheets, 3);
 }
 
+// Every picture and text of a template names a sorting layer the draw pass has: an unknown one
+// is drawn on "Default", under the windows it belongs to.
+TEST_F(TemplateTable, EveryPieceNamesASortingLayerThatExists) {
+  const engine::SortingLayers layers;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (const engine::Drawable* piece : obj->GetComponentsInChildren<engine::Drawable>(true))
+      EXPECT_TRUE(layers.Exists(piece->sortingLayerName()))
+          << path << ": " << piece->gameObject()->Path() << " '" << piece->sortingLayerName()
+          << "'";
+    engine::DestroyImmediate(obj);
+  }
+}
+
 // A dimmer laid over the whole screen under a window keeps taps off what it dims: without a
 // collider, a tap through it reaches the dimmed screen's buttons while the window is up.
 TEST_F(TemplateTable, EveryDimmerTakesTheTapsOfTheScreenItDims) {
@@ -358,7 +373,7 @@ TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfItsBar) 
   for (const char* path :
        {"League/Exhibition/ExhibitionSelect", "Prefabs/MedalExchange/MedalExchange",
         "Prefabs/skill_mixer/SkillMixer", "League/League2Select", "Prefabs/Present/PresentManager",
-        "Prefabs/Shop/Shop"}) {
+        "Prefabs/Shop/Shop", "Prefabs/Team/TeamSelectManager", "Prefabs/Team/TeamScreen"}) {
     engine::SceneObject* screen = engine::Instantiate(path);
     ASSERT_TRUE(screen) << path;
     int buttons = 0;

@@ -176,7 +176,15 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   EXPECT_TRUE(Shown(result, "Chara/slots/animation_item2/animation_root"));
   EXPECT_FALSE(Shown(result, "Chara/slots/animation_item3/animation_root"));
   engine::SceneObject* first = result->Find("Chara/slots/animation_item1/animation_root");
+  engine::SceneObject* second = result->Find("Chara/slots/animation_item2/animation_root");
   EXPECT_EQ(Text(first, "phase4_exp/_dytext_lv"), "Lv.10") << "starts from before the fetch";
+  // The member area's animation brings the slots in one after another, each member's gauge
+  // starting as her slot lands.
+  ASSERT_TRUE(StepUntil([&] { return scene->Gauges()[0]->IsBarAnimationStart(); }));
+  EXPECT_FALSE(scene->Gauges()[1]->IsBarAnimationStart());
+  EXPECT_LT(second->localScale().x, 0.5f) << "the second slot has not come in yet";
+  ASSERT_TRUE(StepUntil([&] { return scene->Gauges()[1]->IsBarAnimationStart(); }));
+  ASSERT_TRUE(StepUntil([&] { return second->localScale().x == 1.0f; }));
   ASSERT_TRUE(StepUntil([&] { return scene->Gauges()[0]->ShownLevel() == 11; }));
   testsupport::Screenshot shot(h.engine());
   h.Step(2);

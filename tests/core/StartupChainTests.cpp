@@ -133,6 +133,48 @@ TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
   EXPECT_TRUE(UserData::GetLoginBonusFlag());
 }
 
+// An install the download scene holds for the player's confirmation.
+class HeldInstall : public GameLib::StartupAssetHooks {
+ public:
+  bool IsInstallIdle() const override { return !started; }
+  void StartInstall() override { started = true; }
+  InstallProgress PollInstall() override {
+    return released ? InstallProgress::Complete : InstallProgress::Running;
+  }
+  bool started = false;
+  bool released = false;
+};
+
+// The download scene's chain installs without logging in and may wait for the player; a scene
+// that needs the account, started meanwhile, waits for its own chain (the end of the
+// download's does not let it start on a device without an account), and one that needs
+// neither does not wait at all.
+TEST_F(Chain, ASceneThatNeedsTheAccountWaitsForItsOwnChain) {
+  ServeDomain();
+  WriteSampleMasters();
+  auto install = std::make_shared<HeldInstall>();
+  GameLib::StartupAssetHooks::Install(install);
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  StartChain(true, false);
+  ASSERT_TRUE(StepUntil([&install] { return install->started; }));
+  StartChain(true, true);
+  h.Step(5);
+  EXPECT_FALSE(Mgr()->IsStartupGame());
+  // The title, where the download's confirmation leads while the install waits for it, starts
+  // at once: it has nothing to wait for.
+  StartChain(false, false);
+  h.Step(2);
+  EXPECT_TRUE(Mgr()->IsStartupGame());
+  StartChain(true, true);
+  h.Step(2);
+  EXPECT_FALSE(Mgr()->IsStartupGame());
+  install->released = true;
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsStartupGame(); }));
+  EXPECT_EQ(server.Calls(coretest::kCreateUserPath).size(), 1u);
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  EXPECT_TRUE(Mgr()->IsStartupOK());
+}
+
 TEST_F(Chain, ReturningDeviceAsksForItsAccountWithAToken) {
   GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
   ASSERT_TRUE(UserData::SetUserData_fromResponseStr("0\t77\tuu\tsv\tiv\t3\tK\t5\tO\tC"));

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "display/motion/TransUnit2D.h"
 #include "display/text/Marquee.h"
 #include "display/text/Marquee2.h"
 #include "display/text/Marquee2TextEffect.h"
 #include "display/text/TextUnit.h"
-#include "display/motion/TransUnit2D.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -146,6 +146,34 @@ TEST(Marquee2Effect, EmptyTextDoesNotScrollAndSetTextStartsFromTheRight) {
   EXPECT_EQ(effect->vertices()[0].a, 0);
   marquee->SetText("again");
   EXPECT_EQ(effect->moveX(), 0.0f);
+  // An emptied line draws nothing of the text before it.
+  h.Step(2);
+  ASSERT_FALSE(effect->vertices().empty());
+  marquee->SetText("");
+  h.Step(2);
+  EXPECT_TRUE(effect->vertices().empty());
+}
+
+// The footer's campaign line colours its "(Still N days)" part: each character keeps the colour
+// of its mark-up, the others the label's, and no tag is shown as text.
+TEST(Marquee2Effect, CharactersKeepTheColoursOfTheirMarkUp) {
+  testsupport::Harness h;
+  engine::SceneObject* obj = engine::CreateObject("Footer");
+  auto* label = obj->AddComponent<engine::TextLabel>();
+  label->SetRichText(true);
+  label->SetColor(engine::Color{0, 0, 1, 1});
+  auto* effect = obj->AddComponent<Marquee2TextEffect>();
+  effect->Init("a(<color=#FFFF00>Still 2</color>)");
+  effect->ModifyMesh();
+  const auto& v = effect->vertices();
+  ASSERT_EQ(v.size(), 10 * Marquee2TextEffect::kVerticesPerCharacter);
+  const auto rgb = [&v](std::size_t character) {
+    const UIVertex& at = v[character * Marquee2TextEffect::kVerticesPerCharacter];
+    return std::vector<int>{at.r, at.g, at.b};
+  };
+  const std::vector<int> blue{0, 0, 255}, yellow{255, 255, 0};
+  for (std::size_t c : {0u, 1u, 9u}) EXPECT_EQ(rgb(c), blue) << c;
+  for (std::size_t c = 2; c <= 8; ++c) EXPECT_EQ(rgb(c), yellow) << c;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/web/WebViewObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
@@ -89,6 +90,7 @@ class HomeTest : public testsupport::ScreenRoadTest {
     GameLib::GameMgr::GetInstance()->CreateSysObj("HomeTest");
     DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
     engine::ClearOpenedAddresses();
+    engine::WebViewObject::ClearShownPages();
     asset_domain = Common::asset_domain();
     asset_folder = Common::AssetFolder();
   }
@@ -97,6 +99,7 @@ class HomeTest : public testsupport::ScreenRoadTest {
     Common::SetAssetFolder(asset_folder);
     ScreenRoadTest::TearDown();
     engine::ClearOpenedAddresses();
+    engine::WebViewObject::ClearShownPages();
   }
   // The body the information server sends: the JSON protected under the response password.
   static std::string InfoBody(const std::string& json) {

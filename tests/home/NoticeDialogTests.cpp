@@ -104,8 +104,8 @@ TEST_F(NoticeDialog, ARowOpensItsPageThenReadsAsReadAndTheBackKeyClosesPaneThenD
   Press(rows[1]._btn.get());
   EXPECT_FALSE(rows[1]._objNew->activeSelf());
   EXPECT_TRUE(rows[0]._objNew->activeSelf());
-  ASSERT_FALSE(engine::OpenedAddresses().empty());
-  EXPECT_EQ(engine::OpenedAddresses().back(),
+  ASSERT_FALSE(engine::WebViewObject::ShownPages().empty());
+  EXPECT_EQ(engine::WebViewObject::ShownPages().back(),
             info.Url("/") + "web/html/information/detail.php?title_id=2&platform=2");
   EXPECT_TRUE(Dialog(*list).GetInformationDetail().IsOpen());
 

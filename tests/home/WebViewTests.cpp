@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/io/Browser.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "home/widgets/WebView.h"
@@ -53,8 +52,8 @@ TEST_F(WebViewTest, OpeningTwiceKeepsOnePlatformViewAndClosingOnlyHidesIt) {
   view->OpenWebPageWindow("web/html/information/detail.php?title_id=2");
   EXPECT_EQ(view->GetWebViewObject(), platform);
   EXPECT_EQ(view->gameObject()->children().size(), 1u);
-  ASSERT_EQ(engine::OpenedAddresses().size(), 2u);
-  EXPECT_EQ(engine::OpenedAddresses()[1],
+  ASSERT_EQ(engine::WebViewObject::ShownPages().size(), 2u);
+  EXPECT_EQ(engine::WebViewObject::ShownPages()[1],
             info.Url("/") + "web/html/information/detail.php?title_id=2");
 }
 

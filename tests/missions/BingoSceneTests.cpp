@@ -56,8 +56,8 @@ class BingoScene : public missionstest::MissionsTest {
              " assets " +
              std::to_string(GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset("Bingo")) +
              " loader " + std::to_string(DataLoaderMgr::GetInstance()->isLoadingEnd()) +
-             " sounds " + std::to_string(AudioManager::GetInstance()->IsLoadingEnd()) +
-             " scene " + std::to_string(BingoManager::Active() != nullptr);
+             " sounds " + std::to_string(AudioManager::GetInstance()->IsLoadingEnd()) + " scene " +
+             std::to_string(BingoManager::Active() != nullptr);
     });
   }
   static engine::SceneObject* Root() { return engine::FindObject("BingoManager"); }
@@ -308,6 +308,14 @@ TEST_F(BingoScene, TheGoalDetailShowsTheCellAndJumps) {
   h.Step(12);
   EXPECT_FALSE(shot.Save("bingo_detail").empty());
   // The closed skill mixer leads to the club; other names open as they are, unknown ones not.
+  // Every "@" of a goal's message is a blank of its own: a run keeps its width.
+  const std::pair<const char*, const char*> messages[] = {
+      {"Play 3@league matches", "Play 3 league matches"},
+      {"Win@@@2", "Win   2"},
+      {"@edge@", " edge "},
+      {"", ""}};
+  for (const auto& [message, shown] : messages)
+    EXPECT_EQ(Bingo::BingoDetailDialog::MessageText(message), shown) << message;
   EXPECT_EQ(Bingo::BingoDetailDialog::JumpTarget("scene://skill_mixer"), "manage2");
   EXPECT_EQ(Bingo::BingoDetailDialog::JumpTarget("scene://league%1"), "league%1");
   EXPECT_EQ(Bingo::BingoDetailDialog::JumpTarget("scene://no_such_scene"), std::nullopt);

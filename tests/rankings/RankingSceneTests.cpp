@@ -414,7 +414,7 @@ TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
   EXPECT_EQ(
       server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[1].Field("exhibition_id"),
       "8");
-  EXPECT_EQ(list.Window().top, 4294967301LL);
+  EXPECT_EQ(list.Window().top, 301);
 }
 
 // The control keys the scene's backgrounds load under.

@@ -11,6 +11,7 @@
 #include "data/chara/CharaMasterData.h"
 #include "data/master/MasterTables.h"
 #include "data/user/UserData.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -89,6 +90,7 @@ class VoteScene : public rankingtest::RankingsTest {
   bool BackKeyOn() const {
     return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton();
   }
+  void PlaysToItsEnd(engine::SceneObject* result);
 };
 
 TEST_F(VoteScene, CandidatesFilterAndPastWinners) {
@@ -136,6 +138,20 @@ TEST_F(VoteScene, CandidatesFilterAndPastWinners) {
   EXPECT_FALSE(narrow->_button_select_rarity[1]->_invalid_flg);
 }
 
+// A shown result plays its animation with the back key off and goes, with the key back on,
+// once the animation has reached its end.
+void VoteScene::PlaysToItsEnd(engine::SceneObject* result) {
+  auto* animation = result->GetComponent<engine::Animator>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(animation->isPlaying());
+  h.Step(30);
+  EXPECT_TRUE(result->activeSelf()) << "still playing half a second on";
+  EXPECT_FALSE(BackKeyOn());
+  ASSERT_TRUE(StepUntil([&] { return !result->activeSelf(); }));
+  EXPECT_GE(animation->normalizedTime(), 1.0f);
+  EXPECT_TRUE(BackKeyOn());
+}
+
 TEST_F(VoteScene, VoteAndPurchaseShowTheirResults) {
   VoteManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
@@ -164,8 +180,7 @@ TEST_F(VoteScene, VoteAndPurchaseShowTheirResults) {
   EXPECT_EQ(Text(scene->_vote_result_name_text.get()), "Aoi");
   EXPECT_EQ(Text(scene->Units()[0]->_vote_num_text.get()), "9");
   EXPECT_EQ(Text(scene->_ticket_text.get()), "3");
-  ASSERT_TRUE(StepUntil([&] { return !scene->_vote_result->activeSelf(); }));
-  EXPECT_TRUE(BackKeyOn());
+  PlaysToItsEnd(scene->_vote_result.get());
 
   // The exchange: 450 fan points at 100 buy 4; the answer raises the tickets from 3 to 5.
   scene->OpenDialogChangeVote();
@@ -181,7 +196,7 @@ TEST_F(VoteScene, VoteAndPurchaseShowTheirResults) {
   h.Step(2);
   EXPECT_EQ(Text(scene->_get_ticket_result_text.get()), "2");
   EXPECT_EQ(Text(scene->_fan_text.get()), "350");
-  ASSERT_TRUE(StepUntil([&] { return !scene->_get_ticket_result->activeSelf() && BackKeyOn(); }));
+  PlaysToItsEnd(scene->_get_ticket_result.get());
 }
 
 TEST_F(VoteScene, RefusedVoteReloadsUnfiltered) {

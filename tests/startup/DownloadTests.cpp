@@ -1,6 +1,8 @@
 // The download scene's size text and next button, and the mini game's draws, hits, caps and
 // digit displays.
 #include <gtest/gtest.h>
+#include "display/text/Marquee.h"
+#include "display/text/TextUnit.h"
 
 #include <string>
 
@@ -114,6 +116,27 @@ TEST_F(MiniGame, HeartsByTheTableAndCappedByTheAccountsTotal) {
     UserData::setMinigameVHeart(s.total);
     EXPECT_EQ(NewGame()->getMaxVHeart(), s.cap)
         << "a stored total of " << s.total << " reads as 0..100";
+  }
+}
+
+// The ticker's "Remaining" is what this play can still win: it drops with every heart won and
+// stays at 0 once the cap is reached.
+TEST_F(MiniGame, TheTickerCountsDownTheHeartsStillToWin) {
+  UserData::setMinigameVHeart(30);
+  DownloadingManager* game = NewGame();
+  engine::SceneObject* ticker = engine::CreateObject("marquee");
+  auto* label = ticker->AddComponent<TextUnit>();
+  game->_marquee = ticker->AddComponent<Marquee>();
+  game->_marquee->_text = label;
+  const std::string remaining = DownloadingManager::kMessage;
+  const struct {
+    int32_t won;
+    const char* left;
+  } steps[] = {{5, "65"}, {0, "65"}, {60, "5"}, {100, "0"}};
+  for (const auto& step : steps) {
+    game->addHeart(step.won);
+    h.Step();  // the ticker takes a new text on its next frame
+    EXPECT_EQ(game->_marquee->GetText(), remaining + step.left) << step.won;
   }
 }
 

@@ -7,7 +7,9 @@
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/skill/SkillData.h"
+#include "display/widget/RarityEmblem.h"
 #include "team/TeamCardHooks.h"
+#include "team/widget/CharaNameDisp.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetSkillListAndCloth.h"
 #include "team/widget/SkillRarityEmblem.h"
@@ -80,6 +82,31 @@ TEST_F(NameTest, LevelAndNextExperience) {
   EXPECT_EQ(layout.name->_text_lv->_text, "1,234");
 }
 
+// The older name plate: the card's rarity, name, reading, level and the experience still needed,
+// grouped by thousands.
+TEST_F(NameTest, TheOlderNamePlateShowsTheCard) {
+  auto card = teamtest::OwnCard();
+  card->_lv = 3;
+  card->_exp = 1000;
+  card->_max_lv = 50;
+  card->_rarity = 4;
+  engine::SceneObject* root = engine::CreateObject("CharaNameDisp");
+  auto* plate = root->AddComponent<Chara::CharaNameDisp>();
+  plate->_rarity_emblem = Child("rarity", root)->AddComponent<RarityEmblem>();
+  plate->_name = Label("name", root);
+  plate->_furigana = Label("furigana", root);
+  plate->_lv = Label("lv", root);
+  plate->_nextExp = Label("next", root);
+  plate->SetData(*card);
+  EXPECT_EQ(plate->_rarity_emblem->rarity(), 4);
+  EXPECT_EQ(plate->_name->_text, "Heroine 3001");
+  EXPECT_EQ(plate->_furigana->_text, card->_charaDataM->_furigana);
+  EXPECT_EQ(plate->_lv->_text, "3");
+  EXPECT_EQ(plate->_nextExp->_text, "2,702") << "level 4 starts at 3,702";
+  // A plate without parts fills what it has.
+  engine::CreateObject("bare")->AddComponent<Chara::CharaNameDisp>()->SetData(*card);
+}
+
 // A club facility answer for the placement marks.
 struct FacilityHooks : Team::TeamCardHooks {
   int32_t facility = -1;
@@ -109,9 +136,12 @@ TEST(BelongKeyOf, TheDeckComesBeforeTheClubJob) {
     bool in_deck;
     int32_t job;
     std::optional<int32_t> mark;
-  } cases[] = {{true, -1, PresetName::BELONG_DECK},      {true, 1, PresetName::BELONG_DECK},
-               {false, 0, PresetName::BELONG_COMPANY},   {false, 1, PresetName::BELONG_STADIUM},
-               {false, 2, PresetName::BELONG_CLUBHOUSE}, {false, -1, std::nullopt},
+  } cases[] = {{true, -1, PresetName::BELONG_DECK},
+               {true, 1, PresetName::BELONG_DECK},
+               {false, 0, PresetName::BELONG_COMPANY},
+               {false, 1, PresetName::BELONG_STADIUM},
+               {false, 2, PresetName::BELONG_CLUBHOUSE},
+               {false, -1, std::nullopt},
                {false, 5, std::nullopt}};
   for (const auto& c : cases)
     EXPECT_EQ(PresetName::BelongKeyOf(c.in_deck, c.job), c.mark) << c.in_deck << " " << c.job;

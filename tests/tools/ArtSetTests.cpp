@@ -26,6 +26,7 @@
 #include "data/item/UserItemHolder.h"
 #include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
+#include "display/sound/AudioManager.h"
 #include "display/sprite/DelayImageResource.h"
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
@@ -41,6 +42,7 @@
 #include "league/select/Main_League2Select.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
+#include "story/player/AdvManager.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -53,6 +55,7 @@
 #include "tools/artset/heroines/MatchCutInArt.h"
 #include "tools/artset/kit/Drawings.h"
 #include "tools/artset/screens/ExpeditionArt.h"
+#include "tools/artset/sound/MusicArt.h"
 #include "tools/artset/sound/SoundEffectArt.h"
 #include "tools/sampledata/SampleWorld.h"
 #include "ui/scene/FadeManager.h"
@@ -168,7 +171,9 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
       // The group buttons' marks and the icons the filter master names.
       {"DelaySprite/dsp_sortAndFilter.dat",
        {"icon_all", "icon_lock", "icon_rarity_1", "icon_rarity_7", "icon_pos_lwg", "icon_pos_gk",
-        "icon_skill_shoot", "icon_skill_passandgo"}}};
+        "icon_skill_shoot", "icon_skill_passandgo"}},
+      // A story balloon frame: one picture of each balloon kind.
+      {"DelaySprite/dsp_txtwin_left_Delay.dat", {"normal", "jaggy", "fluffy", "mind"}}};
   for (const auto& [bundle, names] : sheets) {
     const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
     ASSERT_TRUE(sheet) << bundle;
@@ -212,6 +217,9 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   for (const auto* list : {&League2Select::Main_League2Select::DelayImages(),
                            &League2Select::Main_League2Select::ExhibitionDelayImages()})
     asked.insert(asked.end(), list->begin(), list->end());
+  // And the story balloon's frames.
+  asked.insert(asked.end(), std::begin(Adv::AdvManager::kBalloonFrames),
+               std::end(Adv::AdvManager::kBalloonFrames));
   for (const std::string& image : asked) {
     const std::string sheet =
         DelaySpriteDetail::DelayImageResourceLoader::BundlePath("DelaySprite/", image);
@@ -350,34 +358,53 @@ TEST(ArtSet, EveryDemoListIdIsAnAnimationOfTheBundleTheMatchLoadsItFrom) {
   }
 }
 
-// The effects: one installed pack that the file cache splits into the "se/<name>.ogg" files
-// the audio manager loads, holding the hub's effects and those other scenes load.
-TEST(ArtSet, TheEffectPackIsInstalledAndSplitsIntoEveryEffectTheScenesLoad) {
+// The effects and the music: one installed pack each that the file cache splits into the
+// "se/<name>.ogg" and "bgm/<name>.ogg" files the audio manager loads, holding the sounds the
+// scenes load: the hub's effects and others', every track of the scenes' music table and those
+// scenes ask for themselves.
+TEST(ArtSet, TheSoundPacksAreInstalledAndSplitIntoEverySoundTheScenesLoad) {
   testsupport::TempFolder folder;
   std::string error;
   ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
   const fs::path android = fs::path(folder / "art") / "files/android";
   const auto listed = Lines(engine::Files::ReadText((android / "file_list.txt").string()).value());
-  EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
-                          [](const std::string& line) {
-                            return line.starts_with(std::string(artset::kSoundEffectPack) + ",");
-                          }),
-            1);
-  const auto pack = engine::Files::ReadFile((android / artset::kSoundEffectPack).string());
-  ASSERT_TRUE(pack);
-  const fs::path se = fs::path(folder / "install") / "se";
-  ASSERT_TRUE(GameLib::FileCacheWriters::SplitPack(
-      *pack, (se / "se_pack.ogg").string(), se.string(),
-      [](const std::string& name) { return name; }, error))
-      << error;
-  std::vector<std::string> wanted = Chara::CharaDetail::_load_se();
+
+  std::vector<std::string> effects = Chara::CharaDetail::_load_se();
   for (const char* other : {"se_0003", "se_0008", "se_0050", "se_0100", "se_0117", "se_5001"})
-    wanted.emplace_back(other);
-  for (const std::string& name : wanted) {
-    const fs::path file = se / (name + ".ogg");
-    EXPECT_EQ(engine::Files::ReadText(file.string()).value_or("").substr(0, 4), "OggS") << file;
+    effects.emplace_back(other);
+  // The table's own tracks but that of a scene this client does not build.
+  std::vector<std::string> music = {"bgm_0008", "bgm_0012", "bgm_0031"};
+  for (const auto& [scene, track] : AudioManager::BGM_LIST())
+    if (track && scene != "scout_aokawa" &&
+        std::find(music.begin(), music.end(), *track) == music.end())
+      music.push_back(*track);
+  const struct {
+    const char* pack;
+    const char* folder;
+    std::vector<std::string> wanted;
+    size_t names;
+  } packs[] = {{artset::kSoundEffectPack, "se", effects, artset::SoundEffectNames().size()},
+               {artset::kMusicPack, "bgm", music, artset::MusicNames().size()}};
+  for (const auto& kind : packs) {
+    SCOPED_TRACE(kind.pack);
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [&kind](const std::string& line) {
+                              return line.starts_with(std::string(kind.pack) + ",");
+                            }),
+              1);
+    const auto pack = engine::Files::ReadFile((android / kind.pack).string());
+    ASSERT_TRUE(pack);
+    const fs::path out = fs::path(folder / "install") / kind.folder;
+    ASSERT_TRUE(GameLib::FileCacheWriters::SplitPack(
+        *pack, (out / (fs::path(kind.pack).filename().string() + ".ogg")).string(), out.string(),
+        [](const std::string& name) { return name; }, error))
+        << error;
+    for (const std::string& name : kind.wanted) {
+      const fs::path file = out / (name + ".ogg");
+      EXPECT_EQ(engine::Files::ReadText(file.string()).value_or("").substr(0, 4), "OggS") << file;
+    }
+    EXPECT_EQ(FilesBelow(out).size(), kind.names + 1) << "and the mark file";
   }
-  EXPECT_EQ(FilesBelow(se).size(), artset::SoundEffectNames().size() + 1) << "and the mark file";
 }
 
 // The tour's walk: one clip a party size, each drawing from the five member slots' four

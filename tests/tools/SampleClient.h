@@ -116,8 +116,9 @@ class SampleServer {
     options.data_dir = world;
     options.request_password = request_password.value_or("");
     options.response_password = response_password.value_or("");
-    // The day's bonus and the home's pages stay canned: every test starts on an ordinary day.
-    options.with_day_routes = false;
+    // The day's bonus, the home's pages and the scenarios stay canned: every test starts on an
+    // ordinary day with the sample's reads.
+    options.with_program_routes = false;
     options.clock = std::move(clock);
     auto wired = devserver::InstallStandIn(_server, options, &error);
     EXPECT_TRUE(wired) << error;

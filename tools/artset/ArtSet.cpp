@@ -30,6 +30,7 @@
 #include "tools/artset/league/LeagueArt.h"
 #include "tools/artset/league/LeagueBannerArt.h"
 #include "tools/artset/league/TeamBattleArt.h"
+#include "tools/artset/screens/BalloonArt.h"
 #include "tools/artset/screens/ClubArt.h"
 #include "tools/artset/screens/ExpeditionArt.h"
 #include "tools/artset/screens/GuideArt.h"
@@ -37,6 +38,7 @@
 #include "tools/artset/screens/MenuArt.h"
 #include "tools/artset/screens/StartupPictures.h"
 #include "tools/artset/screens/StoryArt.h"
+#include "tools/artset/sound/MusicArt.h"
 #include "tools/artset/sound/SoundEffectArt.h"
 #include "tools/artset/sound/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
@@ -509,6 +511,13 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
       {"ssp5/ssp_kst7203_ensei_anim01",
        {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),
         MakeCutIn("kst7203_ensei_syuryoh01", 30.0f, 40)}},
+      // The fountain's draw: the wish rising, then its light.
+      {"ssp5/ssp_lunefoutain",
+       {MakeCutIn("LuneFoutain_1", 200.0f, 60), MakeCutIn("LuneFoutain_2", 55.0f, 45)}},
+      // The town and gold boxes: the box arriving, its waiting loop, a tap's shake, the opening.
+      {"ssp5/ssp_lumentown",
+       {MakeCutIn("lumentown_1_start", 40.0f, 40), MakeCutIn("lumentown_2_roop", 45.0f, 30),
+        MakeCutIn("lumentown_3_touch", 20.0f, 12), MakeCutIn("lumentown_4_open", 50.0f, 45)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -554,6 +563,8 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
   for (const auto& [name, drawn] : ScoutHostSheets()) {
     if (!write(name, drawn)) return false;
   }
+  for (const auto& [name, drawn] : BalloonFrameSheets())
+    if (!write(name, drawn)) return false;
   const auto login_bonus = LoginBonusSheets(error);
   if (!login_bonus) return false;
   for (const auto& [name, drawn] : *login_bonus)
@@ -583,11 +594,16 @@ bool WriteVoiceSets(Writer& w, const fs::path& world, const std::vector<Look>& l
   return true;
 }
 
-// The effects are one pack in the install, so every scene finds its effects on disk.
+// The effects and the music are one pack each in the install, so every scene finds its sounds
+// on disk.
+bool WriteSoundPack(Writer& w, const char* path, const std::string& pack, std::string* error) {
+  return !pack.empty() && w.Plain(std::string("android/") + path, pack, error) &&
+         w.Install(path, error);
+}
+
 bool WriteSoundEffects(Writer& w, std::string* error) {
-  const std::string pack = DrawSoundEffectPack(error);
-  return !pack.empty() && w.Plain(std::string("android/") + kSoundEffectPack, pack, error) &&
-         w.Install(kSoundEffectPack, error);
+  return WriteSoundPack(w, kSoundEffectPack, DrawSoundEffectPack(error), error) &&
+         WriteSoundPack(w, kMusicPack, DrawMusicPack(error), error);
 }
 
 bool BuildArtSet(const ArtPaths& paths, std::string* error) {

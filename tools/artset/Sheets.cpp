@@ -21,6 +21,7 @@
 #include "tools/artset/screens/MiniGameArt.h"
 #include "tools/artset/screens/OwnersChoiceArt.h"
 #include "tools/artset/screens/RankingArt.h"
+#include "tools/artset/screens/ResultEffectArt.h"
 #include "tools/artset/screens/SceneSheetArt.h"
 #include "tools/artset/screens/SortFilterArt.h"
 #include "tools/artset/screens/StartupPictures.h"
@@ -209,6 +210,7 @@ bool WriteSheets(const std::string& resources, std::string* error) {
   auto shipped = ShippedStartupPictures();
   for (auto& entry : ShippedRankingPictures()) shipped.push_back(std::move(entry));
   for (auto& entry : ShippedCheckPictures()) shipped.push_back(std::move(entry));
+  for (auto& entry : ShippedResultEffectPictures()) shipped.push_back(std::move(entry));
   for (auto& entry : ShippedSpeechEffectPictures()) shipped.push_back(std::move(entry));
   for (const auto& [path, picture] : shipped) {
     const std::string file = resources + "/" + path + ".png";
@@ -249,6 +251,7 @@ std::vector<std::string> SheetFiles() {
   for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedRankingPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedCheckPictures()) files.push_back(path + ".png");
+  for (const auto& [path, picture] : ShippedResultEffectPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedSpeechEffectPictures()) files.push_back(path + ".png");
   for (const auto& [path, bytes] : ShippedMiniGameFiles()) files.push_back(path);
   return files;

@@ -15,6 +15,7 @@
 #include "tools/devserver/routes/HomeRoutes.h"
 #include "tools/devserver/routes/LoginBonusRoutes.h"
 #include "tools/devserver/routes/PresentRoutes.h"
+#include "tools/devserver/routes/ScenarioRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TestRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
@@ -60,7 +61,7 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
     // No login bonus is due while the opening lasts.
     if (*options.opening_step < kOpeningEnd) stand_in.bonus->Hold();
   }
-  const bool with_day = options.with_day_routes;
+  const bool with_day = options.with_program_routes;
   const auto patch = [account = stand_in.account, cards = stand_in.cards,
                       bonus = with_day ? stand_in.bonus : nullptr](Dict& login) {
     account->PatchLogin(login);
@@ -89,9 +90,11 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   stand_in.treatment->SetClock(options.clock);
   stand_in.challenges->SetClock(options.clock);
   if (with_day) {
+    stand_in.scenarios = std::make_shared<ScenarioReads>();
     if (!InstallHomeRoutes(server, dir, response, error) ||
         !InstallLoginBonusRoutes(server, dir, response, stand_in.bonus, error) ||
-        !InstallFateDataRoute(server, dir, request, response, error))
+        !InstallFateDataRoute(server, dir, request, response, error) ||
+        !InstallScenarioRoutes(server, dir, request, response, stand_in.scenarios, error))
       return std::nullopt;
     InstallTestRoutes(server, request, response);
   }

@@ -28,6 +28,7 @@ class LeagueMatch;
 class LoginBonusDay;
 class MedalExchange;
 class PresentBox;
+class ScenarioReads;
 class ScoutDraws;
 class Treatment;
 
@@ -37,9 +38,10 @@ struct StandInOptions {
   std::string response_password;
   // The account's opening step in its logins (see AccountStore::SetOpeningStep).
   std::optional<int32_t> opening_step;
-  // The day's login bonus, the home's first response, the fate demo tool's and the debug
-  // panels' test paths (pitch_devserver serves them; the in-process tests answer them canned).
-  bool with_day_routes = true;
+  // The day's login bonus, the home's first response, the scenarios read, the fate demo tool's
+  // and the debug panels' test paths (pitch_devserver serves them; the in-process tests answer
+  // them canned).
+  bool with_program_routes = true;
   // The clock of the action points, conditions and days (the system clock unless set).
   Clock clock = SystemSeconds;
 };
@@ -60,6 +62,7 @@ struct StandIn {
   std::shared_ptr<Challenges> challenges;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
+  std::shared_ptr<ScenarioReads> scenarios;
 };
 
 // Routes them on `server`; install before InstallRoutes so they win over the canned answers.

@@ -11,6 +11,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "ui/window/WindowTouch.h"
 
 namespace {
 
@@ -78,10 +79,7 @@ engine::Camera* MakeDialogCamera(engine::Camera* base, uint32_t dialog_bit) {
   return camera;
 }
 
-}  // namespace
-
-void DialogLayer::Raise(engine::SceneObject* window) {
-  if (!window) return;
+void RaiseLayer(engine::SceneObject* window) {
   const int dialog = DialogLayerNumber();
   const uint32_t dialog_bit = Bit(dialog);
   const int from =
@@ -105,7 +103,7 @@ void DialogLayer::Raise(engine::SceneObject* window) {
       above = c;
   // A window some panel's camera already draws above the dialogs (the shared loading and error
   // panels) stays there.
-  if (base->depth() >= (above ? above->depth() : kDepth)) return;
+  if (base->depth() >= (above ? above->depth() : DialogLayer::kDepth)) return;
   if (!above) above = MakeDialogCamera(base, dialog_bit);
   base->SetCullingMask(base->cullingMask() & ~dialog_bit);
 
@@ -114,6 +112,14 @@ void DialogLayer::Raise(engine::SceneObject* window) {
       own->SetDepth(above->depth() + 1.0f + std::max(own->depth(), 0.0f));
   MoveLayers(window, MovedLayers(window, from), dialog);
   window->GetOrAddComponent<DialogLayerKeep>();
+}
+
+}  // namespace
+
+void DialogLayer::Raise(engine::SceneObject* window) {
+  if (!window) return;
+  RaiseLayer(window);
+  WindowTouch::Take(window);
 }
 
 void DialogLayer::Keep(engine::SceneObject* window) {

@@ -15,7 +15,9 @@
 // not the window's own layer), else one made beside the camera that drew the window, at
 // kDepth, following it. The camera that drew the window no longer draws "Dialog", so nothing
 // is drawn twice, and the window's own list cameras go above the dialog camera. Touches reach
-// the window first the same way, the dimmer keeping them off the screen below.
+// the window first the same way, the dimmer keeping them off the screen below, and the window
+// then lies in front of what it covers (WindowTouch::Take), so a window opened over another
+// takes the taps inside its area.
 //
 // A window with a camera of its own that draws the window's layer, or one drawn by a camera at
 // or above the dialog camera (a shared panel's), is left as it is.

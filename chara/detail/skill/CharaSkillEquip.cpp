@@ -25,6 +25,9 @@
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "sortfilter/place/PlaceSettingController.h"
+#include "ui/list/PooledRows.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace Chara {
 
@@ -32,7 +35,6 @@ namespace {
 
 constexpr const char* kListAssetKey = "CharaListManager";
 constexpr int32_t kSortSkillTypeAsc = 4001;
-constexpr float kRowStepY = 0.95f;
 
 }  // namespace
 
@@ -64,6 +66,24 @@ void CharaSkillEquip::Init(SortFilter::SortFilterController* sort_filter,
   Parts::Bind(_btnToSaleMode, [self] {
     if (self) self->SetMode(CharaSkill::MODE::BUY);
   });
+  InitList();
+}
+
+void CharaSkillEquip::InitList() {
+  ScrollControlList* list = _list.get();
+  if (!list || !_rows.empty()) return;
+  if (ScrollControlListBar* bar = list->GetBar()) bar->gameObject()->SetActive(false);
+  engine::ObjRef<CharaSkillEquip> self(this);
+  PooledRows::Make<CharaSkillEquipUnit>(
+      *list, CharaSkillEquipUnit::TEMPLATE, POOL_ROWS, "row_", "CharaSkillEquip",
+      [self](CharaSkillEquipUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, *std::static_pointer_cast<Item>(data));
+      },
+      _rows);
+}
+
+std::vector<CharaSkillEquipUnit*> CharaSkillEquip::GetRows() const {
+  return PooledRows::Shown(_rows);
 }
 
 void CharaSkillEquip::Setup(int32_t man_id, int32_t record_id) {
@@ -155,10 +175,22 @@ void CharaSkillEquip::ExeSortFilter(const SortFilter::ObjectList& kept) {
 
 void CharaSkillEquip::SetListItem(const std::vector<Item>& items) {
   _shown = items;
+  if (ScrollControlList* list = _list.get()) {
+    std::vector<ScrollControlList::Data> entries;
+    for (const auto& item : items) entries.push_back(std::make_shared<Item>(item));
+    list->SetNum(0);
+    list->SetBaseObjectList(entries);
+    list->UpdateBaseObject(true, true);
+    list->SetPosY_fromRate(0.0f, true, true);
+  }
+  SetMode(_mode);
+}
+
+void CharaSkillEquip::BindRow(CharaSkillEquipUnit& row, const Item& item) {
   engine::ObjRef<CharaSkillEquip> self(this);
-  auto equip = [self](const Item& item) {
+  auto equip = [self](const Item& chosen) {
     if (self && self->_confirm_equip)
-      self->_confirm_equip->Open(self->_man_id, self->_skill_man_id, item);
+      self->_confirm_equip->Open(self->_man_id, self->_skill_man_id, chosen);
   };
   auto sell = [self](int32_t skill_id) {
     if (!self) return;
@@ -167,29 +199,8 @@ void CharaSkillEquip::SetListItem(const std::vector<Item>& items) {
     if (!self->_confirm_buy) self->InitSaleMode();
     if (self->_confirm_buy) self->_confirm_buy->Open(skill);
   };
-  size_t n = 0;
-  for (const auto& item : items) {
-    if (n == _rows.size()) {
-      engine::SceneObject* made =
-          _list ? engine::Instantiate(CharaSkillEquipUnit::TEMPLATE, _list.get()) : nullptr;
-      auto* row = made ? made->GetComponent<CharaSkillEquipUnit>() : nullptr;
-      if (!row) {
-        engine::LogError(std::string("CharaSkillEquip: no row from ") +
-                         CharaSkillEquipUnit::TEMPLATE);
-        break;
-      }
-      _rows.emplace_back(row);
-    }
-    CharaSkillEquipUnit* row = _rows[n].get();
-    row->gameObject()->SetActive(true);
-    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(n) * kRowStepY, 0.0f});
-    row->Init(_man_id, item, equip, sell);
-    row->SetMode(_mode);
-    ++n;
-  }
-  for (size_t rest = n; rest < _rows.size(); ++rest)
-    if (_rows[rest]) _rows[rest]->gameObject()->SetActive(false);
-  SetMode(_mode);
+  row.Init(_man_id, item, equip, sell);
+  row.SetMode(_mode);
 }
 
 void CharaSkillEquip::SetMode(CharaSkill::MODE mode) {

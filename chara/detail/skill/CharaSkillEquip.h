@@ -5,7 +5,8 @@
 // CharaDetailSkill. In equip mode a row opens the equip confirmation; in sale mode it opens
 // the sale dialog that turns skill items into gold.
 //
-// Template fields (child paths): "_status_info", "_list" (the rows' parent), "_button_sort",
+// Template fields (child paths): "_status_info", "_list" (the ScrollControlList, nine pooled
+// rows on its own camera), "_button_sort",
 // "_text_sort", "_list_empty", "_text_no_item", "_text_gold", "_objEquipMode",
 // "_objSaleMode", "_btnToSaleMode", "_btnToEquipMode".
 
@@ -26,6 +27,7 @@
 #include "ui/control/ButtonAction.h"
 
 class CharaStatusInfoSkillUnit;
+class ScrollControlList;
 
 namespace Chara {
 
@@ -37,6 +39,7 @@ class CharaSkillEquip : public engine::Component {
  public:
   static constexpr const char* SALE_TEMPLATE = "Prefabs/Chara/CharaDetail/DialogCharaskill_Sell";
   static constexpr const char* kSaleMessage = "Selected Skill will be converted to Gold.";
+  static constexpr int POOL_ROWS = 9;
   using Item = std::shared_ptr<const ItemManager::ItemData>;
   using ErrorAction = std::function<void(const std::string&)>;
 
@@ -51,7 +54,9 @@ class CharaSkillEquip : public engine::Component {
 
   CharaSkill::MODE GetMode() const { return _mode; }
   const std::vector<Item>& GetShown() const { return _shown; }
-  const std::vector<engine::ObjRef<CharaSkillEquipUnit>>& GetRows() const { return _rows; }
+  // The pooled rows that show an entry, in entry order.
+  std::vector<CharaSkillEquipUnit*> GetRows() const;
+  ScrollControlList* GetList() const { return _list.get(); }
   // The status panel's row of the slot being replaced.
   CharaStatusInfoSkillUnit* GetReplacedRow() const { return _skill_unit.get(); }
   ConfirmCharaSkillEquip* GetConfirmEquip() const { return _confirm_equip.get(); }
@@ -70,11 +75,14 @@ class CharaSkillEquip : public engine::Component {
   std::vector<Item> HeldItems() const;
   void HandToController(bool first);
   void SetListItem(const std::vector<Item>& items);
+  void InitList();
+  void BindRow(CharaSkillEquipUnit& row, const Item& item);
   void UpdateGold();
   engine::Routine GetDataCoroutine();
 
   engine::ObjRef<CharaStatusInfo> _status_info;
-  engine::ObjRef<engine::SceneObject> _list, _list_empty, _objEquipMode, _objSaleMode;
+  engine::ObjRef<ScrollControlList> _list;
+  engine::ObjRef<engine::SceneObject> _list_empty, _objEquipMode, _objSaleMode;
   engine::ObjRef<engine::TextLabel> _text_sort, _text_no_item, _text_gold;
   engine::ObjRef<ButtonAction> _button_sort, _btnToSaleMode, _btnToEquipMode;
   std::vector<engine::ObjRef<CharaSkillEquipUnit>> _rows;

@@ -27,6 +27,9 @@
 #include "net/request/HttpLoader.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace Chara {
 
@@ -39,7 +42,7 @@ using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
 
 constexpr int32_t kSortGetTimeDesc = 5002;
 constexpr const char* kTrainingListAssetKey = "CharaListManager";
-constexpr float kTrainingRowStepY = 0.66f;
+constexpr int kPoolRows = 7;
 
 ButtonAction* ButtonOf(engine::SceneObject* obj, const char* path = nullptr) {
   engine::SceneObject* at = obj && path ? obj->Find(path) : obj;
@@ -108,8 +111,41 @@ void CharaTraining::Init(SortFilter::SortFilterController* controller, UpdateRou
   Parts::Bind(_button_sale, [self] {
     if (self && self->_confirm_buy) self->_confirm_buy->Open(self->_selectedList);
   });
+  InitList();
   engine::SetShown(_list_empty_obj, false);
-  engine::SetShown(_list, false);
+  ShowList(false);
+}
+
+void CharaTraining::InitList() {
+  ScrollControlList* list = _list.get();
+  if (!list || !_rows.empty()) return;
+  engine::ObjRef<CharaTraining> self(this);
+  PooledRows::Make<CharaTrainingMenuUnit>(
+      *list, CharaTrainingMenuUnit::TEMPLATE, kPoolRows, "row_", "CharaTraining",
+      [self](CharaTrainingMenuUnit& row, const ScrollControlList::Data& data) {
+        if (!self) return;
+        row.SetTrainingMenu(std::static_pointer_cast<Container>(data),
+                            static_cast<int32_t>(self->_tab),
+                            [self](const std::shared_ptr<Container>& m, bool use, bool chosen) {
+                              if (self) self->OnSelectItemCallback(m, use, chosen);
+                            });
+        self->UpdateRow(row);
+      },
+      _rows);
+  // Init makes each row's icon: it joins the row on the list camera's layer.
+  for (const auto& row : _rows) {
+    row->Init();
+    row->gameObject()->SetLayerRecursively(list->GetParent()->layer());
+  }
+}
+
+void CharaTraining::ShowList(bool shown) {
+  engine::SetShown(_list, shown);
+  if (ScrollControlListBar* bar = _list ? _list->GetBar() : nullptr) bar->SetBarActive(shown);
+}
+
+std::vector<CharaTrainingMenuUnit*> CharaTraining::GetRows() const {
+  return PooledRows::Shown(_rows);
 }
 
 void CharaTraining::Setup(int32_t man_id) {
@@ -243,36 +279,14 @@ void CharaTraining::ExeSortFilter(const SortFilter::ObjectList& kept) {
 void CharaTraining::SetListItem(const Training::MenuList& list) {
   _sortFilterMenuList = list;
   engine::SetShown(_list_empty_obj, list.empty());
-  engine::SetShown(_list, !list.empty());
-  engine::ObjRef<CharaTraining> self(this);
-  size_t index = 0;
-  for (const auto& menu : list) {
-    if (index == _rows.size()) {
-      engine::SceneObject* made =
-          _list ? engine::Instantiate(CharaTrainingMenuUnit::TEMPLATE, _list.get()) : nullptr;
-      auto* row = made ? made->GetComponent<CharaTrainingMenuUnit>() : nullptr;
-      if (!row) {
-        engine::LogError(std::string("CharaTraining: no row from ") +
-                         CharaTrainingMenuUnit::TEMPLATE);
-        break;
-      }
-      made->SetName("row_" + std::to_string(_rows.size()));
-      row->Init();
-      _rows.emplace_back(row);
-    }
-    CharaTrainingMenuUnit* row = _rows[index].get();
-    row->gameObject()->SetLocalPosition(
-        {0.0f, -static_cast<float>(index) * kTrainingRowStepY, 0.0f});
-    row->gameObject()->SetActive(true);
-    row->SetTrainingMenu(menu, static_cast<int32_t>(_tab),
-                         [self](const std::shared_ptr<Container>& m, bool use, bool chosen) {
-                           if (self) self->OnSelectItemCallback(m, use, chosen);
-                         });
-    UpdateRow(*row);
-    ++index;
+  if (ScrollControlList* scroll = _list.get()) {
+    scroll->SetNum(0);
+    ShowList(!list.empty());
+    std::vector<ScrollControlList::Data> entries(list.begin(), list.end());
+    scroll->SetBaseObjectList(entries);
+    scroll->UpdateBaseObject(true, true);
+    if (ScrollControlListBar* bar = scroll->GetBar(); bar && !list.empty()) bar->SetScale();
   }
-  for (size_t rest = index; rest < _rows.size(); ++rest)
-    if (_rows[rest]) _rows[rest]->gameObject()->SetActive(false);
   Text(_text_menu_num, std::to_string(list.size()));
   const auto training = UserTraining();
   Text(_text_menu_max, "/" + std::to_string(training ? training->_extend : 0));
@@ -357,9 +371,10 @@ void CharaTraining::Close() {
 }
 
 void CharaTraining::OnDestoryScene() {
+  if (_list) _list->SetNum(0);
   for (const auto& row : _rows)
     if (row) row->gameObject()->SetActive(false);
-  engine::SetShown(_list, false);
+  ShowList(false);
 }
 
 void CharaTraining::OpenConfirmTrainingResult(const GameLib::TrainingData::TrainingResult& result,

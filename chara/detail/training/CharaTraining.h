@@ -5,7 +5,8 @@
 // for the sale dialog. The user's training state and campaigns are fetched from
 // "web/chara/get_chara_training.php" only when missing or from an earlier clock hour.
 //
-// Template fields (child paths): "_list" (the rows' parent), "_list_empty_obj",
+// Template fields (child paths): "_list" (the ScrollControlList: seven pooled rows on its own
+// camera, with a bar), "_list_empty_obj",
 // "_text_menu_num", "_text_menu_max", "_tab_training" / "_tab_buy" (two each: the active look,
 // the button that selects it), "_training_btn_obj", "_training_btn_obj_campaign" (each with
 // "btn_sell", the campaign one with "_dytext_campaign_text"), "_button_sale",
@@ -28,6 +29,7 @@
 class ButtonAction;
 class CampaignDataM;
 class NumberDisp;
+class ScrollControlList;
 
 namespace Chara {
 
@@ -85,7 +87,9 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   ConfirmCharaTraining* GetConfirmTraining() const { return _confirm_training.get(); }
   ConfirmCharaTrainingResult* GetConfirmResult() const { return _confirm_result.get(); }
   ConfirmCharaTrainingBuy* GetConfirmBuy() const { return _confirm_buy.get(); }
-  const std::vector<engine::ObjRef<CharaTrainingMenuUnit>>& GetRows() const { return _rows; }
+  // The pooled rows that show an entry, in entry order.
+  std::vector<CharaTrainingMenuUnit*> GetRows() const;
+  ScrollControlList* GetList() const { return _list.get(); }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
@@ -94,6 +98,8 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   void UpdateRow(CharaTrainingMenuUnit& row) const;
   void RebuildMenus();
   void HandToController();
+  void InitList();
+  void ShowList(bool shown);
 
   TAB _tab = TAB::TRAINING;
   int32_t _charaManId = -1;
@@ -110,7 +116,8 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   engine::ObjRef<ConfirmCharaTrainingResult> _confirm_result;
   engine::ObjRef<ConfirmCharaTrainingBuy> _confirm_buy;
   std::vector<engine::ObjRef<CharaTrainingMenuUnit>> _rows;
-  engine::ObjRef<engine::SceneObject> _list, _list_empty_obj;
+  engine::ObjRef<ScrollControlList> _list;
+  engine::ObjRef<engine::SceneObject> _list_empty_obj;
   engine::ObjRef<engine::TextLabel> _text_menu_num, _text_menu_max, _text_total_sale, _text_sort;
   std::array<engine::ObjRef<engine::SceneObject>, 2> _tab_training, _tab_buy;
   engine::ObjRef<engine::SceneObject> _training_btn_obj, _training_btn_obj_campaign;

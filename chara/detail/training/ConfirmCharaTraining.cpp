@@ -25,8 +25,8 @@ namespace Chara {
 
 namespace {
 
-using Parts::Text;
 using Parts::Bind;
+using Parts::Text;
 
 using GameLib::TrainingData::TrainingUserData;
 constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
@@ -161,6 +161,8 @@ void ConfirmCharaTraining::SetupIcons(const Training::MenuList& menus) {
         return;
       }
       made->SetLocalPosition({static_cast<float>(n) * kIconStepX, 0.0f, 0.0f});
+      // Above the panel, below the texts; opening moves the layer to the dialog camera's.
+      icon->SetLayer("Confirm", "middle", 30);
       _icon.emplace_back(icon);
     }
     _icon[n]->gameObject()->SetActive(true);

@@ -7,11 +7,14 @@
 #include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace Chara {
 
@@ -21,7 +24,6 @@ using Parts::Text;
 
 constexpr const char* kBuyIconTemplate = "Prefabs/Common/Icon";
 constexpr const char* kBuyKey = "exe_chara_training_buy";
-constexpr float kRowStepY = 0.9f;
 
 }  // namespace
 
@@ -38,6 +40,10 @@ void CharaTrainingMenuSaleUnit::Init(const GameLib::TrainingData::TrainingMenuCo
        Common::GetValueCommaStr(menu._masterData ? menu._masterData->_sale_price : 0));
 }
 
+void CharaTrainingMenuSaleUnit::SetIconLayer(const std::string& layer) {
+  if (_icon) _icon->SetLayer(layer, "middle", 40);
+}
+
 void CharaTrainingMenuSaleUnit::ReadProperties(const engine::PropertyReader& reader) {
   PITCH_BIND_PARTS(reader, _obj_icon, _text_menu_name, _text_buy_price);
 }
@@ -49,12 +55,19 @@ void ConfirmCharaTrainingBuy::Init(CharaTraining* tab) {
 
 void ConfirmCharaTrainingBuy::Open(const Training::MenuList& menus) {
   _buy_menu_list.clear();
+  ScrollControlList* list = GetScrollList();
+  if (list) {
+    list->SetNum(0);
+    list->ClearObjectList();
+    list->ClearIntervalList();
+  }
   size_t n = 0;
   for (const auto& menu : menus) {
     if (!menu || !menu->_userData) continue;
     if (n == _create_list.size()) {
       engine::SceneObject* made =
-          _list ? engine::Instantiate(CharaTrainingMenuSaleUnit::TEMPLATE, _list.get()) : nullptr;
+          list ? engine::Instantiate(CharaTrainingMenuSaleUnit::TEMPLATE, list->GetParent())
+               : nullptr;
       auto* row = made ? made->GetComponent<CharaTrainingMenuSaleUnit>() : nullptr;
       if (!row) {
         engine::LogError(std::string("ConfirmCharaTrainingBuy: no row from ") +
@@ -65,13 +78,18 @@ void ConfirmCharaTrainingBuy::Open(const Training::MenuList& menus) {
     }
     CharaTrainingMenuSaleUnit* row = _create_list[n].get();
     row->gameObject()->SetActive(true);
-    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(n) * kRowStepY, 0.0f});
+    list->SetObjectParam(row->gameObject(), static_cast<int>(n));
+    list->AddNum(row->gameObject());
     row->Init(*menu);
+    // The window's own list camera draws the row, its icon included, by the list's layer.
+    row->gameObject()->SetLayerRecursively(list->GetParent()->layer());
+    row->SetIconLayer(engine::Layers::LayerToName(list->GetParent()->layer()));
     _buy_menu_list.push_back(menu->_userData->_man_id);
     ++n;
   }
   for (size_t rest = n; rest < _create_list.size(); ++rest)
     if (_create_list[rest]) _create_list[rest]->gameObject()->SetActive(false);
+  if (ScrollControlListBar* bar = list ? list->GetBar() : nullptr) bar->SetScale();
   Text(_text_total_price, Common::GetValueCommaStr(Training::SaleTotal(menus)));
   Stop();
   On();
@@ -104,7 +122,7 @@ engine::Routine ConfirmCharaTrainingBuy::ExeBuyCoroutine() {
 
 void ConfirmCharaTrainingBuy::ReadProperties(const engine::PropertyReader& reader) {
   SaleConfirm::ReadProperties(reader);
-  PITCH_BIND_PARTS(reader, _list, _text_total_price);
+  PITCH_BIND_PARTS(reader, _text_total_price);
 }
 
 PITCH_REGISTER_COMPONENT(CharaTrainingMenuSaleUnit)

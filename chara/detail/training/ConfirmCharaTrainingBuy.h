@@ -4,12 +4,14 @@
 // "web/chara/exe_chara_training_buy.php"; the sold menus leave the user's training state, the
 // tab rebuilds its list and a short effect closes the dialog.
 //
-// Template fields (child paths): "_list" (the rows' parent), "_text_total_price",
+// Template fields (child paths): "scrollList" (the window's ScrollControlList, on its own camera
+// with a bar; one row an entry), "_text_total_price",
 // "_button_buy", "_obj_effect". A row (CharaTrainingMenuSaleUnit): "_obj_icon",
 // "_text_menu_name", "_text_buy_price".
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chara/detail/training/SaleConfirm.h"
@@ -29,6 +31,8 @@ class CharaTrainingMenuSaleUnit : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaTrainingMenuSaleUnit";
   void Init(const GameLib::TrainingData::TrainingMenuContainer& menu);
+  // The icon on the list's layer, sorting layer "middle", order 40.
+  void SetIconLayer(const std::string& layer);
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -56,7 +60,6 @@ class ConfirmCharaTrainingBuy : public SaleConfirm {
   CharaTraining* _parent = nullptr;
   std::vector<int32_t> _buy_menu_list;
   std::vector<engine::ObjRef<CharaTrainingMenuSaleUnit>> _create_list;
-  engine::ObjRef<engine::SceneObject> _list;
   engine::ObjRef<engine::TextLabel> _text_total_price;
 };
 

@@ -2,7 +2,9 @@
 
 #include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingWeb.h"
+#include "display/anim/AnimationCallback.h"
 #include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -33,13 +35,26 @@ void SaleConfirm::CloseAfterEffect() {
 }
 
 void SaleConfirm::Play(std::function<void()> finish) {
-  if (_obj_effect) _obj_effect->SetActive(true);
   AudioManager::PlaySe("se_0107");
-  // The effect is a still for now: it ends on the next frame.
-  StartRoutine([](std::weak_ptr<bool> alive, std::function<void()> finish) -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (alive.lock() && finish) finish();
-  }(_alive, std::move(finish)));
+  if (!_anim_callback) {
+    engine::LogError("SaleConfirm: the sale effect has no animation end; closing at once");
+    if (_obj_effect) _obj_effect->SetActive(true);
+    if (finish) finish();
+    return;
+  }
+  // The action runs once: a later showing of the effect binds its own.
+  auto once = std::make_shared<std::function<void()>>(std::move(finish));
+  _anim_callback->SetCallbackAnimationFinish([once] {
+    if (!*once) return;
+    auto run = std::move(*once);
+    *once = nullptr;
+    run();
+  });
+  // Showing the effect restarts its animation.
+  if (_obj_effect) {
+    _obj_effect->SetActive(false);
+    _obj_effect->SetActive(true);
+  }
 }
 
 void SaleConfirm::Stop() {
@@ -48,7 +63,7 @@ void SaleConfirm::Stop() {
 
 void SaleConfirm::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  PITCH_BIND_PARTS(reader, _obj_effect, _button_buy);
+  PITCH_BIND_PARTS(reader, _obj_effect, _button_buy, _anim_callback);
 }
 
 }  // namespace Chara

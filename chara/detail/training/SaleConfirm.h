@@ -3,7 +3,8 @@
 // What the two sale dialogs (training menus, skill items) share: the buy button, one sale at a
 // time with the busy indicator, the short effect after a sale and the close that follows it.
 //
-// Template fields (child paths): "_button_buy", "_obj_effect"; and those of the pop-up window.
+// Template fields (child paths): "_button_buy", "_obj_effect", "_anim_callback" (the effect's
+// animation end); and those of the pop-up window.
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/time/Routine.h"
 #include "ui/window/ConfirmBase.h"
 
+class AnimationCallback;
 class ButtonAction;
 
 namespace Chara {
@@ -20,6 +22,7 @@ class SaleConfirm : public ConfirmBase {
  public:
   // Ignored while a sale runs or when there is nothing to sell.
   void ExeBuy();
+  // Shows the effect; `finish` runs when its animation ends (at once without one).
   void Play(std::function<void()> finish);
   void Stop();
   bool IsLoading() const { return _isLoading; }
@@ -41,6 +44,7 @@ class SaleConfirm : public ConfirmBase {
  private:
   engine::ObjRef<engine::SceneObject> _obj_effect;
   engine::ObjRef<ButtonAction> _button_buy;
+  engine::ObjRef<AnimationCallback> _anim_callback;
 };
 
 }  // namespace Chara

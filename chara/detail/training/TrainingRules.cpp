@@ -37,6 +37,8 @@ Preview PreviewTraining(const StdChara::CharaDataEx& card, const MenuList& menus
     ParamPreview& row = preview.params[static_cast<size_t>(p)];
     row.before = TrainedParam(card, p);
     row.after = card.GetBaseParamLimit(p, static_cast<int32_t>(std::min<int64_t>(gain, INT32_MAX)));
+    // A card the server holds above its cap keeps its value: training never lowers one.
+    if (row.after < row.before) row.after = static_cast<int32_t>(row.before);
     row.max = card.GetParamMax(p);
     row.at_max = card.IsBaseParamLimit(p, row.after);
   }

@@ -9,6 +9,8 @@
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "data/skill/SkillDataParamUp.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -45,51 +47,51 @@ std::vector<std::shared_ptr<const AbilityData>> KeptInOrder(
   return shown;
 }
 
-// What stands between the card and the ability: the lending costume, or the play records.
-std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataEx& card) {
-  if (const auto* active = dynamic_cast<const ActiveSkillAbilityData*>(&ability)) {
-    const auto& lender = active->GetCharaAppearanceDataM();
-    const std::string name = lender ? lender->_name : "";
-    return ability._isSatisfyCondition ? "From " + name : "Outfit: " + name;
-  }
-  if (!ability._abilityDataM) return "";
-  std::map<int32_t, int32_t> now;
-  AbilityConditionUtility::CalcSatisfyParamUpSkill(*ability._abilityDataM, card, now);
-  std::string text;
-  for (const auto& condition : ability._abilityDataM->ConditionList) {
-    const auto row = ability._abilityConditionDataMDic.find(condition._id);
-    if (row == ability._abilityConditionDataMDic.end()) continue;
-    text += (text.empty() ? "Req. " : ", ") + row->second->Name + " " +
-            std::to_string(now[condition._id]) + "/" + std::to_string(condition._value);
-  }
-  return text;
-}
-
 }  // namespace
 
 // --- AbilityRecord ---
 
 void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
                           std::function<void()> open) {
-  ShowSkillIcon(_imageSkillIcon.get(), GameLib::GameMgr::GetSkillData(ability.GetSkillId()).get());
-  SetText(_textName, SkillName(ability.GetSkillId()));
-  SetText(_textNeed, "Trust " + CommonText::GetValueCommaStr(ability.GetNeedFavorNum()));
-  SetText(_textCondition, ConditionText(ability, card));
-  if (_objLock) _objLock->SetActive(!ability._isSatisfyCondition);
-  const bool offered = static_cast<bool>(open);
+  const auto skill = GameLib::GameMgr::GetSkillData(ability.GetSkillId());
+  const auto* active_offer = dynamic_cast<const ActiveSkillAbilityData*>(&ability);
+  const auto* active = dynamic_cast<const SkillDataActive*>(skill.get());
   const bool param_up = dynamic_cast<const ParamUpSkillAbilityData*>(&ability) != nullptr;
-  const bool can = ability._isSatisfyCondition && ability.IsSatisfyFavor(card);
-  // An active-skill offer whose costume the card lacks shows only its lock.
-  const bool cant = !can && (ability._isSatisfyCondition || param_up);
-  engine::SetShown(_btnEquip, offered && can);
-  engine::SetShown(_btnCantEquip, offered && cant);
+  const bool param_up_skill = dynamic_cast<const SkillDataParamUp*>(skill.get()) != nullptr;
+  // A row whose skill is not of its offer's kind shows nothing.
+  const bool shows = active_offer ? active != nullptr : param_up && param_up_skill;
+  ShowSkillIcon(_imageSkillIcon.get(), shows ? skill.get() : nullptr);
+  if (!shows) {
+    SetText(_textName, "");
+    SetText(_textDetail, "");
+    for (const auto& part : {_objLock.get(), _btnEquip ? _btnEquip->gameObject() : nullptr,
+                             _btnCantEquip ? _btnCantEquip->gameObject() : nullptr})
+      engine::SetShown(part, false);
+    return;
+  }
+  SetText(_textName, skill->_skill_name);
+  std::string detail = skill->_skill_text;
+  if (active) detail += "(cost: " + std::to_string(active->GetSkillStaminaCost()) + ")";
+  SetText(_textDetail, std::move(detail));
+  const bool offered = static_cast<bool>(open) && !ability._isEquip;
+  const bool met = ability._isSatisfyCondition;
+  const bool favour = ability.IsSatisfyFavor(card);
+  // An active offer whose lending costume the card lacks shows that costume and no button.
+  const bool locked = active_offer && !met;
+  engine::SetShown(_objLock, locked);
+  if (locked) {
+    const auto& lender = active_offer->GetCharaAppearanceDataM();
+    SetText(_textLock, "Outfit: " + (lender ? lender->_name : std::string()));
+  }
+  engine::SetShown(_btnEquip, offered && met && favour);
+  engine::SetShown(_btnCantEquip, offered && !locked && !(met && favour));
   OnTap(_btnEquip, open);
   OnTap(_btnCantEquip, std::move(open));
 }
 
 void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
-  PITCH_BIND_PARTS(reader, _imageSkillIcon, _textName, _textNeed, _textCondition, _btnEquip,
-                   _btnCantEquip, _objLock);
+  PITCH_BIND_PARTS(reader, _imageSkillIcon, _textName, _textDetail, _btnEquip, _btnCantEquip,
+                   _objLock, _textLock);
 }
 
 // --- TopPage ---
@@ -106,8 +108,7 @@ void TopPage::Tab::SetSelected(bool selected) const {
   engine::SetShown(_btn, !selected);
 }
 
-void TopPage::Init(std::shared_ptr<PageModel> model,
-                   SortFilter::SortFilterController* sort_filter,
+void TopPage::Init(std::shared_ptr<PageModel> model, SortFilter::SortFilterController* sort_filter,
                    std::function<void()> present_favor) {
   _model = model;
   _sortFilterController = sort_filter;

@@ -10,9 +10,8 @@
 // "btn" and "obj_selected"), "_scrollControlList" (the list on its own camera: 8 pooled rows
 // rebound as it scrolls), "_objDontHaveCostume", "_btnHelp",
 // "_btnSortFilter", "_btnIncludeNotHaveCostume" (its check mark "_check"), "_equipDialog",
-// "_confirm", "_resultDialog". AbilityRecord: "_imageSkillIcon", "_textName", "_textNeed",
-// "_textCondition",
-// "_btnEquip", "_btnCantEquip", "_objLock".
+// "_confirm", "_resultDialog". AbilityRecord: "_imageSkillIcon", "_textName", "_textDetail",
+// "_btnEquip", "_btnCantEquip", "_objLock" with "_textLock".
 //
 // Each tab remembers its own sort and filter at the hub's places AbilityActive and
 // AbilityParamUp; both go back to their defaults whenever the page opens afresh.
@@ -49,7 +48,7 @@ class AbilityRecord : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  engine::ObjRef<engine::TextLabel> _textName, _textNeed, _textCondition;
+  engine::ObjRef<engine::TextLabel> _textName, _textDetail, _textLock;
   engine::ObjRef<engine::SpriteRenderer> _imageSkillIcon;
   engine::ObjRef<ButtonAction> _btnEquip, _btnCantEquip;
   engine::ObjRef<engine::SceneObject> _objLock;

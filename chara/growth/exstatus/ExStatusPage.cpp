@@ -96,8 +96,11 @@ void StatusUpDialog::SetupAfterLevel(int32_t after) {
   if (!_range || !_levels) return;
   const StatusUpRange::Target target = _range->At(after);
   engine::SetShown(_btnLevelMinus, target.can_minus);
+  engine::SetShown(_objCantLevelMinus, !target.can_minus);
   engine::SetShown(_btnLevelPlus, target.can_plus);
+  engine::SetShown(_objCantLevelPlus, !target.can_plus);
   engine::SetShown(_btnLevelUp, target.can_decide);
+  engine::SetShown(_objCantLevelUp, !target.can_decide);
   SetText(_textLevelAfter, "Lv" + std::to_string(target.level));
   SetText(_textParamAfter, Bonus(_levels->BonusAt(_paramType, target.level)));
   SetText(_textExPointAfter, std::to_string(target.points_after));
@@ -107,7 +110,7 @@ void StatusUpDialog::SetupAfterLevel(int32_t after) {
 void StatusUpDialog::ReadProperties(const engine::PropertyReader& reader) {
   PITCH_BIND_PARTS(reader, _paramIcon, _textName, _textLevel, _textLevelAfter, _textParam,
                    _textParamAfter, _textExPoint, _textExPointAfter, _btnLevelPlus, _btnLevelMinus,
-                   _btnLevelUp, _btnClose);
+                   _btnLevelUp, _btnClose, _objCantLevelPlus, _objCantLevelMinus, _objCantLevelUp);
 }
 
 // --- ResetDialog ---
@@ -132,11 +135,12 @@ void ResetDialog::Setup(const ExStatusPointDataI& points, int32_t total, int64_t
   SetText(_textUseNH, std::to_string(offer.price));
   // The server decides in the end; short hearts offer no reset.
   engine::SetShown(_btnReset, offer.can_reset);
+  engine::SetShown(_objResetCant, !offer.can_reset);
 }
 
 void ResetDialog::ReadProperties(const engine::PropertyReader& reader) {
   PITCH_BIND_PARTS(reader, _textExPoint, _textExPointAfter, _textNH, _textNHAfter, _textUseNH,
-                   _btnReset, _btnClose);
+                   _btnReset, _btnClose, _objResetCant);
 }
 
 // --- TopPage ---

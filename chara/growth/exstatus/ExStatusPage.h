@@ -12,7 +12,8 @@
 // parent of the five
 // StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog", "_statusUpResultDialog",
 // "_resetResultDialog". StatusRecord: "_textName",
-// "_textLevel", "_textLevelMax", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
+// "_textLevel", "_textLevelMax", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog:
+// "_textName",
 // "_textLevel", "_textLevelAfter", "_textParam", "_textParamAfter", "_textExPoint",
 // "_textExPointAfter", "_btnLevelPlus", "_btnLevelMinus", "_btnLevelUp", "_btnClose".
 // ResetDialog: "_textExPoint", "_textExPointAfter", "_textNH", "_textNHAfter", "_textUseNH",
@@ -61,7 +62,9 @@ class StatusUpDialog : public Growth::GrowthDialog {
   void SetupAfterLevel(int32_t after);
   int32_t AfterLevel() const { return _afterLevel; }
   // The parameter's icon; none hides it.
-  void SetIcon(std::shared_ptr<engine::Sprite> sprite) { Growth::SetIcon(_paramIcon, std::move(sprite)); }
+  void SetIcon(std::shared_ptr<engine::Sprite> sprite) {
+    Growth::SetIcon(_paramIcon, std::move(sprite));
+  }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -73,6 +76,8 @@ class StatusUpDialog : public Growth::GrowthDialog {
   engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textLevelAfter, _textParam,
       _textParamAfter, _textExPoint, _textExPointAfter;
   engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose;
+  // The greyed stand-ins shown where a button cannot be used.
+  engine::ObjRef<engine::SceneObject> _objCantLevelPlus, _objCantLevelMinus, _objCantLevelUp;
   engine::ObjRef<engine::SpriteRenderer> _paramIcon;
 };
 
@@ -87,6 +92,7 @@ class ResetDialog : public Growth::GrowthDialog {
   engine::ObjRef<engine::TextLabel> _textExPoint, _textExPointAfter, _textNH, _textNHAfter,
       _textUseNH;
   engine::ObjRef<ButtonAction> _btnReset, _btnClose;
+  engine::ObjRef<engine::SceneObject> _objResetCant;
 };
 
 class TopPage : public engine::Component {

@@ -89,7 +89,8 @@ void SkillMixerDialogUseNHMix::Setup(int64_t price) {
   std::string text = USE_NH_STR;
   const std::string tag = "#NUM#";
   text.replace(text.find(tag), tag.size(), std::to_string(price));
-  SetText(_text, text);
+  // The question carries its own colour tags.
+  if (_text) _text->SetMarkedText(std::move(text));
 }
 
 void SkillMixerDialogUseNHMix::On() {

@@ -22,13 +22,17 @@
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace Chara {
 
 namespace {
 
 constexpr const char* kKey = "exe_chara_item";
-constexpr float kRowStepY = 1.05f;
+constexpr int kPoolRows = 8;
+using Item = std::shared_ptr<const ItemManager::ItemData>;
 
 template <class T>
 T* MakeDialog(const char* path, engine::SceneObject* parent) {
@@ -109,6 +113,31 @@ void CharaPresent::Init(UpdateRoutine update_routine, engine::SceneObject* dialo
     _confirm_result = MakeDialog<ConfirmCharaResult>(RESULT_TEMPLATE, parent);
     if (_confirm_result) _confirm_result->Init();
   }
+  InitList();
+}
+
+void CharaPresent::InitList() {
+  ScrollControlList* list = _list.get();
+  if (!list || !_rows.empty()) return;
+  if (ScrollControlListBar* bar = list->GetBar()) bar->SetBarActive(false);
+  engine::ObjRef<CharaPresent> self(this);
+  PooledRows::Make<CharaItemUnit>(
+      *list, CharaItemUnit::TEMPLATE, kPoolRows, "row_", "CharaPresent",
+      [self](CharaItemUnit& row, const ScrollControlList::Data& data) {
+        GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
+        const auto card = self && mgr ? mgr->GetCharaData(self->_man_id) : nullptr;
+        if (card) row.UpdateData(*std::static_pointer_cast<Item>(data), *card, self.get());
+      },
+      _rows);
+  // Init makes each row's icon: it joins the row on the list camera's layer.
+  for (const auto& row : _rows) {
+    row->Init(false);
+    row->gameObject()->SetLayerRecursively(list->GetParent()->layer());
+  }
+}
+
+std::vector<CharaItemUnit*> CharaPresent::GetRows() const {
+  return PooledRows::Shown(_rows);
 }
 
 void CharaPresent::Setup(int32_t man_id) {
@@ -159,30 +188,15 @@ engine::Routine CharaPresent::LoadRoutine() {
 void CharaPresent::UpdateList() {
   GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
-  size_t index = 0;
-  for (const auto& item : _item_list) {
-    if (!card) break;
-    if (index == _rows.size()) {
-      engine::SceneObject* made =
-          _list ? engine::Instantiate(CharaItemUnit::TEMPLATE, _list.get()) : nullptr;
-      auto* row = made ? made->GetComponent<CharaItemUnit>() : nullptr;
-      if (!row) {
-        engine::LogError(std::string("CharaPresent: no row from ") + CharaItemUnit::TEMPLATE);
-        break;
-      }
-      made->SetName("row_" + std::to_string(_rows.size()));
-      row->Init(false);
-      _rows.emplace_back(row);
-    }
-    CharaItemUnit* row = _rows[index].get();
-    row->gameObject()->SetActive(true);
-    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(index) * kRowStepY, 0.0f});
-    row->UpdateData(item, *card, this);
-    ++index;
+  std::vector<ScrollControlList::Data> entries;
+  if (card)
+    for (const auto& item : _item_list) entries.push_back(std::make_shared<Item>(item));
+  if (ScrollControlList* list = _list.get()) {
+    list->SetNum(0);
+    list->SetBaseObjectList(entries);
+    list->UpdateBaseObject(true, true);
   }
-  for (size_t rest = index; rest < _rows.size(); ++rest)
-    if (_rows[rest]) _rows[rest]->gameObject()->SetActive(false);
-  if (_list_empty_obj) _list_empty_obj->SetActive(index == 0);
+  if (_list_empty_obj) _list_empty_obj->SetActive(entries.empty());
 }
 
 std::vector<int32_t> CharaPresent::GetItemIdList() const {

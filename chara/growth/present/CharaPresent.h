@@ -5,7 +5,8 @@
 // present result. A row (CharaItemUnit) shows the item and its give button; the heroine
 // tutorial binds a lone row with the tutorial flag.
 //
-// Tab template fields: "_list" (the rows' parent), "_list_empty_obj". Row fields: "_obj_icon",
+// Tab template fields: "_list" (the ScrollControlList: eight pooled rows on its own camera),
+// "_list_empty_obj". Row fields: "_obj_icon",
 // "_text_name", "_text_item_text", "_button_use", "_button_none".
 
 #include <cstdint>
@@ -24,6 +25,8 @@ class ObjectIcon;
 namespace StdChara {
 class CharaDataEx;
 }
+
+class ScrollControlList;
 
 namespace Chara {
 
@@ -88,13 +91,16 @@ class CharaPresent : public engine::Component {
   void IsRarityFragment(bool on) { _is_rarity_fragment = on; }
   bool loaded() const { return _loaded; }
   bool IsLoading() const { return _isLoading; }
-  const std::vector<engine::ObjRef<CharaItemUnit>>& GetRows() const { return _rows; }
+  // The pooled rows that show an entry, in entry order.
+  std::vector<CharaItemUnit*> GetRows() const;
+  ScrollControlList* GetList() const { return _list.get(); }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   engine::Routine LoadRoutine();
   engine::Routine PresentRoutine(int32_t man_id, int32_t item_id, int32_t count);
+  void InitList();
 
   int32_t _man_id = -1;
   ItemManager::ItemRows _item_list;
@@ -107,7 +113,8 @@ class CharaPresent : public engine::Component {
   bool _isLoading = false;
   bool _loaded = false;
   std::vector<engine::ObjRef<CharaItemUnit>> _rows;
-  engine::ObjRef<engine::SceneObject> _list, _list_empty_obj;
+  engine::ObjRef<ScrollControlList> _list;
+  engine::ObjRef<engine::SceneObject> _list_empty_obj;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

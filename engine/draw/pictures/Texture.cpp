@@ -130,6 +130,22 @@ void Texture::SetPixel(int x, int y, Color c) {
   _pixels_serial = DeviceTextures::NextSerial();
 }
 
+bool Texture::WritePixels(std::span<const std::uint32_t> words) {
+  const size_t width = static_cast<size_t>(_width);
+  if (words.size() != width * static_cast<size_t>(_height)) {
+    LogError("Texture '" + _name + "': " + std::to_string(words.size()) + " pixels for " +
+             std::to_string(_width) + "x" + std::to_string(_height));
+    return false;
+  }
+  for (int y = 0; y < _height; ++y)
+    std::copy_n(
+        words.data() + static_cast<size_t>(y) * width, width,
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + y * _surface->pitch));
+  _dirty = true;
+  _pixels_serial = DeviceTextures::NextSerial();
+  return true;
+}
+
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* device,
                                     const std::shared_ptr<DeviceTextures>& copies) {
   const bool same_device = _device == device && _device_copies.lock() == copies;

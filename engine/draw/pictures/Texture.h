@@ -43,6 +43,9 @@ class Texture {
   // Out-of-range points log one line; GetPixel then returns transparent black.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
+  // Every pixel at once from 0xAARRGGBB words, rows top first (width x height of them); false
+  // (logged) when their number does not match.
+  bool WritePixels(std::span<const std::uint32_t> words);
 
   // For drawing without a device: the pixels as they are now.
   PixelView pixelView() const;

@@ -174,6 +174,7 @@ engine::Routine MenuBanner::InitCoroutine(MenuVer5* menu, AddBannerIdPack pack) 
   InitSubBanner(events);
   InitCollaboBanner(collabo);
   InitWebControllBanner(web);
+  StackSideBanners();
   _isFinishInit = true;
 }
 
@@ -230,6 +231,20 @@ void MenuBanner::InitWebControllBanner(const std::shared_ptr<ConvertBannerData>&
   const bool shown = banner && banner->_img;
   if (shown) _bannerWebControll = std::make_unique<MenuBannerWebControll>(obj, *banner);
   obj->SetActive(shown);
+}
+
+void MenuBanner::StackSideBanners() {
+  constexpr const char* kSideBanners[] = {"banner_event", "banner_cropro", "banner_web_controll"};
+  if (_sideBannerPlaces.empty())
+    for (const char* name : kSideBanners)
+      if (engine::SceneObject* obj = gameObject()->Find(name))
+        _sideBannerPlaces.push_back(obj->localPosition());
+  size_t place = 0;
+  for (const char* name : kSideBanners) {
+    engine::SceneObject* obj = gameObject()->Find(name);
+    if (!obj || !obj->activeSelf() || place >= _sideBannerPlaces.size()) continue;
+    obj->SetLocalPosition(_sideBannerPlaces[place++]);
+  }
 }
 
 void MenuBanner::ClearBanner() {

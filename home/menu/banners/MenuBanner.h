@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/EngineFwd.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -76,6 +77,9 @@ class MenuBanner : public engine::Component {
   void InitSubBanner(const std::vector<std::shared_ptr<ConvertEventBannerData>>& events);
   void InitCollaboBanner(const std::vector<std::shared_ptr<ConvertBannerData>>& banners);
   void InitWebControllBanner(const std::shared_ptr<ConvertBannerData>& banner);
+  // The side banners shown take the template's places of the column from the first (beside
+  // the carousel) on, so one alone never floats apart from the banner area.
+  void StackSideBanners();
   void StartChange(bool isNext);
   engine::Routine BannerChangeCoroutine(bool isNext);
   engine::Routine BannerChangeAnimationCoroutine(bool isNext);
@@ -89,6 +93,8 @@ class MenuBanner : public engine::Component {
   engine::ObjRef<engine::SceneObject> _mainBanner;
   engine::ObjRef<engine::SceneObject> _mainBackBanner;
   engine::ObjRef<engine::SceneObject> _subBanner;
+  // The template's places of the event, collaboration and web-controlled banners, read once.
+  std::vector<engine::Vec3> _sideBannerPlaces;
   std::unique_ptr<SubBannerData> _menuBannerDataSub;
   std::unique_ptr<MenuBannerCollabo> _collaboBannerData;
   std::unique_ptr<MenuBannerWebControll> _bannerWebControll;

@@ -12,15 +12,21 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "display/widget/NumericObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
+#include "engine/scene/Templates.h"
+#include "foundation/common/Common.h"
 #include "league/result/records/ResultSideRecords.h"
 #include "league/result/windows/AddAnimTextObj.h"
 #include "league/result/windows/Item_Event_Type5_Effect2.h"
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultText.h"
+#include "league/select/windows/RewardPictures.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Result {
@@ -220,32 +226,28 @@ std::vector<WorkRewardData> SubWnd3::AddRewardData_fromNodeList(League2ResultDat
   return rewards;
 }
 
-void SubWnd3::StartWnd() {
+void SubWnd3::Startup(Main_League2Result& root) {
+  SubWnd::Startup(root);
+  ShowAt(gameObject(), "Scene/reward_title", true);
   League2ResultDataI& result = _root->GetLeagueResultData();
   const std::vector<WorkRewardData> rewards = AddRewardData_fromNodeList(result);
-  for (int32_t i = 0; i < REWARD_MAX; ++i) {
-    const std::string path = "Scene/items/" + std::to_string(i);
-    const bool has = i < static_cast<int32_t>(rewards.size());
-    ShowAt(gameObject(), path, false);
-    if (!has) continue;
-    const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
-    SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
-    SetTextAt(gameObject(), path + "/_dytext_name",
-              Main_League2Result::RewardName(*reward._reward));
-    const int32_t icon_type = reward._reward->GetObjIconType();
-    engine::SceneObject* icon = gameObject()->Find(path + "/Icon");
-    if (icon) icon->SetActive(icon_type != RewardNode::ICON_TYPE_NONE);
-    if (icon && icon_type != RewardNode::ICON_TYPE_NONE) {
-      const std::array<int32_t, 3> ids = reward._reward->CreateIconIdAry();
-      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(static_cast<ObjectIconKinds::TYPE>(icon_type),
-                                                     ObjectIconKinds::SIZE::SIZE_76, ids[0], ids[1],
-                                                     ids[2], ObjectIconKinds::FRAME::NOT_TOUCH);
+  engine::SceneObject* icon_template = _root->gameObject()->Find(ICON_TEMPLATE_PATH);
+  _reward_icons.clear();
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    engine::SceneObject* slot = gameObject()->Find(SLOT_PATH + std::to_string(i + 1));
+    // The template is hidden: its copies wait for the reveal.
+    engine::SceneObject* icon_obj =
+        slot && icon_template ? engine::Instantiate(icon_template, slot) : nullptr;
+    if (!icon_obj) {
+      engine::LogWarning("League2Result: no reward icon slot " + std::to_string(i + 1));
+      continue;
     }
-    SetButtonAt(gameObject(), path, [this, reward] { _root->SetRewardWindow(reward); });
+    tmp_SetupRewardIcon(icon_obj, rewards[i]);
+    _reward_icons.emplace_back(icon_obj);
   }
+  ShowAt(gameObject(), "Scene/items/animation_root6", true);
   ShowAt(gameObject(), "Scene/item_empty", rewards.empty());
-  ShowAt(gameObject(), "Scene/reward_up", _root->Is2YearBonusReward());
-  const bool is_exhibition = result.IsExhibition();
+  const bool is_exhibition = result.IsExhibition() && !_root->IsTutorial();
   ShowAt(gameObject(), "Scene/btn_next", !is_exhibition);
   ShowAt(gameObject(), "Scene/btn_return_exhivition", is_exhibition);
   SetButtonAt(gameObject(), "Scene/btn_return_exhivition",
@@ -257,6 +259,44 @@ void SubWnd3::StartWnd() {
     }
     _root->StartRoutine(StartEventResultWnd());
   });
+}
+
+// The kind's mark, the reward's 120 icon and its count with the "×" before the digits.
+void SubWnd3::tmp_SetupRewardIcon(engine::SceneObject* icon_obj,
+                                  const WorkRewardData& reward_data) {
+  Common::SetActive_OneChild(icon_obj, false);
+  if (engine::SceneObject* type = icon_obj->Find("reward_type")) {
+    type->SetActive(true);
+    const char* mark = reward_data.GetMarkName();
+    engine::SetShown(type->Find(mark ? mark : "mark_reward_join"), true);
+  }
+  if (reward_data.IsEmpty()) {
+    engine::SetShown(icon_obj->Find("item_empty"), true);
+    if (auto* box = icon_obj->GetComponent<engine::Collider2D>()) box->SetEnabled(false);
+    return;
+  }
+  const RewardNode& reward = *reward_data._reward;
+  engine::SceneObject* icon = icon_obj->Find("Icon");
+  engine::SetShown(icon, true);
+  League2Select::SetRewardIcon(icon, reward, ObjectIconKinds::SIZE::SIZE_120,
+                               ObjectIconKinds::FRAME::NOT_TOUCH);
+  if (auto* button = icon_obj->GetComponent<ButtonAction>()) {
+    button->SetPlaySe("se_0001");
+    button->SetActionFunction([this, reward_data] { _root->SetRewardWindow(reward_data); });
+  }
+  if (engine::SceneObject* number = icon_obj->Find("number")) {
+    number->SetActive(true);
+    const std::string digits = std::to_string(reward._num);
+    number->GetOrAddComponent<NumericObj>()->SetNum(digits);
+    if (engine::SceneObject* by = number->Find("by")) {
+      const engine::Vec3 pos = by->localPosition();
+      by->SetLocalPosition({BY_SHIFT * static_cast<float>(digits.size()), pos.y, pos.z});
+      by->SetActive(true);
+    }
+  }
+}
+
+void SubWnd3::StartWnd() {
   _is_startup_end = false;
   _root->StartRoutine(tmp_startup());
 }
@@ -316,19 +356,26 @@ engine::Routine SubWnd3::tmp_startup() {
       ReturnFooter();
     }
   }
-  // The rewards come out one after another.
-  const auto count = static_cast<int32_t>(AddRewardData_fromNodeList(result).size());
-  for (int32_t i = 0; i < count; ++i) {
-    ShowAt(gameObject(), "Scene/items/" + std::to_string(i), true);
-    co_await engine::WaitSeconds{0.1f};
-  }
+  _root->StartRoutine(reward_anim_coroutine());
   if (_root->IsTutorial()) {
     engine::Routine tutorial = tmp_tutorial();
     co_await tutorial;
   } else {
     ShowAt(_root->gameObject(), "SDChara/fukidashi_reward_confirm", true);
   }
+  co_await engine::NextFrame{};
   _is_startup_end = true;
+}
+
+// The rewards come out one after another.
+engine::Routine SubWnd3::reward_anim_coroutine() {
+  _is_reveal_end = false;
+  for (const auto& icon : _reward_icons) {
+    if (!icon) continue;
+    icon->SetActive(true);
+    co_await engine::WaitSeconds{REVEAL_INTERVAL};
+  }
+  _is_reveal_end = true;
 }
 
 // The footer comes back and the navigator figure climbs above it.
@@ -371,6 +418,9 @@ void SubWnd_GameSkip::StartWnd() {
                                                    ObjectIconKinds::SIZE::SIZE_76, ticket, 0, 0,
                                                    ObjectIconKinds::FRAME::NOT_TOUCH);
   }
+  if (engine::SceneObject* motion = gameObject()->Find("motion")) {
+    motion->GetOrAddComponent<DummyAnim>();
+  }
   const std::vector<RewardNode> join = _root->GetLeagueResultData().CreateRewardItemJoinAllList();
   engine::SceneObject* reward_icon =
       gameObject()->Find("motion/animation_root3/reward/reward_icon");
@@ -397,6 +447,12 @@ void SubWnd_GameSkip::StartWnd() {
               [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
   _root->SetActiveFooterMenu(true);
   StartRoutine(ShowReturnAfterMotion());
+}
+
+bool SubWnd_GameSkip::DummyAnim::OnMessage(std::string_view method, const engine::MessageArg&) {
+  if (method != END_EVENT) return false;
+  OnAnimationFinishEndSet();
+  return true;
 }
 
 // The window's motion brings the return button in; without one it shows at once.

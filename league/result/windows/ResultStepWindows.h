@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/EngineFwd.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/Main_League2Result.h"
@@ -98,23 +99,40 @@ class SubWnd2 : public SubWnd {
 class SubWnd3 : public SubWnd {
  public:
   static constexpr int32_t REWARD_MAX = 9;
+  static constexpr const char* ICON_TEMPLATE_PATH = "Items/reward_confirm_icon";
+  static constexpr const char* SLOT_PATH = "Scene/items/animation_root6/animation_item";
+  static constexpr float REVEAL_INTERVAL = 0.1f;
+  // The count's "×" moves this far left per digit.
+  static constexpr float BY_SHIFT = -0.24f;
+  // The icons, hidden until the reveal, and the buttons: built once at scene start.
+  void Startup(Main_League2Result& root) override;
   void StartWnd() override;
-  // The effect windows the match earned, before the rewards show.
+  // The effect windows the match earned, then the rewards one after another.
   engine::Routine tmp_startup();
   // After the rewards of a league match: the event point result and reward windows, then the
   // rental point step.
   engine::Routine StartEventResultWnd();
   bool IsStartupEnd() const { return _is_startup_end; }
-  // The rewards in showing order: championship, victory, manual, participation.
+  bool IsRevealEnd() const { return _is_reveal_end; }
+  // The rewards in showing order: championship, victory, participation, manual play.
   static std::vector<Main_League2Result::WorkRewardData> AddRewardData_fromNodeList(
       League2ResultDataI& result);
+  // The copy of the icon template standing for each reward, in showing order.
+  const std::vector<engine::ObjRef<engine::SceneObject>>& RewardIcons() const {
+    return _reward_icons;
+  }
 
  private:
+  void tmp_SetupRewardIcon(engine::SceneObject* icon_obj,
+                           const Main_League2Result::WorkRewardData& reward_data);
+  engine::Routine reward_anim_coroutine();
   // The opening tutorial's speech on the first two rewards, then the way to "treatment"
   // (StepTutorials.cpp).
   engine::Routine tmp_tutorial();
   void ReturnFooter();
+  std::vector<engine::ObjRef<engine::SceneObject>> _reward_icons;
   bool _is_startup_end = false;
+  bool _is_reveal_end = false;
 };
 
 // The rental points the match earned, filled through the reward chain's thresholds beside the
@@ -127,7 +145,8 @@ class SubWnd4 : public SubWnd {
       "Your friends list has reached its maximum size. You cannot submit more friend requests.";
   static constexpr const char* APPLICATE_CASE = "_case_applicate(仲間枠に余裕のある時)";
   static constexpr const char* CANNOT_APPLICATE_CASE = "_case_cannot_applicate(仲間枠いっぱい時)";
-  static constexpr const char* SENT_ANIM = "scout_end(ページ移動はせず、申請ボタンだけ非表示にする)";
+  static constexpr const char* SENT_ANIM =
+      "scout_end(ページ移動はせず、申請ボタンだけ非表示にする)";
   static constexpr const char* REWARD_ANIM = RentalPointItem::REWARD_ANIM;
   void StartWnd() override;
   bool IsFillEnd() const;
@@ -160,6 +179,14 @@ class SubWnd4 : public SubWnd {
 // The compact result of a match played with a skip ticket.
 class SubWnd_GameSkip : public SubWnd {
  public:
+  // The receiver of the end event of the window's "motion" animation.
+  class DummyAnim : public engine::Component {
+   public:
+    static constexpr const char* END_EVENT = "OnAnimationFinishEndSet";
+    void OnAnimationFinishEndSet() {}
+    bool OnMessage(std::string_view method, const engine::MessageArg& arg) override;
+  };
+
   void StartWnd() override;
 
  private:

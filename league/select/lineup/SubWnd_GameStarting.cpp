@@ -37,6 +37,7 @@ namespace {
 constexpr size_t kStarters = League2DeckNode::MEMBER_NUM;
 // The opponent captain's icon lies over the panel (104) with the window's texts.
 constexpr int32_t kEnemyIconOrder = 130;
+constexpr const char* kPaddingSpaceLayer = "PaddingSpace";
 
 void OnButton(engine::SceneObject* obj, std::function<void()> action) {
   if (auto* button = obj ? obj->GetOrAddComponent<ButtonAction>() : nullptr)
@@ -114,6 +115,10 @@ void SubWnd_GameStarting::InitWnd(std::shared_ptr<League2DeckData> my_deck,
   _autoManualObj = arche ? arche_panel : plain;
   engine::SetShown(plain, !arche);
   engine::SetShown(arche_panel, arche);
+  // The opponent's captain is drawn by the padding-space camera: the choice covers it there.
+  for (engine::SceneObject* panel : {plain, arche_panel}) {
+    if (panel) Common::SetLayer2(panel, engine::Layers::NameToLayer(kPaddingSpaceLayer));
+  }
   if (_autoManualObj) {
     OnButton(_autoManualObj->Find("btn_semiauto"),
              [this] { SetPlayMode(LEAGUE_PLAY_MODE::SEMIAUTO); });
@@ -267,7 +272,7 @@ void SubWnd_GameStarting::SetupTexts() {
                   enemy->GetCaptainCharaId(), enemy->GetCaptainCharaPose(),
                   enemy->GetCaptainCharaCostume(), ObjectIcon::FRAME::TOUCH);
     // Drawn by the padding-space camera with the window, over the opponent's panel.
-    icon->SetLayer("PaddingSpace", "front", kEnemyIconOrder);
+    icon->SetLayer(kPaddingSpaceLayer, "front", kEnemyIconOrder);
   }
 }
 
@@ -357,7 +362,7 @@ engine::Routine SubWnd_GameStarting::UniformChangeCoroutine() {
   engine::SceneObject* placed = dialog->gameObject();
   const engine::Vec3 at = placed->localPosition();
   placed->SetLocalPosition({at.x, at.y, -5.0f});
-  Common::SetLayer2(placed, engine::Layers::NameToLayer("PaddingSpace"));
+  Common::SetLayer2(placed, engine::Layers::NameToLayer(kPaddingSpaceLayer));
   Common::SetOrder_All(placed, "front", 530);
   engine::ObjRef<LeagueUniformSettingDialog> alive = dialog;
   dialog->StartDlg(false);

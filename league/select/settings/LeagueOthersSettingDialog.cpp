@@ -16,6 +16,7 @@
 #include "foundation/record/NumberText.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -129,6 +130,8 @@ engine::Routine LeagueOthersSettingDialog::MainCoroutine() {
     });
   }
   if (_top_obj) _top_obj->SetActive(true);
+  // Over the settings window that opened it: drawn and touched above it.
+  DialogLayer::Raise(gameObject());
   mgr->EndIndicatorPanel();
   while (!_is_end) co_await engine::NextFrame{};
   if (_is_ok) {

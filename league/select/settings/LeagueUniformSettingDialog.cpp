@@ -29,6 +29,7 @@
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -305,6 +306,8 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
   engine::SetShown(_top_obj->Find("window_dialog"), true);
   SetSelectUniform(ColourInForce());
   _top_obj->SetActive(true);
+  // Over the settings window that opened it: drawn and touched above it.
+  DialogLayer::Raise(gameObject());
   mgr->EndIndicatorPanel();
   while (!_is_ok && !_is_cancel) co_await engine::NextFrame{};
   if (_is_ok) {

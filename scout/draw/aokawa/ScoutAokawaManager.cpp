@@ -3,8 +3,6 @@
 #include <charconv>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/Shown.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/stores/CharaProfData.h"
 #include "data/chara/CharaKeys.h"
@@ -17,6 +15,7 @@
 #include "data/skill/SkillDataActive.h"
 #include "display/anim/AnimationCallback.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumberDisp.h"
 #include "display/widget/NumericObj.h"
@@ -24,9 +23,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/common/CommonText.h"
+#include "navi/navi/NaviChara.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "scout/draw/ScoutDrawResponse.h"
@@ -100,6 +101,8 @@ void ScoutAokawaManager::InitScene() {
   _confirm_gacha =
       CommonScene::GetFindGameObjComponent_formPath<ConfirmGacha>(root, "ConfirmGacha");
   _confirm_error = CommonScene::GetFindGameObjComponent_formPath<ConfirmBase>(root, "ConfirmError");
+  if (auto* bg = CommonScene::GetFindGameObjComponent_formPath<BGFromAssetBundle>(root, "bg"))
+    _bgAry.emplace_back(bg);
 
   _loaded = true;
   if (ConfirmBase* error = _confirm_error.get()) {
@@ -111,6 +114,7 @@ void ScoutAokawaManager::InitScene() {
 }
 
 void ScoutAokawaManager::InitScene_Step2() {
+  LoadBGAsset(ASSET_KEY);
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
 }
 
@@ -120,6 +124,7 @@ bool ScoutAokawaManager::IsStartSceneOK_Step2() {
 }
 
 void ScoutAokawaManager::StartScene_Step2() {
+  SetupBG();
   ParamInit();
   StartRoutine(ExeScoutStart(false), "ExeScoutStart");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/StdChara.h"
@@ -164,6 +165,7 @@ void ScoutFirstProduction::onGetPHPResonse(const Dict& response) {
       _typeData[Text(row, "type_revision_id")] = std::move(proper);
     }
   }
+  GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   _isLoadEnd = true;
   AudioManager::LoadSe(kFirstDrawSe);
 }

@@ -17,6 +17,7 @@
 #include "scout/draw/ScoutDrawResponse.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace ScoutResult {
 
@@ -134,12 +135,15 @@ void OmakeWindow::SetData(const std::vector<OmakeEntry>& list) {
   for (const OmakeEntry& entry : list) {
     engine::SceneObject* row = engine::Instantiate(OmakePrefab::kTemplate, parent);
     if (!row) continue;
+    // The window's list camera draws the rows by their layer.
+    row->SetLayerRecursively(parent->layer());
     if (auto* prefab = row->GetComponent<OmakePrefab>()) prefab->SetData(entry);
     if (scroll) {
       row->SetLocalPosition(scroll->GetListPos(-1));
       scroll->AddNum(row);
     }
   }
+  if (ScrollControlListBar* bar = scroll ? scroll->GetBar() : nullptr) bar->SetScale();
 }
 
 int OmakeWindow::RowCount() const {

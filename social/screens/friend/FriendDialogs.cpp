@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/user/UserData.h"
 #include "display/icon/ObjectIcon.h"
@@ -191,6 +192,9 @@ engine::Routine FriendManager::ChangeStateFriendData() {
     const StdFriend::FriendData hit = StdFriend::getFriendUserData();
     if (hit._user_name && hit._new_flg == 1) LoadIcon(hit);
   }
+  // The rows are built from the new lists only once their icons are held.
+  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY))
+    co_await engine::NextFrame{};
   const int32_t pending = StdFriend::getMaxDialogViewType();
   if (pending == StdFriend::MAX_DIALOG_NONE) StdFriend::setAppDialogViewFlg(false);
   StdFriend::setSeachDialogFlg(false);

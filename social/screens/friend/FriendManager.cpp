@@ -1,6 +1,8 @@
 #include "social/screens/friend/FriendManager.h"
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/UserItemHolder.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr int kFooterTypeCommon = 0;
 constexpr int32_t kRewardChara = 1;
-constexpr int32_t kRewardItem = 2;
 
 GameLib::GameAssetMgr& Assets() {
   return *GameLib::GameAssetMgr::GetInstance();
@@ -100,7 +101,7 @@ bool FriendManager::IsStartSceneOK() {
 
 void FriendManager::LoadIcon(const StdFriend::FriendData& data) {
   Assets().StartLoadAsset_CharaIcon(this, data._captain_chara_id, data._pose, data._costume,
-                                    ICON_CTRL_KEY);
+                                    ASSET_CTRL_KEY);
 }
 
 void FriendManager::LoadListIcons() {
@@ -115,9 +116,10 @@ void FriendManager::LoadRentalIcon(int32_t which) {
   if (type == kRewardChara) {
     const StdChara::CharaPoseCostume look = StdChara::SplitPackedId(id);
     Assets().StartLoadAsset_CharaIcon(this, look._charaId, look._pose, look._costume,
-                                      ICON_CTRL_KEY);
-  } else if (type == kRewardItem) {
-    Assets().StartLoadAsset_Item(this, id, ICON_CTRL_KEY);
+                                      ASSET_CTRL_KEY);
+  } else {
+    // The panel shows every reward but a heroine as an item: its picture is loaded for it.
+    Assets().StartLoadAsset_Item(this, Resource::GetImageId_fromItemId(id), ASSET_CTRL_KEY);
   }
 }
 
@@ -129,7 +131,10 @@ void FriendManager::InitScene_Step2() {
 }
 
 bool FriendManager::IsStartSceneOK_Step2() {
-  return !NaviChara::IsLoadingSerifData() && Assets().IsEndLoadAsset(ASSET_CTRL_KEY);
+  // A picture the server lacks ends its load empty, so the wait always ends.
+  return !NaviChara::IsLoadingSerifData() &&
+         !GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon() &&
+         Assets().IsEndLoadAsset(ASSET_CTRL_KEY);
 }
 
 void FriendManager::StartScene_Step2() {
@@ -377,7 +382,6 @@ void FriendManager::DestoryScene() {
     BackButtonInterfaceClass::RemoveInterfaceClass(_backButtonInterfaceOver);
   _backButtonInterfaceOver.reset();
   Assets().ReleaseAsset(ASSET_CTRL_KEY);
-  Assets().ReleaseAsset(ICON_CTRL_KEY);
   NaviChara::ReleaseAssetSerifData();
   CommonManager::DestoryScene();
 }

@@ -34,10 +34,6 @@ class FriendManager : public CommonManager {
   static constexpr const char* SCENE_NAME = "friend";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Friend/FriendManager";
   static constexpr const char* ASSET_CTRL_KEY = "FriendManager";
-  // The icons load under a key of their own that neither the start nor an action waits for:
-  // the loader retries a missing file behind its retry panel, and a missing icon should show
-  // the stand-by picture instead of holding the scene (with the back key off, in an action).
-  static constexpr const char* ICON_CTRL_KEY = "FriendManagerIcon";
   static constexpr const char* FONT_NAME = "FOT-NEWRODINPRON-DB";
   static constexpr int32_t NAVI_PLACE = 105;
   static constexpr const char* RENTAL_POINT_ITEM = "13";

@@ -1,16 +1,19 @@
 #include "social/screens/settings/MenuWindowSetting.h"
 
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "display/sound/VolumeSettingDialog.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "social_data/posting/PostingMenuDlg.h"
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/SettingPushInfo.h"
 #include "social/screens/settings/SettingsWindowHooks.h"
+#include "social_data/posting/PostingMenuDlg.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/lightmode/LightSettingManager.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -96,10 +99,10 @@ void MenuWindowSetting::Init() {
     button->SetActionFunction(std::move(action));
   };
   bind(_btnTeamName, [self] {
-    if (self) self->OpenDialog(self->_teamNameChangeDialog);
+    if (self) self->OpenDialog(&MenuWindowSetting::_teamNameChangeDialog);
   });
   bind(_btnOwnerName, [self] {
-    if (self) self->OpenDialog(self->_ownerNameChangeDialog);
+    if (self) self->OpenDialog(&MenuWindowSetting::_ownerNameChangeDialog);
   });
   bind(_btnTakeOver, [self] {
     if (self) self->OpenTakeOver();
@@ -108,7 +111,7 @@ void MenuWindowSetting::Init() {
     if (self) self->OpenPushInfo();
   });
   bind(_btnVolume, [self] {
-    if (self) self->OpenDialog(self->_volumeSettingDialog);
+    if (self) self->OpenDialog(&MenuWindowSetting::_volumeSettingDialog);
   });
   bind(_btnLightWeight, [self] {
     if (self) self->OpenLightSetting();
@@ -131,19 +134,47 @@ void MenuWindowSetting::Init() {
 }
 
 template <class Dialog>
-void MenuWindowSetting::OpenDialog(std::unique_ptr<Dialog>& held) {
-  if (!held) {
-    held = Dialog::Create();
-    engine::SceneObject* obj = held ? DialogObject(*held) : nullptr;
-    if (!obj) return;
-    Adopt(obj);
+void MenuWindowSetting::OpenDialog(std::unique_ptr<Dialog> MenuWindowSetting::*held) {
+  if (_dialog_loading) return;
+  if (Dialog* dialog = (this->*held).get()) {
+    ShowDialog(*dialog);
+    return;
   }
-  held->Setup();
-  held->SetActive(true);
-  const BackButtonAction close = DialogClose(held.get());
+  const auto game = GameLib::GameMgr::GetInstance();
+  engine::Component* runner = game ? game->GetSystemScenebehaviour() : nullptr;
+  if (!runner) runner = this;
+  _dialog_loading = true;
+  runner->StartRoutine(MakeAndOpenDialog<Dialog>(engine::ObjRef<MenuWindowSetting>(this), held));
+}
+
+template <class Dialog>
+engine::Routine MenuWindowSetting::MakeAndOpenDialog(
+    engine::ObjRef<MenuWindowSetting> self, std::unique_ptr<Dialog> MenuWindowSetting::*held) {
+  for (const char* sheet : Dialog::USE_DELAY_SPRITE_PATH_ARY) DelaySprite::RequestLoadImg(sheet);
+  while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
+  if (!self) co_return;
+  self->_dialog_loading = false;
+  std::unique_ptr<Dialog>& slot = self.get()->*held;
+  if (!slot) {
+    slot = Dialog::Create();
+    engine::SceneObject* obj = slot ? DialogObject(*slot) : nullptr;
+    if (!obj) {
+      slot.reset();
+      co_return;
+    }
+    self->Adopt(obj);
+  }
+  self->ShowDialog(*slot);
+}
+
+template <class Dialog>
+void MenuWindowSetting::ShowDialog(Dialog& dialog) {
+  dialog.Setup();
+  dialog.SetActive(true);
+  const BackButtonAction close = DialogClose(&dialog);
   BackButtonInterfaceClass::RegisterBackButtonFunc(close);
-  if (auto* button = Common::GetFindGameObjComponent_formPath<ButtonAction2>(DialogObject(*held),
-                                                                            kDialogClosePath)) {
+  if (auto* button = Common::GetFindGameObjComponent_formPath<ButtonAction2>(DialogObject(dialog),
+                                                                             kDialogClosePath)) {
     button->SetActionFunction([close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
   }
 }

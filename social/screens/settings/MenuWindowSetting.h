@@ -53,9 +53,16 @@ class MenuWindowSetting : public MenuWindowBase {
   void Adopt(engine::SceneObject* obj) const;
   // Adopts a window made here and places it in front of the buttons.
   void PlaceInFront(engine::SceneObject* obj) const;
-  // A dialog of the window: made once, a child of the window on its layer, then shown.
+  // A dialog of the window: made once, after its picture sheets have loaded, as a child of
+  // the window on its layer, then shown. The loading wait runs on the game manager's
+  // persistent behaviour; a press while one runs is dropped.
   template <class Dialog>
-  void OpenDialog(std::unique_ptr<Dialog>& held);
+  void OpenDialog(std::unique_ptr<Dialog> MenuWindowSetting::*held);
+  template <class Dialog>
+  static engine::Routine MakeAndOpenDialog(engine::ObjRef<MenuWindowSetting> self,
+                                           std::unique_ptr<Dialog> MenuWindowSetting::*held);
+  template <class Dialog>
+  void ShowDialog(Dialog& dialog);
   void OpenTakeOver();
   void OpenPushInfo();
   void OpenLightSetting();
@@ -63,6 +70,7 @@ class MenuWindowSetting : public MenuWindowBase {
   std::unique_ptr<OwnerNameChangeDialog> _ownerNameChangeDialog;
   std::unique_ptr<TeamNameChangeDialog> _teamNameChangeDialog;
   std::unique_ptr<VolumeSettingDialog> _volumeSettingDialog;
+  bool _dialog_loading = false;
 };
 
 // The caution scene's push consent, opened without a parent.

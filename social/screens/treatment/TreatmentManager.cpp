@@ -379,6 +379,9 @@ engine::Routine TreatmentManager::ResultTreatmentFriend(Dict response) {
   _treatment_injury_friend_list = std::make_shared<TreatmentInjuryFriendList>(
       answer->injury_friend_response, answer->use_act_ver_response);
   StartFriendIcons();
+  // The new rows are built once their icons are held; one the server lacks ends empty.
+  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY))
+    co_await engine::NextFrame{};
   FillFriend();
   SetTabsNum();
   if (!CloseTreatDialog(_dialog_friend_obj.get(), answer->IsHealed())) co_return;
@@ -405,6 +408,7 @@ engine::Routine TreatmentManager::PlayResult(engine::SceneObject* effect) {
     while (_effect_anim_controller && _effect_anim_controller->normalizedTime() < kEffectLoops)
       co_await engine::NextFrame{};
   } else {
+    engine::LogError("TreatmentManager: the result effect has no animation");
     co_await engine::WaitSeconds{kEffectFallbackSeconds};
   }
   if (shown) shown->SetActive(false);

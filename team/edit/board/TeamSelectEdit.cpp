@@ -60,9 +60,11 @@ void TeamSelectEdit::PlaceStarter(int32_t slot) {
   TeamCharaUnit* unit = GetStarter(slot);
   engine::SceneObject* root = _formationPosRoot.get();
   if (!unit || !root || !_formationData) return;
+  // The master's places are the board's own: they follow the layout's place and scale of it.
   const engine::Vec2 point = _formationData->_pos_ary[static_cast<size_t>(slot)];
-  unit->gameObject()->SetWorldPosition(root->position() +
-                                       engine::Vec3{point.x, point.y, kUnitDepth});
+  engine::Vec3 at = root->TransformPoint(engine::Vec3{point.x, point.y, 0.0f});
+  at.z += kUnitDepth;
+  unit->gameObject()->SetWorldPosition(at);
 }
 
 void TeamSelectEdit::SetupDeckData(const Deck2::DeckData& deck) {

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/detail/hub/HubNavi.h"
-#include "display/widget/RarityEmblem.h"
-#include "chara/detail/CharaDetailComponents.h"
-#include "navi/CharaNaviComponents.h"
-#include "navi/line/SerifDataManager.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "display/widget/RarityEmblem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "navi/CharaNaviComponents.h"
+#include "navi/line/SerifDataManager.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "tests/support/Harness.h"
 #include "ui/control/ButtonAction.h"
@@ -188,8 +188,8 @@ TEST(HubNavi, TabsBorrowTheNavigatorAndTheStatusPageTakesHerBack) {
   engine::SceneObject* own_place = root->Find("naviCharaParent");
   // A tab with its own place and one without.
   engine::SceneObject* with_place = engine::CreateObject("with_place");
-  engine::SceneObject* place = engine::CreateObject("naviCharaParent",
-                                                    engine::CreateObject("Window", with_place));
+  engine::SceneObject* place =
+      engine::CreateObject("naviCharaParent", engine::CreateObject("Window", with_place));
   engine::SceneObject* without_place = engine::CreateObject("without_place");
   for (const auto& [name, obj] : {std::pair{"skill", with_place}, {"present", without_place}}) {
     Chara::RegisterCharaDetailTab(name, [obj](const Chara::CharaDetailTabContext& ctx) {
@@ -283,8 +283,7 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
       {"none", {}, 0, {0, 0}},
       {"one", {navitest::Line(1, 3001, 5, "a", "", "3001/1")}, 1, {0, 0}},
       {"mixed",
-       {navitest::Line(1, 3001, 5, "voiced", "", "3001/1"),
-        navitest::Line(2, 3001, 5, "silent"),
+       {navitest::Line(1, 3001, 5, "voiced", "", "3001/1"), navitest::Line(2, 3001, 5, "silent"),
         navitest::Line(3, 3001, 101, "home", "", "3001/2"),
         navitest::Line(4, 3001, 99, "last place", "", "3001/3"),
         navitest::Line(5, 3001, 7, "trust too high", "3,4", "3001/4"),
@@ -310,8 +309,8 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
   h.ClearErrors();
 }
 
-// A card changed on another tab (a present lifted her rarity and level) shows as it now stands when the
-// hub switches back to the status page.
+// A card changed on another tab (a present lifted her rarity and level) shows as it now stands when
+// the hub switches back to the status page.
 TEST(HubStatus, SwitchingBackToTheStatusPageShowsTheCardAsItNowStands) {
   testsupport::Harness h;
   RegisterCharaNaviComponents();

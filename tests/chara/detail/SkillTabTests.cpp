@@ -452,7 +452,9 @@ TEST_F(SkillRequests, ARefusedSaleClosesTheDialogAndShowsTheServersMessage) {
   sale->ExeBuy();
   ASSERT_TRUE(StepUntil([&] { return !sale->IsLoading(); }));
   h.Step(2);
-  EXPECT_FALSE(sale->IsActive());
+  EXPECT_TRUE(sale->IsActive()) << "the dialog stays while its effect plays";
+  EXPECT_TRUE(sale->gameObject()->Find("Dialog/effect")->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return !sale->IsActive(); })) << "the effect's end closes it";
   EXPECT_FALSE(tab->GetError()->gameObject()->activeSelf());
 }
 

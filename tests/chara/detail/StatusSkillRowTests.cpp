@@ -9,8 +9,6 @@
 
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/status/StatusSkillRows.h"
-#include "navi/CharaNaviComponents.h"
-#include "navi/status/StatusSkillRowHooks.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaSkillData.h"
 #include "data/skill/SkillData.h"
@@ -18,6 +16,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "navi/CharaNaviComponents.h"
+#include "navi/status/StatusSkillRowHooks.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/ui/UITestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTraining.h"
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
+#include "chara/detail/training/ConfirmCharaTraining.h"
 #include "chara/detail/training/ConfirmCharaTrainingBuy.h"
 #include "chara/detail/training/ConfirmCharaTrainingResult.h"
 #include "core/game/GameMgr.h"
@@ -17,6 +18,10 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/user/UserData.h"
 #include "data/user/UserDataManager.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SortingLayers.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -24,11 +29,14 @@
 #include "tests/support/Harness.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace {
 
 using Chara::CharaTraining;
 using Chara::CharaTrainingMenuUnit;
+using Chara::ConfirmCharaTraining;
 using Chara::ConfirmCharaTrainingResult;
 using GameLib::TrainingData::TrainingMenuParam;
 using GameLib::TrainingData::TrainingUserData;
@@ -140,7 +148,7 @@ TEST_F(TrainingScreens, AnEmptyHoldingShowsTheEmptyMarkAndTheLimit) {
   CharaTraining* tab = MakeTab();
   tab->OnItemUseCallback();
   EXPECT_TRUE(tab->gameObject()->Find("empty")->activeSelf());
-  EXPECT_FALSE(tab->gameObject()->Find("list")->activeSelf());
+  EXPECT_FALSE(tab->gameObject()->Find("Scroll View/anchor/List")->activeSelf());
   EXPECT_EQ(tab->gameObject()->Find("count/num")->GetComponent<engine::TextLabel>()->text(), "0");
   EXPECT_EQ(tab->gameObject()->Find("count/max")->GetComponent<engine::TextLabel>()->text(), "/20");
   EXPECT_FALSE(
@@ -163,6 +171,66 @@ TEST_F(TrainingScreens, TheSaleDialogReusesItsRowsAndListsTheIdsInOrder) {
   int shown = 0;
   for (const auto& row : buy->GetRows()) shown += row->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 2);
+}
+
+// More menus than the window holds: the tab scrolls through its seven pooled rows, and the sale
+// dialog lists every chosen menu on its own scrolling list with a bar, above the total.
+TEST_F(TrainingScreens, ALongHoldingScrollsInTheTabAndInTheSale) {
+  Hold(12, 0);
+  CharaTraining* tab = MakeTab();
+  tab->OnItemUseCallback();
+  ScrollControlList* list = tab->GetList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetParent()->children().size(), 7u) << "the pool, not the menu count";
+  ASSERT_EQ(tab->GetRows().size(), 7u);
+  const Chara::Training::MenuList shown = tab->GetShownList();
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_EQ(tab->GetRows().front()->GetMenuData(), shown.front());
+  list->SetPosY_fromRate(1.0f, true, true);
+  h.Step(2);
+  EXPECT_EQ(tab->GetRows().back()->GetMenuData(), shown.back()) << "scrolled to the end";
+
+  Chara::ConfirmCharaTrainingBuy* buy = tab->GetConfirmBuy();
+  ASSERT_NE(buy, nullptr);
+  buy->Open(shown);
+  h.Step(2);
+  ScrollControlList* sale = buy->GetScrollList();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->GetNum(), 12);
+  for (const auto& row : buy->GetRows())
+    EXPECT_EQ(row->gameObject()->parent(), sale->GetParent()) << "each row is an entry of the list";
+  ASSERT_NE(sale->GetBar(), nullptr);
+  EXPECT_TRUE(sale->GetBar()->gameObject()->activeInHierarchy()) << "twelve rows need the bar";
+}
+
+// The chosen menus' icons draw with the confirmation, above its panel, as the screen's camera
+// shows the raised window.
+TEST_F(TrainingScreens, TheConfirmationsMenuIconsDrawAboveItsPanel) {
+  engine::SceneObject* eye = engine::CreateObject("Main Camera");
+  eye->SetLocalPosition({0, 0, -10});
+  eye->AddComponent<engine::Camera>()->SetCullingMask(
+      engine::Layers::GetMask({"Default", "Confirm", "Dialog"}));
+  Hold(2, 0);
+  CharaTraining* tab = MakeTab();
+  tab->OnItemUseCallback();
+  ConfirmCharaTraining* confirm = tab->GetConfirmTraining();
+  ASSERT_NE(confirm, nullptr);
+  confirm->Open(101, tab->GetShownList());
+  h.Step(2);
+  auto* panel = confirm->gameObject()->Find("Dialog")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* icons = confirm->gameObject()->Find("Dialog/icons");
+  ASSERT_NE(icons, nullptr);
+  ASSERT_EQ(icons->children().size(), 2u);
+  engine::SortingLayers layers;
+  for (engine::Drawable* d : icons->GetComponentsInChildren<engine::Drawable>(false)) {
+    SCOPED_TRACE(d->gameObject()->Path());
+    EXPECT_EQ(d->gameObject()->layer(), panel->gameObject()->layer());
+    const auto rank = [&layers](const engine::Drawable& x) {
+      return std::pair(layers.Order(x.sortingLayerName()), x.sortingOrder());
+    };
+    EXPECT_GT(rank(*d), rank(*panel));
+  }
 }
 
 class TrainingResult : public TrainingScreens {

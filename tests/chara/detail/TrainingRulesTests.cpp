@@ -83,6 +83,17 @@ TEST(TrainingRules, ThePreviewAddsAllMenusAndStopsAtTheCap) {
   EXPECT_EQ(preview.games_gain, 2);
 }
 
+// A value the server sent above its cap is the card's value: the preview shows no fall to the cap.
+TEST(TrainingRules, ThePreviewNeverLowersAValueAlreadyPastItsCap) {
+  StdChara::CharaDataEx card = Card();
+  card._base_param[0] = 130;
+  const Preview preview = PreviewTraining(card, {Menu(1, {{0, 6}}, 0)});
+  EXPECT_EQ(preview.params[0].before, 140) << "with its training bonus of 10";
+  EXPECT_EQ(preview.params[0].after, 140);
+  EXPECT_FALSE(preview.params[0].Changes());
+  EXPECT_TRUE(preview.params[0].at_max);
+}
+
 TEST(TrainingRules, TheCampaignIsTodaysFirstTrainingElseTheBigSuccessOne) {
   TimeManager::SetBaseTime("2024-05-01 10:00:00");
   auto row = [](int32_t id, CampaignDataM::CAMPAIGN_TYPE type) {

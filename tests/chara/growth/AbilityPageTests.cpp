@@ -83,16 +83,19 @@ class AbilityPage : public roadtest::RoadTest {
     // Costume 0202 is one the card does not own.
     Dict unowned = charatest::CostumeRow(3001, 2, 2, 5, 603);
     unowned.Set("name", "Gala");
-    ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 0, 0, 0, 601),
-                                                       charatest::CostumeRow(3001, 1, 1, 5, 602),
-                                                       unowned}))
-                    .ok());
+    ASSERT_TRUE(
+        CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 0, 0, 0, 601),
+                                               charatest::CostumeRow(3001, 1, 1, 5, 602), unowned}))
+            .ok());
     Dict param_up{{"skill_id", 801},    {"skill_category", 3}, {"param_shoot", 5},
                   {"param_dribble", 0}, {"param_pass", 0},     {"param_technic", 0},
                   {"skill_lv", 1},      {"skill_type", 1},     {"skill_name", "Shoot Up"}};
+    Dict kick = Named(charatest::ActiveSkillRow(601, 2, 1230), "Power Kick");
+    kick.Set("skill_text", "A low drive.");
+    kick.Set("stamina_cost", 12);
+    param_up.Set("skill_text", "Shots +5.");
     ASSERT_TRUE(SkillTable::SetSkillData(
-                    Table({Named(charatest::ActiveSkillRow(601, 2, 1230), "Power Kick"),
-                           Named(charatest::ActiveSkillRow(602, 2, 1000), "Swift Pass"),
+                    Table({kick, Named(charatest::ActiveSkillRow(602, 2, 1000), "Swift Pass"),
                            Named(charatest::ActiveSkillRow(603, 2, 1000), "Long Shot"), param_up}))
                     .ok());
     auto card = std::make_shared<StdChara::CharaDataEx>();
@@ -113,8 +116,8 @@ class AbilityPage : public roadtest::RoadTest {
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "item_picture");
     GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
         GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
-        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(0)),
-                             {sprite}),
+        GameLib::AssetBundle(
+            GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(0)), {sprite}),
         "AbilityPageTests");
 
     root = engine::CreateObject("Hub");
@@ -157,8 +160,8 @@ class AbilityPage : public roadtest::RoadTest {
   // The picture a shown renderer draws, by its sheet frame name.
   std::string IconName(const std::string& path) const {
     engine::SceneObject* obj = page->Find(path);
-    auto* icon = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>()
-                                                 : nullptr;
+    auto* icon =
+        obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
     return icon && icon->sprite() ? icon->sprite()->name() : std::string("<none>");
   }
   static int Targets() {
@@ -182,21 +185,23 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   h.Step();
   EXPECT_FALSE(Shown("Window/equipped"));
   // The default costume lends its skill: 100 x 1.23 trust; the card owns it.
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/need"), "Trust 123");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_description"), "A low drive.(cost: 12)");
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row0/grp_lock"));
   EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_equip"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row1"));
   // A shot skill's icon; the parameter-up offer's item has no picture of its own.
   EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "icon_0000701");
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
   EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "99999999");
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/condition"), "Req. Games 5/10, Goals 4/3");
-  EXPECT_TRUE(Shown("Window/Scroll View/List/row0/lock"));
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Shoot Up");
+  // A parameter-up offer short of its play records: its text, no lock, the greyed button.
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_description"), "Shots +5.");
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row0/grp_lock"));
+  EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_cant_equip"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row0/btn_equip"));
   {
-    // From the left: the icon, the condition, the trust needed, the lock, the button; none
-    // runs into the next.
+    // From the left: the icon, the name and description, the button; none runs into the next.
     engine::SceneObject* row = page->Find("Window/Scroll View/List/row0");
     const auto text = [row](const char* path) {
       return row->Find(path)->GetComponent<engine::TextLabel>()->bounds();
@@ -204,11 +209,12 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
     const auto plate = [row](const char* path) {
       return row->Find(path)->GetComponent<engine::SpriteRenderer>()->bounds();
     };
-    EXPECT_GE(text("condition").min().x, plate("_icon").max().x) << "the condition runs under the icon";
-    EXPECT_GE(text("name").min().x, plate("_icon").max().x) << "the name runs under the icon";
-    EXPECT_LE(text("condition").max().x, text("need").min().x) << "the condition runs into the trust";
-    EXPECT_LE(text("need").max().x, text("lock").min().x) << "the trust runs into the lock";
-    EXPECT_LE(text("lock").max().x, plate("btn_cant_equip").min().x) << "the lock runs under the button";
+    EXPECT_GE(text("_dyText_description").min().x, plate("_icon").max().x)
+        << "the description runs under the icon";
+    EXPECT_GE(text("_dyText_name").min().x, plate("_icon").max().x)
+        << "the name runs under the icon";
+    EXPECT_LE(text("_dyText_description").max().x, plate("btn_cant_equip").min().x)
+        << "the description runs under the button";
   }
   testsupport::Screenshot shot(h.engine());
   h.Step();
@@ -256,7 +262,7 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_EQ(portrait->GetCostume(), 1);
   h.Step();
   EXPECT_NE(shot.Save("ability_equip_result"), "");
-  EXPECT_EQ(Text("Window/equipped/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/equipped/_dyText_name"), "Power Kick");
   EXPECT_TRUE(Shown("Window/empty")) << "the only offer is now the equipped one";
   const auto calls = server.Calls(kEquip);
   ASSERT_EQ(calls.size(), 1u);
@@ -344,52 +350,52 @@ TEST_F(AbilityPage, TheToggleAddsUnownedCostumesAndEachTabKeepsItsSort) {
   EXPECT_FALSE(Shown("Window/tab_active/btn"));
   EXPECT_TRUE(Shown("Window/tab_param_up/btn"));
   EXPECT_FALSE(Shown("Window/btn_notHave/_check"));
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
   EXPECT_FALSE(Shown("Window/Scroll View/List/row1"));
 
   ASSERT_TRUE(Tap("Window/btn_notHave"));
   EXPECT_TRUE(Shown("Window/btn_notHave/_check"));
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
-  EXPECT_EQ(Text("Window/Scroll View/List/row1/name"), "Long Shot");
-  EXPECT_EQ(Text("Window/Scroll View/List/row1/condition"), "Outfit: Gala");
-  EXPECT_TRUE(Shown("Window/Scroll View/List/row1/lock"));
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row1/_dyText_name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row1/grp_lock/textDetail"), "Outfit: Gala");
+  EXPECT_TRUE(Shown("Window/Scroll View/List/row1/grp_lock"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row1/btn_equip"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row1/btn_cant_equip"));
 
   // Costumes by number, the other way round (the rows made before go at the frame's end).
   sort_filter.DecideAction({7002}, {}, "");
   h.Step();
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Long Shot");
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
   EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
   EXPECT_FALSE(Shown("Window/empty")) << "only the active tab says it lacks costumes";
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Shoot Up");
   ASSERT_TRUE(Tap("Window/tab_active/btn"));
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
 
   sort_filter.DecideAction({7002}, {}, "");
   ASSERT_TRUE(Tap("Window/btn_notHave"));
   EXPECT_EQ(sort_filter.GetMainSortType(), 7002) << "a refill keeps the decision";
   ASSERT_TRUE(Tap("Window/btn_notHave"));
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Long Shot");
   tab->Close();
   tab->Open();
   h.Step();
   EXPECT_EQ(sort_filter.GetMainSortType(), 7001);
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Power Kick");
   EXPECT_TRUE(Shown("Window/btn_notHave/_check")) << "the toggle stays as the user left it";
 }
 
 // Without another released costume there is nothing to borrow: the page opens on the
 // parameter-up offers with the active tab hidden.
 TEST_F(AbilityPage, NothingToBorrowOpensOnTheParameterUpOffers) {
-  ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 1, 1, 5, 602)}))
-                  .ok());
+  ASSERT_TRUE(
+      CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 1, 1, 5, 602)})).ok());
   tab->Setup(101, std::string("0101"));
   tab->Open();
   EXPECT_FALSE(Shown("Window/tab_active"));
   EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
-  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/_dyText_name"), "Shoot Up");
 }
 
 // Twelve offers pass through the page's eight pooled rows: at the top the rows hold the first
@@ -397,10 +403,11 @@ TEST_F(AbilityPage, NothingToBorrowOpensOnTheParameterUpOffers) {
 TEST_F(AbilityPage, ManyOffersScrollThroughEightRows) {
   std::string rows;
   for (int i = 1; i <= 12; ++i)
-    rows += (i > 1 ? "," : "") + std::string(R"(")") + std::to_string(i) +
-            R"(":{"ability_id":)" + std::to_string(i) +
+    rows += (i > 1 ? "," : "") + std::string(R"(")") + std::to_string(i) + R"(":{"ability_id":)" +
+            std::to_string(i) +
             R"(,"target_type":0,"target_id":0,"skill_id":801,"skill_category":3,)"
-            R"("need_favor_num":)" + std::to_string(i * 10) + R"(,"condition_list":""})";
+            R"("need_favor_num":)" +
+            std::to_string(i * 10) + R"(,"condition_list":""})";
   WriteMaster("ability_data_m", "{" + rows + "}");
   Chara::CharaDetailTabContext context;
   context.root = engine::CreateObject("Many");
@@ -412,26 +419,24 @@ TEST_F(AbilityPage, ManyOffersScrollThroughEightRows) {
   h.Step();
   engine::SceneObject* list = context.root->Find("AbilityParent/Window/Scroll View/List");
   ASSERT_NE(list, nullptr);
-  // The record bound to entry `index`, when one is.
-  const auto need_of = [list](int index) -> std::string {
+  // Whether a shown record is bound to entry `index`.
+  const auto bound = [list](int index) {
     for (engine::SceneObject* row : list->children()) {
       const auto* pooled = row->GetComponent<ScrollControlListObject>();
-      if (!pooled || !row->activeSelf() || pooled->index() != index) continue;
-      auto* label = row->Find("need")->GetComponent<engine::TextLabel>();
-      return label->text();
+      if (pooled && row->activeSelf() && pooled->index() == index) return true;
     }
-    return "<none>";
+    return false;
   };
   int records = 0;
   for (engine::SceneObject* row : list->children())
     if (row->GetComponent<Chara::Appearance::Ability::AbilityRecord>()) ++records;
   EXPECT_EQ(records, 8);
-  EXPECT_EQ(need_of(0), "Trust 10");
-  EXPECT_EQ(need_of(11), "<none>");
+  EXPECT_TRUE(bound(0));
+  EXPECT_FALSE(bound(11));
   list->GetComponent<ScrollControlList>()->SetPosY_fromRate(1.0f, true, true);
   h.Step();
-  EXPECT_EQ(need_of(11), "Trust 120");
-  EXPECT_EQ(need_of(0), "<none>");
+  EXPECT_TRUE(bound(11));
+  EXPECT_FALSE(bound(0));
 }
 
 // Every active skill type has its icon and its large picture in the shipped sheet, and the

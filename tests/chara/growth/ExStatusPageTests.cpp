@@ -113,8 +113,8 @@ class ExStatusPage : public growthtest::GrowthRoadTest {
   // The picture a shown renderer draws, by its sheet frame name.
   std::string IconName(const std::string& path) const {
     engine::SceneObject* obj = page->gameObject()->Find(path);
-    auto* icon = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>()
-                                                 : nullptr;
+    auto* icon =
+        obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
     return icon && icon->sprite() ? icon->sprite()->name() : std::string("<none>");
   }
   static int BackTargets() {
@@ -162,8 +162,13 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   ASSERT_TRUE(Tap("Window/rows/row3/btn_up"));
   ASSERT_TRUE(Shown("StatusUpDialog"));
   EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv3");
+  // Each button that cannot be used leaves its greyed stand-in in its place.
   EXPECT_FALSE(Shown("StatusUpDialog/window/btn_minus"));
+  EXPECT_TRUE(Shown("StatusUpDialog/window/btn_minus_cant"));
+  EXPECT_FALSE(Shown("StatusUpDialog/window/btn_plus_cant"));
+  EXPECT_FALSE(Shown("StatusUpDialog/window/btn_decision_cant"));
   ASSERT_TRUE(Tap("StatusUpDialog/window/btn_plus"));
+  EXPECT_FALSE(Shown("StatusUpDialog/window/btn_minus_cant"));
   EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv4");
   EXPECT_EQ(Text("StatusUpDialog/window/param_after"), "+20");
   EXPECT_EQ(Text("StatusUpDialog/window/point_after"), "3");
@@ -216,6 +221,7 @@ TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
   ASSERT_TRUE(Tap("Window/btn_reset"));
   ASSERT_TRUE(Shown("ResetDialog"));
   EXPECT_EQ(Text("ResetDialog/window/use"), "40") << "four spent points";
+  EXPECT_FALSE(Shown("ResetDialog/window/btn_decision_cant")) << "the hearts pay for it";
   ASSERT_TRUE(Tap("ResetDialog/window/btn_decision"));
   ASSERT_TRUE(StepUntil([&] { return Shown("ResetResultDialog"); }));
   EXPECT_FALSE(Shown("ResetDialog"));
@@ -229,14 +235,23 @@ TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
 // The hub's footer bar covers the bottom of the screen: the reset button and its greyed
 // stand-in stand above it, where a player sees and taps them.
 TEST_F(ExStatusPage, TheResetOfferStandsAboveTheFooterBar) {
-  engine::SceneObject* footer = engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
+  engine::SceneObject* footer =
+      engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
   ASSERT_NE(footer, nullptr);
   const float bar_top =
       footer->Find("bar_black/bg")->GetComponent<engine::SpriteRenderer>()->bounds().max().y;
-  const float button =
-      page->gameObject()->Find("Window/btn_reset")->GetComponent<engine::SpriteRenderer>()->bounds().min().y;
-  const float greyed =
-      page->gameObject()->Find("Window/cant_reset")->GetComponent<engine::TextLabel>()->bounds().min().y;
+  const float button = page->gameObject()
+                           ->Find("Window/btn_reset")
+                           ->GetComponent<engine::SpriteRenderer>()
+                           ->bounds()
+                           .min()
+                           .y;
+  const float greyed = page->gameObject()
+                           ->Find("Window/cant_reset")
+                           ->GetComponent<engine::TextLabel>()
+                           ->bounds()
+                           .min()
+                           .y;
   EXPECT_GE(button, bar_top) << "the reset button runs under the footer bar";
   EXPECT_GE(greyed, bar_top) << "the greyed reset runs under the footer bar";
 }

@@ -11,6 +11,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
+#include "chara/growth/mixer/SkillMixerParts.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/ItemData.h"
@@ -345,6 +346,21 @@ TEST_F(SkillMixerScene, TheCompositionShowsTheOfferItsHeartsAllow) {
     EXPECT_EQ(Shown(dialog + "btn_mix_pay"), c.free_num <= 0 && !c.short_of_hearts);
     scene->Composition()->OffBase();
   }
+}
+
+// The paid-mix question carries colour tags: its label lays them out rather than showing them.
+TEST_F(SkillMixerScene, ThePaidMixQuestionShowsItsPriceInColour) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  engine::SceneObject* obj = scene->gameObject()->Find("DialogUseNHMix");
+  auto* dialog = obj ? obj->GetComponent<SkillMixerDialogUseNHMix>() : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  dialog->Setup(35);
+  engine::SceneObject* text_obj = obj->Find("window/text");
+  auto* label = text_obj ? text_obj->GetComponent<engine::TextLabel>() : nullptr;
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->richText());
+  EXPECT_NE(label->text().find("<color=#FFFF00>35</color>"), std::string::npos) << label->text();
 }
 
 // Short of hearts for a paid mix, the composition offers the shop instead, and its button

@@ -442,8 +442,9 @@ int OrderOf(engine::SceneObject* root, const std::string& path) {
 }
 
 TEST_F(ObjectIconTest, LayersWaitForAnInactiveIconAndRefuseUnknownSortingLayers) {
-  for (const char* part : {"back", "injury", "frame/7", "frame_chara/7/face120_back"})
-    root->Find(part)->AddComponent<engine::SpriteRenderer>();
+  for (const char* part : {"back", "injury", "frame/7", "frame_chara/7/face120_back",
+                           "event_point_up", "teambtl_pointUp"})
+    root->Find(part)->GetOrAddComponent<engine::SpriteRenderer>();
   icon->SetIcon(TYPE::ITEM, SIZE::SIZE_120, 12, 0, 0, FRAME::TOUCH);
   const int before = OrderOf(root, "icon");
   icon->SetLayer("Default", "top", 10);
@@ -458,6 +459,9 @@ TEST_F(ObjectIconTest, LayersWaitForAnInactiveIconAndRefuseUnknownSortingLayers)
   EXPECT_EQ(OrderOf(root, "injury"), 40);
   EXPECT_EQ(OrderOf(root, "rarity"), 40);
   EXPECT_EQ(OrderOf(root, "frame_chara/7/face120_back"), 19);
+  // Both badges sit over the picture, as the marks do.
+  for (const char* badge : {"event_point_up", "teambtl_pointUp"})
+    EXPECT_EQ(OrderOf(root, badge), 40) << badge;
   EXPECT_EQ(root->Find("icon")->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
             "front");
 }

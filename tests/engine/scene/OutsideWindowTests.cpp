@@ -1,11 +1,9 @@
-// The addresses that may leave the game, their recording while launching is off, and the web
-// view that shows a loaded page once per load.
+// The addresses that may leave the game and their recording while launching is off.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/io/Browser.h"
-#include "engine/io/WebViewObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
@@ -82,29 +80,6 @@ TEST_F(OutsideWindow, MailAddressesGoOutWithOnlyTheirAddressAndSubject) {
     ASSERT_EQ(engine::OpenedAddresses().size(), 1u) << c.url;
     EXPECT_EQ(engine::OpenedAddresses()[0], c.opened) << c.url;
   }
-}
-
-TEST_F(OutsideWindow, AWebViewShowsEachLoadedPageOnce) {
-  testsupport::Harness h;
-  auto* view = engine::CreateObject("WebViewObject")->AddComponent<engine::WebViewObject>();
-  view->LoadURL("https://example.com/early");
-  EXPECT_EQ(h.errors().size(), 1u) << "a load before Init is refused";
-  view->Init();
-  view->LoadURL("https://example.com/terms.html");
-  view->SetMargins(93, 90, 102, 162);
-  EXPECT_TRUE(engine::OpenedAddresses().empty()) << "nothing goes out while hidden";
-  view->SetVisibility(true);
-  view->SetVisibility(false);
-  view->SetVisibility(true);
-  ASSERT_EQ(engine::OpenedAddresses().size(), 1u);
-  EXPECT_EQ(engine::OpenedAddresses()[0], "https://example.com/terms.html");
-  EXPECT_EQ(view->margins().bottom, 162);
-
-  view->LoadURL("https://example.com/other.html");  // shown: goes out at once
-  view->LoadURL("file:///etc/passwd");
-  EXPECT_EQ(view->url(), "https://example.com/other.html") << "a refused address is not loaded";
-  EXPECT_EQ(view->pagesShown(), 2);
-  EXPECT_EQ(h.errors().size(), 2u);
 }
 
 }  // namespace

@@ -214,11 +214,11 @@ TEST_F(ResultEventTest, TheTableScrollsOntoTheValuesRowAndATapOrTheBackKeyCloses
   Start(panel->StartAnimCoroutine(250), &done);
   EXPECT_FLOAT_EQ(panel->GetTargetHeight(), 0.6f);
   // Four steps of 0.11, then the fifth lands on the row.
-  EXPECT_THAT(ScrollHeights(*panel), Pointwise(FloatNear(1e-4f), std::vector<float>{0.11f, 0.22f, 0.33f, 0.44f, 0.6f}));
+  EXPECT_THAT(ScrollHeights(*panel),
+              Pointwise(FloatNear(1e-4f), std::vector<float>{0.11f, 0.22f, 0.33f, 0.44f, 0.6f}));
   EXPECT_FLOAT_EQ(panel->GetViewHeight(), 0.6f);
   // The row in view stands on the line.
-  EXPECT_FLOAT_EQ(third->position().y,
-                  panel->gameObject()->Find("line")->position().y);
+  EXPECT_FLOAT_EQ(third->position().y, panel->gameObject()->Find("line")->position().y);
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_event_point_table").empty());
   EXPECT_FALSE(done);
@@ -383,9 +383,9 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
   ASSERT_TRUE(PassGrowth());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsRevealEnd(); }));
   engine::SceneObject* dialog = manager->gameObject()->Find("DialogRewardDetail");
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/items/2"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + RewardIconPath(3)));
   EXPECT_TRUE(dialog->activeSelf());
   EXPECT_EQ(TextAt(dialog, "item_name/texts/_dytext_type"), "Participation reward");
   EXPECT_TRUE(Shown(dialog, "large_icon"));
@@ -394,7 +394,7 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   EXPECT_FALSE(shot.Save("league_result_reward_detail").empty());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogRewardDetail/Close"));
   EXPECT_FALSE(dialog->activeSelf());
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/items/0"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + RewardIconPath(1)));
   EXPECT_EQ(TextAt(dialog, "item_name/texts/_dytext_type"), "Victory reward");
   h.PressBack();
   h.Step();

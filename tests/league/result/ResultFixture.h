@@ -50,6 +50,12 @@ inline std::string TextAt(engine::SceneObject* root, const std::string& path) {
 // The scene root as the layout's instance names it.
 inline constexpr const char* kRoot = "League2ResultManager(Clone)/";
 
+// The path of the reward step's icon in slot `slot` (1 to 9), from the scene root.
+inline std::string RewardIconPath(int slot) {
+  return "RewardConfirmSet/Scene/items/animation_root6/animation_item" + std::to_string(slot) +
+         "/reward_confirm_icon(Clone)";
+}
+
 inline constexpr const char* kResultPath = "/web/league2/get_league_result_data.php";
 inline constexpr const char* kEndPath = "/web/league2/exe_result_end_league_game.php";
 

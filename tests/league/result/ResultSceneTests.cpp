@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "data/item/ItemData.h"
@@ -63,13 +64,14 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   ASSERT_TRUE(h.StepUntil([&] { return Shows<SubWnd3>(); }));
   EXPECT_FALSE(growth->Find("Scene/injury_label")->activeSelf());
   EXPECT_TRUE(GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton());
-  engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
+  engine::SceneObject* root = manager->gameObject();
   // The rewards come out one after another.
-  EXPECT_FALSE(reward->Find("Scene/items/2")->activeSelf());
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
-  EXPECT_EQ(TextAt(reward, "Scene/items/0/_dytext_type"), "Victory reward");
-  EXPECT_EQ(TextAt(reward, "Scene/items/2/_dytext_type"), "Participation reward");
-  EXPECT_FALSE(reward->Find("Scene/items/3")->activeSelf());
+  EXPECT_FALSE(root->Find(RewardIconPath(3))->activeSelf());
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsRevealEnd(); }));
+  EXPECT_TRUE(root->Find(RewardIconPath(1) + "/reward_type/mark_reward_win")->activeSelf());
+  EXPECT_TRUE(root->Find(RewardIconPath(3) + "/reward_type/mark_reward_join")->activeSelf());
+  EXPECT_TRUE(root->Find(RewardIconPath(3))->activeSelf());
+  EXPECT_EQ(root->Find(RewardIconPath(4)), nullptr);
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_reward").empty());
 
@@ -160,13 +162,25 @@ TEST_F(ResultTest, TheOpeningTutorialLeavesForTreatmentAndReportsItself) {
     bool IsNowOpening() const override { return true; }
   };
   LeagueGame2::TutorialHooks::Install(std::make_shared<Opening>());
+  // Uninstalled however the test ends, so the tests after it run outside the tutorial.
+  const std::shared_ptr<void> uninstall(
+      nullptr, [](void*) { LeagueGame2::TutorialHooks::Install(nullptr); });
   ASSERT_TRUE(Open());
-  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
+  auto* step = manager->GetSubWnd<SubWnd3>();
+  manager->SetActiveSubWnd(step);
+  // The secretary's lines on the rewards come first, a tap each.
+  for (int frame = 0; frame < 20000 && !step->IsStartupEnd(); ++frame) {
+    engine::SceneObject* mask = manager->gameObject()->Find("SDChara/Mask");
+    if (mask && mask->activeInHierarchy() && frame % 30 == 0) {
+      ASSERT_TRUE(h.TapOn(std::string(kRoot) + "SDChara/Mask"));
+    }
+    h.Step();
+  }
+  ASSERT_TRUE(step->IsStartupEnd());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/btn_next"));
   EXPECT_EQ(Next(), "treatment");
   ASSERT_TRUE(StepUntil([&] { return !server.Calls(kEndPath).empty(); }));
   EXPECT_EQ(server.Calls(kEndPath).front().Field("is_tutorial"), "1");
-  LeagueGame2::TutorialHooks::Install(nullptr);
 }
 
 TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
@@ -195,6 +209,16 @@ TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
   EXPECT_TRUE(back->IsEnableBackButton());
   EXPECT_EQ(manager->GetSubWnd<SubWnd1>(), nullptr);
   EXPECT_FALSE(Main_League2Result::IsJumpAdv());
+  // The window comes in with its motion, whose end brings the way back and has a receiver.
+  engine::SceneObject* motion = manager->gameObject()->Find("SkipGameResult/motion");
+  const engine::SceneObject* way_back = motion->Find("btn_return_league");
+  auto* motion_anim = motion->GetComponent<engine::Animator>();
+  ASSERT_NE(motion_anim, nullptr);
+  EXPECT_NE(motion->GetComponent<SubWnd_GameSkip::DummyAnim>(), nullptr);
+  EXPECT_TRUE(motion_anim->isPlaying());
+  EXPECT_FALSE(way_back->activeSelf());
+  ASSERT_TRUE(h.StepUntil([&] { return way_back->activeSelf(); }));
+  EXPECT_GT(motion_anim->normalizedTime(), 0.9f);
   // Item 7 has no master row here: no name before the count.
   EXPECT_EQ(TextAt(manager->gameObject(),
                    "SkipGameResult/motion/animation_root3/reward/_dytext_owner_name"),

@@ -15,6 +15,7 @@
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
+#include "display/widget/NumericObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/components/Drawable.h"
 #include "engine/draw/components/SortingLayers.h"
@@ -46,8 +47,9 @@ std::string AnswerWith(const std::string& players, const std::string& etc,
   const auto swap = [&answer](const std::string& from, const std::string& to) {
     answer.replace(answer.find(from), from.size(), to);
   };
-  swap(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",\"b\":\"1001-102,3002,0,0,50,0,0,1,50,60,0\")",
-       players);
+  swap(
+      R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",\"b\":\"1001-102,3002,0,0,50,0,0,1,50,60,0\")",
+      players);
   swap(R"("rental_point_data")", friends + R"("rental_point_data")");
   return answer;
 }
@@ -61,11 +63,11 @@ class ResultStepDetail : public ResultTest {
     for (int32_t lv = 1; lv <= 60; ++lv)
       rows.Set(std::to_string(lv), Value(Dict{{"lv", lv}, {"exp", (lv - 1) * 100}}));
     ASSERT_TRUE(CharaMasters::SetCharaGrowData(rows).ok());
-    ASSERT_TRUE(GameLib::UserGrowTable::SetUserGrowData(
-                    Dict{{"1", Value(Dict{{"lv", 1}, {"exp", 0}})},
-                         {"2", Value(Dict{{"lv", 2}, {"exp", 100}})},
-                         {"3", Value(Dict{{"lv", 3}, {"exp", 300}})}})
-                    .ok());
+    ASSERT_TRUE(
+        GameLib::UserGrowTable::SetUserGrowData(Dict{{"1", Value(Dict{{"lv", 1}, {"exp", 0}})},
+                                                     {"2", Value(Dict{{"lv", 2}, {"exp", 100}})},
+                                                     {"3", Value(Dict{{"lv", 3}, {"exp", 300}})}})
+            .ok());
   }
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
@@ -74,13 +76,17 @@ class ResultStepDetail : public ResultTest {
   // The item master of the rewards: Gold (4) and Chocolate (7).
   static void LoadRewardItems() {
     const auto row = [](int32_t id, const char* name) {
-      return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
-                        {"item_name", Value(name)}, {"item_text", Value("")},
-                        {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
-                        {"sort_no", Value(id)}, {"image_id", Value(id)}});
+      return Value(Dict{{"item_id", Value(id)},
+                        {"item_category", Value(1)},
+                        {"item_name", Value(name)},
+                        {"item_text", Value("")},
+                        {"max_num", Value("99999")},
+                        {"effect", Value(0)},
+                        {"g_ball", Value(0)},
+                        {"sort_no", Value(id)},
+                        {"image_id", Value(id)}});
     };
-    ASSERT_TRUE(
-        ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+    ASSERT_TRUE(ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
   }
   engine::SceneObject* Growth() { return manager->gameObject()->Find("CharaConfirmSet"); }
   engine::SceneObject* Owner() { return manager->gameObject()->Find("Canvas_exp_gage"); }
@@ -89,11 +95,10 @@ class ResultStepDetail : public ResultTest {
 
 TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   // A capped at level 3 (200), B climbing from level 2 to 4, C a rental player left out.
-  server.Answer(kResultPath,
-                AnswerWith(R"(\"a\":\"1001-101,3001,0,0,3,0,1,0,150,380,0\",)"
-                           R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,150,380,1\",)"
-                           R"(\"c\":\"1001-103,3003,0,0,50,1,0,0,0,10,0\")",
-                           R"({\"before_exp\":50,\"after_exp\":150})", ""));
+  server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,3,0,1,0,150,380,0\",)"
+                                        R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,150,380,1\",)"
+                                        R"(\"c\":\"1001-103,3003,0,0,50,1,0,0,0,10,0\")",
+                                        R"({\"before_exp\":50,\"after_exp\":150})", ""));
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
   auto* growth = manager->GetSubWnd<SubWnd2>();
@@ -180,8 +185,8 @@ TEST_F(ResultStepDetail, ScorersShowTheirGoalsUntilATapThenTheExperienceSummaryS
     EXPECT_EQ(TextAt(Growth(), "Scene/exp/animation_root/_dytext_exp_devide"),
               "MVP +268EXP/Others +134EXP");
     // The summary goes with the gauges, before the owner's panel.
-    ASSERT_TRUE(PassGrowthPopUpsUntil(
-        [&] { return Shown(manager->gameObject(), "Canvas_exp_gage"); }));
+    ASSERT_TRUE(
+        PassGrowthPopUpsUntil([&] { return Shown(manager->gameObject(), "Canvas_exp_gage"); }));
     EXPECT_FALSE(Shown(Growth(), "Scene/exp"));
   }
 }
@@ -292,12 +297,14 @@ TEST_F(ResultStepDetail, OnlyAnOwnMvpGetsTheSpeechPopUp) {
     const char* players;
     bool pop_up;
   };
-  for (const Case& c : {
-           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,0,20,0\")", true},
-           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\")", false},
-           // The MVP is the borrowed player: no row, no pop-up.
-           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\",\"r\":\"2002-9,3003,0,0,50,1,1,0,0,20,0\")",
-                false}}) {
+  for (
+      const Case& c :
+      {Case{R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,0,20,0\")", true},
+       Case{R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\")", false},
+       // The MVP is the borrowed player: no row, no pop-up.
+       Case{
+           R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\",\"r\":\"2002-9,3003,0,0,50,1,1,0,0,20,0\")",
+           false}}) {
     SCOPED_TRACE(c.players);
     server.Answer(kResultPath, AnswerWith(c.players, R"({\"before_exp\":0,\"after_exp\":0})", ""));
     ASSERT_TRUE(Open());
@@ -357,17 +364,56 @@ TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffW
   }
 }
 
-TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoText) {
-  // Item 8 has no master row.
+TEST_F(ResultStepDetail, RewardIconsComeOutInTurnWithTheirKindAndCountAndAnUnknownItemToo) {
+  // Item 8 has no master row: it is shown like any other.
   ASSERT_NO_FATAL_FAILURE(LoadRewardItems());
   ASSERT_TRUE(Open());
-  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
-  engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
-  EXPECT_EQ(TextAt(reward, "Scene/items/0/_dytext_name"), "Gold x500");
-  EXPECT_EQ(TextAt(reward, "Scene/items/1/_dytext_name"), "");
-  EXPECT_EQ(TextAt(reward, "Scene/items/2/_dytext_name"), "Chocolate x1");
-  EXPECT_TRUE(Shown(reward, "Scene/items/0/Icon"));
+  auto* step = manager->GetSubWnd<SubWnd3>();
+  engine::SceneObject* root = manager->gameObject();
+  struct Icon {
+    const char* mark;
+    const char* count;
+    float by_x;
+  };
+  const Icon icons[] = {{"mark_reward_win", "500", -0.72f},
+                        {"mark_reward_win", "2", -0.24f},
+                        {"mark_reward_join", "1", -0.24f}};
+  // Built hidden at scene start, long before the step opens.
+  for (int slot = 1; slot <= 3; ++slot) {
+    ASSERT_NE(root->Find(RewardIconPath(slot)), nullptr) << slot;
+    EXPECT_FALSE(root->Find(RewardIconPath(slot))->activeSelf()) << slot;
+  }
+  manager->SetActiveSubWnd(step);
+  // Each comes out a tenth of a second after the one before, never ahead of it.
+  std::vector<int> shown_at(3, -1);
+  for (int frame = 0; frame < 600 && !step->IsRevealEnd(); ++frame) {
+    h.Step();
+    for (int i = 0; i < 3; ++i) {
+      const bool shown = root->Find(RewardIconPath(i + 1))->activeSelf();
+      if (shown && shown_at[i] < 0) shown_at[i] = frame;
+      if (i > 0 && shown) {
+        EXPECT_GE(shown_at[i - 1], 0) << "icon " << i + 1 << " came first";
+      }
+    }
+  }
+  ASSERT_TRUE(step->IsRevealEnd());
+  // Frames of 1/30 s: a tenth of a second is three frames, give or take the frame it began in.
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GE(shown_at[i] - shown_at[i - 1], 2) << i;
+    EXPECT_LE(shown_at[i] - shown_at[i - 1], 4) << i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    engine::SceneObject* icon = root->Find(RewardIconPath(i + 1));
+    EXPECT_TRUE(Shown(icon, std::string("reward_type/") + icons[i].mark));
+    EXPECT_TRUE(Shown(icon, "Icon"));
+    EXPECT_FALSE(Shown(icon, "item_empty"));
+    engine::SceneObject* number = icon->Find("number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<NumericObj>()->val(), icons[i].count);
+    EXPECT_FLOAT_EQ(number->Find("by")->localPosition().x, icons[i].by_x);
+    EXPECT_TRUE(Shown(number, "by"));
+  }
 }
 
 TEST_F(ResultStepDetail, EachRewardTheRentalFillPassesIsShownInTurn) {
@@ -427,8 +473,8 @@ TEST_F(ResultStepDetail, TheOwnerPanelFollowsTheFriendRecord) {
     engine::SceneObject* scene = Rental()->Find("Scene");
     EXPECT_EQ(Shown(scene, "_case_friend_rentaled"), c.friend_panel);
     EXPECT_EQ(Shown(scene, "_case_not_friend_rentaled"), !c.friend_panel);
-    const std::string card =
-        c.friend_panel ? "_case_friend_rentaled/friend_owner" : "_case_not_friend_rentaled/friend_owner";
+    const std::string card = c.friend_panel ? "_case_friend_rentaled/friend_owner"
+                                            : "_case_not_friend_rentaled/friend_owner";
     EXPECT_EQ(TextAt(scene, card + "/animation_root/_dytext_friend_name"), "Lender");
     if (!c.friend_panel) {
       const std::string buttons = card + "/animation_root/buttons/";
@@ -455,9 +501,10 @@ TEST_F(ResultStepDetail, AFriendRequestGoesToTheRentalOwnerOnceAndItsButtonGoesA
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     server.Answer(kFriendPath, c.answer);
-    server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\")",
-                                          R"({\"before_lv\":4,\"after_lv\":4})",
-                                          R"("friend_data": {"friend_num": 3, "friend_max": 30},)"));
+    server.Answer(kResultPath,
+                  AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\")",
+                             R"({\"before_lv\":4,\"after_lv\":4})",
+                             R"("friend_data": {"friend_num": 3, "friend_max": 30},)"));
     ASSERT_TRUE(Open());
     GameLib::GameMgr::GetInstance()->SetLeagueState(0);
     auto* rental = manager->GetSubWnd<SubWnd4>();

@@ -9,11 +9,14 @@
 
 #include "data/skill/SkillData.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "scout/draw/ScoutDrawComponents.h"
+#include "scout/draw/result/ScoutResultDetail.h"
 #include "scout/draw/result/ScoutResultSkill.h"
 #include "tests/ui/UITestSupport.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 
@@ -77,6 +80,25 @@ TEST_F(ScoutResultSkillTest, ASkillRowTogglesItsBrokenText) {
   EXPECT_FALSE(obj->Find("skill_text")->activeSelf());
   row->Init(*skill);
   EXPECT_FALSE(row->IsDetail()) << "a new skill starts closed";
+}
+
+// The detail's costume skill carries its rarity emblem, which takes a tap for the skill's detail.
+TEST_F(ScoutResultSkillTest, TheCostumeSkillShowsItsEmblemWithItsDetailTap) {
+  engine::SceneObject* obj =
+      engine::Instantiate("Prefabs/ScoutResult/ScoutResultNormalDetail", nullptr);
+  ASSERT_NE(obj, nullptr);
+  engine::SceneObject* row = obj->Find("new_cloth_skill_obj/new_cloth_skill");
+  ASSERT_NE(row, nullptr);
+  auto* disp = row->GetComponent<ScoutResult::NewClothSkillDisp>();
+  ASSERT_NE(disp, nullptr);
+  disp->SetData(Skill(1, "Dash", "Runs fast."));
+  EXPECT_EQ(Text(row, "name"), "Dash");
+  engine::SceneObject* emblem = row->Find("emblem");
+  ASSERT_NE(emblem, nullptr);
+  auto* icon = emblem->Find("type/skillIcon");
+  ASSERT_NE(icon, nullptr) << "the emblem draws the skill's picture";
+  EXPECT_NE(icon->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_NE(emblem->GetComponent<ButtonAction>(), nullptr) << "a tap opens the skill's detail";
 }
 
 }  // namespace

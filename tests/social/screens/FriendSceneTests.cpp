@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/user/UserData.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -18,7 +26,9 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonConfig.h"
 #include "home/HomeScenes.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/friend/FriendInviteHooks.h"
 #include "social/screens/friend/FriendManager.h"
@@ -53,9 +63,7 @@ class FriendScene : public socialscreentest::SocialSceneTest {
     StdFriend::ClearFriendData();
     SocialSceneTest::TearDown();
   }
-  void AnswerSample(const std::string& name) {
-    Serve("web/friend/" + name + ".php");
-  }
+  void AnswerSample(const std::string& name) { Serve("web/friend/" + name + ".php"); }
   // The sample answer of a request with the first value of each key replaced.
   void AnswerWith(const std::string& name,
                   std::initializer_list<std::pair<std::string, std::string>> values) {
@@ -71,25 +79,54 @@ class FriendScene : public socialscreentest::SocialSceneTest {
   }
   // The captains' icons of the sample answers and the rewards' item icon, held as loaded
   // (under a key of the test, so the scene's release keeps them), one colour per heroine.
-  static void HoldIcons() {
+  static void HoldIcons(std::initializer_list<int32_t> charas = {3001, 3002, 3003},
+                        bool item = true) {
     auto assets = GameLib::GameAssetMgr::GetInstance();
-    const auto sprite = [](engine::Color colour) {
-      auto texture = engine::Texture::Create(4, 4, colour, "icon");
-      return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "icon");
+    const auto sprite = [](engine::Color colour, const std::string& name = "icon") {
+      auto texture = engine::Texture::Create(4, 4, colour, name);
+      return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, name);
     };
     const engine::Color colours[] = {
         {0.9f, 0.6f, 0.7f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.9f, 0.6f, 1}};
-    for (int32_t chara = 3001; chara <= 3003; ++chara)
+    for (int32_t chara : charas)
       for (const auto& [pose, costume] : {std::pair{0, 0}, std::pair{1, 2}})
         assets->AddLoadedBundle(
             GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
             GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, pose, costume),
-                                 {sprite(colours[chara - 3001])}),
+                                 {sprite(colours[chara - 3001], IconName(pose, costume))}),
             "FriendSceneTests");
-    assets->AddLoadedBundle(GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
-                            GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(1),
-                                                 {sprite({0.95f, 0.8f, 0.3f, 1})}),
-                            "FriendSceneTests");
+    if (item)
+      assets->AddLoadedBundle(GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
+                              GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(1),
+                                                   {sprite({0.95f, 0.8f, 0.3f, 1})}),
+                              "FriendSceneTests");
+  }
+  // The name of a heroine icon's picture in its bundle.
+  static std::string IconName(int32_t pose, int32_t costume) {
+    char name[16];
+    std::snprintf(name, sizeof name, "icon_%02d%02d", pose, costume);
+    return name;
+  }
+  // A picture bundle on the picture server whose body waits for info.ReleaseHeld().
+  void ServeSlowly(const std::string& bundle_path, const std::string& picture = "icon") {
+    auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
+    ASSERT_TRUE(png);
+    const auto bundle = GameLib::AssetBundle::Pack({{picture + ".png", *png}});
+    testsupport::LoopbackResponse slow(std::string(bundle.begin(), bundle.end()));
+    slow.hold_after = 0;
+    info.Serve("GET", PicturePath(bundle_path), slow);
+  }
+  static std::string PicturePath(const std::string& bundle_path) {
+    return "/" + CommonConfig::PLATFORM_NAME + "/" + bundle_path + ".dat";
+  }
+  bool Asked(const std::string& bundle_path) const {
+    for (const auto& request : info.Requests())
+      if (request.path == PicturePath(bundle_path)) return true;
+    return false;
+  }
+  static bool HasPicture(engine::SceneObject* holder) {
+    auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>() : nullptr;
+    return icon && icon->GetIconRenderer() && icon->GetIconRenderer()->sprite();
   }
   FriendManager* Enter() {
     HoldIcons();
@@ -197,6 +234,62 @@ TEST_F(FriendScene, TabsShowTheirRowsCountsAndTheRentalPanel) {
   SelectTab(2);
   ASSERT_EQ(Rows("Panel_apply").size(), 1u);
   EXPECT_EQ(RowName(Rows("Panel_apply")[0]), "Blue Harbour");
+}
+
+// Icons on their way hold the scene's start and an action's new rows; one the server lacks
+// does not. The rows and both rewards then show their pictures, a reward of a type the panel
+// draws as an item included.
+TEST_F(FriendScene, TheStartAndAnActionWaitForTheirIcons) {
+  // The items' pictures by the master's image ids, as the app installs them (here the same).
+  Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
+  struct Unset {
+    ~Unset() { Resource::SetItemImageLookup(nullptr); }
+  } unset;
+  AnswerWith("get_friend_data",
+             {{"rental_next_reward_type", "3"}, {"rental_next_reward_item_id", "4"}});
+  const std::string harbour = GameLib::GameAssetMgr::GetPath_chara_icon(3001, 0, 0);
+  const std::string reward = GameLib::GameAssetMgr::GetPath_item(1);
+  const std::string next_reward = GameLib::GameAssetMgr::GetPath_item(4);
+  ServeSlowly(harbour, IconName(0, 0));
+  ServeSlowly(reward);
+  ServeSlowly(next_reward);
+  info.Serve("GET", PicturePath(GameLib::GameAssetMgr::GetPath_chara_icon(3001, 1, 2)),
+             testsupport::LoopbackResponse("", 404));
+  HoldIcons({3002, 3003}, false);
+  engine::LoadSceneAsync(FriendManager::SCENE_NAME);
+  ASSERT_TRUE(StepUntil([&] { return Asked(harbour) && Asked(reward) && Asked(next_reward); }));
+  h.Step(30);
+  auto* scene = dynamic_cast<FriendManager*>(CommonManager::Instance());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(scene->IsStarted()) << "the start waits for the icons on their way";
+  info.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([scene] { return scene->IsStarted(); }));
+  h.Step(2);
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+  auto rows = Rows("Panel_fellow");
+  ASSERT_EQ(rows.size(), 3u);
+  for (engine::SceneObject* row : rows) EXPECT_TRUE(HasPicture(row)) << RowName(row);
+  EXPECT_TRUE(HasPicture(Obj("RentalPanel/NotGot")));
+  EXPECT_TRUE(HasPicture(scene->_rental_next_icon_obj.get()));
+
+  // A permit whose new friend's captain is on her way: the rows wait for her icon.
+  const std::string newcomer = GameLib::GameAssetMgr::GetPath_chara_icon(3004, 1, 2);
+  AnswerWith("exe_friend_permit", {{"captain_chara_id", "3004"}});
+  ServeSlowly(newcomer, IconName(1, 2));
+  SelectTab(1);
+  Rows("Panel_approve")[0]->Find("friend_1")->GetComponent<ButtonAction>()->Action();
+  h.Step(2);
+  Press("DialogPermit/button_permit");
+  ASSERT_TRUE(StepUntil([&] { return Asked(newcomer); }));
+  h.Step(30);
+  EXPECT_TRUE(scene->IsBusy()) << "the action waits for the new icons";
+  info.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([scene] { return !scene->IsBusy(); }));
+  h.Step(2);
+  SelectTab(0);
+  rows = Rows("Panel_fellow");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(HasPicture(rows[0])) << RowName(rows[0]);
 }
 
 TEST_F(FriendScene, AFullFriendsListHidesEveryPermitAndAReceivedRewardOnlyItsPart) {

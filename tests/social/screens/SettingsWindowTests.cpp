@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -63,6 +67,34 @@ TEST_F(SettingsWindowTest, NameDialogsAreMadeOnceAndShownAgain) {
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->gameObject()->activeSelf());
   }
+}
+
+// A name dialog is made once the picture sheets it draws from are held, so its pictures show
+// from its first frame; a press while they load opens nothing more.
+TEST_F(SettingsWindowTest, ANameDialogWaitsForItsPictureSheets) {
+  ASSERT_TRUE(engine::Files::MakeDirs(DelaySprite::GetDirectory()));
+  for (const char* base : {"hotaru", "c32_ui_v5"}) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const char* ext : {".png", ".json"}) {
+      auto text = engine::Files::ReadText(
+          engine::Resources::PathOf(std::string("Texture/Parts/icondata") + ext));
+      ASSERT_TRUE(text);
+      entries.emplace_back(base + std::string(ext), *text);
+    }
+    ASSERT_TRUE(engine::Files::WriteFile(DelaySprite::GetDirectory() + "dsp_" + base + ".dat",
+                                         GameLib::AssetBundle::Pack(entries)));
+  }
+  const size_t held_before = DelaySprite::HeldSheetCount();
+  const size_t children_before = window->gameObject()->children().size();
+  window->_btnOwnerName->Action();
+  ASSERT_TRUE(DelaySprite::isNowLoading());
+  EXPECT_EQ(window->OwnerDialog(), nullptr) << "made only once its sheets are held";
+  window->_btnOwnerName->Action();
+  ASSERT_TRUE(StepUntil([&] { return window->OwnerDialog() != nullptr; }));
+  EXPECT_FALSE(DelaySprite::isNowLoading());
+  EXPECT_EQ(DelaySprite::HeldSheetCount(), held_before + 2);
+  EXPECT_TRUE(window->OwnerDialog()->GetObj()->activeSelf());
+  EXPECT_EQ(window->gameObject()->children().size(), children_before + 1) << "one dialog made";
 }
 
 TEST_F(SettingsWindowTest, TheLeagueOptionsButtonOpensTheInstalledDialogOverTheWindow) {
@@ -159,8 +191,12 @@ TEST_F(SettingsWalkTest, EveryWindowClosesByItsButtonsAndByTheBackKey) {
     std::vector<const char*> taps;
   };
   const Case cases[] = {
-      {"button_ownerName", "Dialog_change_ownername(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
-      {"button_teamName", "Dialog_change_teamname(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
+      {"button_ownerName",
+       "Dialog_change_ownername(Clone)",
+       {"Canvas_dialog/window_dialog/btn_close"}},
+      {"button_teamName",
+       "Dialog_change_teamname(Clone)",
+       {"Canvas_dialog/window_dialog/btn_close"}},
       {"button_volume", "Dialog_set_volume(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
       {"button_takeover", "Takeover(Clone)", {"Confirm/window/btn_close"}},
       {"button_lightweight", "DialogLightSetting(Clone)", {"confirm_setting/Body/btn_close"}},

@@ -14,6 +14,8 @@
 #include "display/DisplayComponents.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
@@ -288,10 +290,58 @@ TEST_F(TreatmentScene, TheStartWaitsForTheCardIconsButNotForOneTheServerLacks) {
   EXPECT_EQ(Rows<TreatmentListItemSelf>("Panel_self").size(), 1u) << "her row stands iconless";
 }
 
+// A friend treatment builds the answer's new rows once their icons are held, then plays the
+// "Healed!" effect three times its animation's length with the back key off.
+TEST_F(TreatmentScene, AFriendTreatmentWaitsForTheNewIconsThenPlaysItsEffect) {
+  const std::string newcomer = "/" + CommonConfig::PLATFORM_NAME + "/" +
+                               GameLib::GameAssetMgr::GetPath_chara_icon(3004, 1, 2) + ".dat";
+  auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
+  ASSERT_TRUE(png);
+  const auto bundle = GameLib::AssetBundle::Pack({{"icon_0102.png", *png}});
+  testsupport::LoopbackResponse slow(std::string(bundle.begin(), bundle.end()));
+  slow.hold_after = 0;
+  info.Serve("GET", newcomer, slow);
+  server.Answer("/web/treatment/exe_treatment.php",
+                R"({"res_code":0,"injury":0,"injury_time":null,"is_update":1,"rental_point":30,)"
+                R"("injury_friend_response":"1\t2002,522,3004,1,2,12,40,300,3,1,1,)"
+                R"(2030-01-01 10:30:00,4,2,Harbor Kickers","use_act_ver_response":1})");
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  Rows<TreatmentListItemFriend>("Panel_friend")[0]->_button->Action();
+  scene->_dialog_friend_obj->_button->Action();
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& request : info.Requests())
+      if (request.path == newcomer) return true;
+    return false;
+  }));
+  h.Step(30);
+  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 2u) << "the old rows wait";
+  EXPECT_FALSE(scene->_firend_result_obj->activeSelf());
+  info.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([scene] { return scene->_firend_result_obj->activeSelf(); }));
+  const auto rows = Rows<TreatmentListItemFriend>("Panel_friend");
+  ASSERT_EQ(rows.size(), 1u);
+  ObjectIcon* icon = rows[0]->_icon.get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NE(icon->GetIconRenderer()->sprite(), nullptr);
+  h.Step(2);
+  EXPECT_EQ(Label(scene->_firend_result_obj.get(), "pop/_dytext_get_ball"), "30");
+  auto* animation = scene->_firend_result_obj->GetComponent<engine::Animator>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(animation->isPlaying());
+  h.Step(30);
+  EXPECT_TRUE(scene->_firend_result_obj->activeSelf());
+  EXPECT_TRUE(scene->IsBusy());
+  ASSERT_TRUE(StepUntil([scene] { return !scene->_firend_result_obj->activeSelf(); }));
+  EXPECT_GE(animation->normalizedTime(), 3.0f);
+  ASSERT_TRUE(StepUntil([scene] { return !scene->IsBusy(); }));
+}
+
 // An answer that does not read opens the scene with its own rows only.
 TEST_F(TreatmentScene, AnUnreadableAnswerOpensWithoutFriendsOrLog) {
-  server.Answer("/web/treatment/get_treatment_data.php",
-                R"({"res_code":0,"injury_friend_response":"1\t2001,511","use_act_ver_response":"x"})");
+  server.Answer(
+      "/web/treatment/get_treatment_data.php",
+      R"({"res_code":0,"injury_friend_response":"1\t2001,511","use_act_ver_response":"x"})");
   TreatmentManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->FriendList()->FindAll().empty());

@@ -3,6 +3,8 @@
 // cards there, the cursor rules; and the league slots' cursor, press and captain rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -59,21 +61,32 @@ class TeamBoard : public ::testing::Test {
   Team::TeamSelectEdit* board = nullptr;
 };
 
+bool Near(engine::Vec3 a, engine::Vec3 b) {
+  return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f &&
+         std::fabs(a.z - b.z) < 1e-4f;
+}
+
 TEST_F(TeamBoard, UnitsStandAtTheFormationPointsAndOnlySlotZeroShowsItsCursor) {
   board->SetupDeckData(MakeDeck(1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12, -1, -1}));
-  const engine::Vec3 origin = board->_formationPosRoot->position();
+  // The master's points are in the board's own units: the layout's place and scale apply.
+  const engine::SceneObject* points = board->_formationPosRoot.get();
+  ASSERT_NE(points->lossyScale().y, 1.0f) << "the layout scales the board";
+  const auto at = [points](engine::Vec2 p) {
+    engine::Vec3 world = points->TransformPoint(engine::Vec3{p.x, p.y, 0.0f});
+    world.z += 3.0f;
+    return world;
+  };
   for (int32_t i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
     Team::TeamCharaUnit* unit = board->GetStarter(i);
     const engine::Vec2 point = cards.formations[1]->_pos_ary[static_cast<size_t>(i)];
-    EXPECT_EQ(unit->gameObject()->position(), (origin + engine::Vec3{point.x, point.y, 3.0f}));
+    EXPECT_TRUE(Near(unit->gameObject()->position(), at(point)));
     EXPECT_EQ(unit->_icon_cursor->activeSelf(), i == 0);
     EXPECT_EQ(unit->GetManId(), i + 1);
   }
   board->SetupDeckData(MakeDeck(1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}));
   const engine::Vec2 wide = cards.formations[2]->_pos_ary[4];
-  EXPECT_EQ(board->GetStarter(4)->gameObject()->position(),
-            (origin + engine::Vec3{wide.x, wide.y, 3.0f}));
+  EXPECT_TRUE(Near(board->GetStarter(4)->gameObject()->position(), at(wide)));
 }
 
 TEST_F(TeamBoard, PlacesAnotherDeckLeavesEmptyShowEmptyUnits) {

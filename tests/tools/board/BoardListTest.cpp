@@ -10,6 +10,8 @@
 #include "board/list/LumenBoardListManager.h"
 #include "board/scene/BoardEntry.h"
 #include "core/scene/CommonManager.h"
+#include "display/icon/ObjectIcon.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -30,8 +32,7 @@ class BoardList : public sampletest::HomeClientTest {
     LumenBoardListManager* list = nullptr;
     EXPECT_TRUE(h().StepUntilRealtime([&] {
       auto* active = dynamic_cast<LumenBoardListManager*>(CommonManager::Instance());
-      if (!before && active && active->IsStartSceneAllOK() && !FadeManager::isFade())
-        list = active;
+      if (!before && active && active->IsStartSceneAllOK() && !FadeManager::isFade()) list = active;
       return list != nullptr || sampletest::ClientStart::Panel() != nullptr;
     })) << client->FirstError();
     h().Step(2);
@@ -68,6 +69,15 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   // A heroine board's row names its heroine by her first name under her icon.
   engine::SceneObject* first = chara->GetChild(0);
   EXPECT_TRUE(Shown(first, "obj_icon/Icon"));
+  // The icon lies over the row's plate and under its texts, seen by the list's camera.
+  auto* picture = first->Find("obj_icon/Icon")->GetComponent<ObjectIcon>()->GetIconRenderer();
+  const auto* plate = first->Find("btn_board")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(picture && plate);
+  EXPECT_EQ(picture->sortingLayerName(), "middle");
+  EXPECT_GE(picture->sortingOrder(), 10);
+  EXPECT_EQ(plate->sortingLayerName(), "middle");
+  EXPECT_LT(plate->sortingOrder(), picture->sortingOrder());
+  EXPECT_EQ(picture->gameObject()->layer(), first->layer());
   EXPECT_TRUE(Shown(first, "obj_icon/text_chara_name"));
   const std::string name =
       first->Find("obj_icon/text_chara_name")->GetComponent<engine::TextLabel>()->text();

@@ -29,7 +29,7 @@ class StandInTest : public ::testing::Test {
     options.data_dir = folder / "world";
     options.request_password = passwords.request;
     options.response_password = passwords.response;
-    options.with_day_routes = false;
+    options.with_program_routes = false;
     options.clock = [this] { return now; };
     stand_in = devserver::InstallStandIn(server, options, &error);
     ASSERT_TRUE(stand_in) << error;

@@ -18,9 +18,15 @@ struct Tile {
 Picture TilePicture(const Tile& tile) {
   Picture p(350, 170);
   p.VerticalGradient(0, 0, 350, 110, tile.sky, Rgba{230, 236, 245, 255});
+  // The slot writes its caption across the middle of the grass band: the pitch's lines stay at
+  // its edges (touchline and the two goal areas), clear of the caption.
   p.FillRect(0, 110, 350, 60, tile.pitch);
-  p.FillRect(174, 110, 2, 60, Rgba{240, 240, 240, 255});
-  p.Disc(175, 135, 14, Rgba{250, 250, 250, 255});
+  const Rgba line{240, 240, 240, 255};
+  p.FillRect(0, 112, 350, 2, line);
+  p.FillRect(0, 126, 26, 2, line);
+  p.FillRect(24, 126, 2, 44, line);
+  p.FillRect(324, 126, 26, 2, line);
+  p.FillRect(324, 126, 2, 44, line);
   p.Frame(0, 0, 350, 170, 4, Rgba{255, 213, 79, 255});
   return p;
 }

@@ -13,6 +13,7 @@ std::vector<RuntimeSheet> SceneSheets() {
                                        "league2_Sp_CharaList_Delay",
                                        "league_arche_select",
                                        "reward_up",
+                                       "bg",
                                        "condition_max",
                                        "league2_FriendlyMatch_symbol_Delay",
                                        "league2_FriendlyMatch_Delay",

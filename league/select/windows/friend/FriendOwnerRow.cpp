@@ -34,6 +34,8 @@ void SetOwnerIcon(engine::SceneObject* row, const League2UserInfoData& user) {
   if (!renderer) return;
   renderer->SetSprite(SpriteManager::SetSprite_CharaIcon(
       user.GetCaptainCharaId(), user.GetCaptainCharaPose(), user.GetCaptainCharaCostume()));
+  // The layout's placeholder colour would tint the picture.
+  renderer->SetColor(engine::Color::White());
 }
 
 void FillOwnerRow(engine::SceneObject* row, const League2UserInfoData& user, int32_t price,

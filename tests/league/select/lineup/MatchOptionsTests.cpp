@@ -28,6 +28,7 @@
 #include "navi/navi/NaviChara.h"
 #include "story/player/AdvMessage.h"
 #include "tests/league/select/lineup/LineupFixture.h"
+#include "tests/support/pictures/DrawDepth.h"
 #include "tests/support/pictures/Screenshot.h"
 
 namespace selecttest {
@@ -215,6 +216,12 @@ TEST_F(MatchOptionsTest, WhileTheModePanelIsUpItsMaskTakesTheTapsMeantForTheWind
   h.Step(3);
   EXPECT_FALSE(Shown(Options(), "CaptainComment")) << "a tap through the panel started";
   EXPECT_TRUE(OptionsWnd().IsDispAutoManualObj());
+  // The opponent's captain, drawn by a camera of its own, lies under the panel's dimmer too.
+  const engine::SceneObject* captain = Options()->Find("gameStartSubmit/btn_enemy_icon/Icon");
+  const engine::SceneObject* dimmer = Options()->Find("Auto_or_Manual/mask");
+  ASSERT_TRUE(captain && dimmer);
+  EXPECT_EQ(dimmer->layer(), captain->layer());
+  EXPECT_GE(testsupport::DrawnAtDepth(*dimmer), testsupport::DrawnAtDepth(*captain));
 
   // Chosen, the panel goes and the start takes taps.
   Tap(Options(), "Auto_or_Manual/btn_semiauto");
@@ -403,9 +410,9 @@ TEST_F(MatchOptionsTest, FiguresWearTheirUniformAndJumpThenRunAfterTheCheer) {
 }
 
 TEST_F(MatchOptionsTest, AChangedColourDressesTheFiguresAgain) {
-  ASSERT_TRUE(CharaMasters::SetCharaDataM(
-                  charatest::Table({charatest::HeroineRow(3011, 100, 10, 0)}))
-                  .ok());
+  ASSERT_TRUE(
+      CharaMasters::SetCharaDataM(charatest::Table({charatest::HeroineRow(3011, 100, 10, 0)}))
+          .ok());
   HoldUniform("01_000_00000");
   HoldUniform("03_000_00000");
   const auto settings = [](const char* aj) {

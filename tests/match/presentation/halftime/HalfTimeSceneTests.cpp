@@ -222,9 +222,13 @@ TEST_F(HalfTimeSceneTest, DetailModeShowsTheSelectedPlayersMatchStaminaAndOpensH
 
   // The window fills itself with the player at once; it shows once his portrait has loaded,
   // which this test's asset server does not serve.
-  EXPECT_NE(Text("PlayerDetailWindow/Confirm/stamina/text_stamina"), "37");
+  EXPECT_NE(
+      Text("PlayerDetailWindow/Confirm/StatusAndOwnerInfo(ステータスを表示)/stamina/text_stamina"),
+      "37");
   ASSERT_TRUE(Tap("selected_player/_case_not_empty/btn_detail"));
-  EXPECT_EQ(Text("PlayerDetailWindow/Confirm/stamina/text_stamina"), "37");
+  EXPECT_EQ(
+      Text("PlayerDetailWindow/Confirm/StatusAndOwnerInfo(ステータスを表示)/stamina/text_stamina"),
+      "37");
   EXPECT_EQ(Text("PlayerDetailWindow/Confirm/name/text_name"),
             Text("selected_player/_case_not_empty/name/text_name"));
   Team::TeamCardHooks::Install(nullptr);
@@ -241,12 +245,13 @@ TEST_F(HalfTimeSceneTest, InATeamBattleTheSlotsShowTheUsersSideBonus) {
     SCOPED_TRACE(side);
     Dict game = GameData();
     game.Set("league_man_id", "0160010101");
-    server.Answer(kStartPath, Json(Dict{{"res_code", 0},
-                                        {"chara_data_ary", Value(answer_cards)},
-                                        {"league_game_data", Value(game)},
-                                        {"team_btl_data_i", teambtltest::TeamBattleRows::RecordI(side)},
-                                        {"team_btl_data_w", teambtltest::TeamBattleRows::RecordW()},
-                                        {"is_enable_field_position_change", "0"}}));
+    server.Answer(kStartPath,
+                  Json(Dict{{"res_code", 0},
+                            {"chara_data_ary", Value(answer_cards)},
+                            {"league_game_data", Value(game)},
+                            {"team_btl_data_i", teambtltest::TeamBattleRows::RecordI(side)},
+                            {"team_btl_data_w", teambtltest::TeamBattleRows::RecordW()},
+                            {"is_enable_field_position_change", "0"}}));
     ASSERT_TRUE(LoadReady());
     EXPECT_TRUE(scene->IsTeamBtl());
     const int32_t bonus = side == 1 ? 30 : 0;

@@ -330,6 +330,12 @@ TEST_F(FriendTest, MoreFriendsThanPooledRowsAreShownByRecycledRowsWhileScrolling
       if (!pooled->gameObject()->activeSelf()) continue;
       EXPECT_EQ(TextOf(pooled->gameObject(), "owner_info/_dytext_owner_name"),
                 "Friend" + std::to_string(pooled->index()));
+      const engine::Color tint = pooled->gameObject()
+                                     ->Find("Chara_icon/Icon")
+                                     ->GetComponent<engine::SpriteRenderer>()
+                                     ->color();
+      EXPECT_TRUE(tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f)
+          << "the captain's picture is drawn untinted";
     }
   };
   ASSERT_FALSE(friends.Rows().empty());

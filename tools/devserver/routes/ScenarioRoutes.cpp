@@ -1,0 +1,106 @@
+#include "tools/devserver/routes/ScenarioRoutes.h"
+
+#include <httplib.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr size_t kIdField = 0, kStateField = 1, kReadField = 2;
+
+std::string Text(const Dict& dict, std::string_view key) {
+  const Value* value = dict.Find(key);
+  return value ? value->ToText() : std::string();
+}
+
+}  // namespace
+
+Dict ScenarioReads::Play(const Dict& canned, const Dict& selection, const std::string& adv_id) {
+  {
+    std::lock_guard lock(_mutex);
+    _read.insert(adv_id);
+  }
+  int64_t state = 0;
+  const Value* user = selection.Find("adv_user_data");
+  for (const std::string& record : Split(user ? user->ToText() : std::string(), '|')) {
+    const std::vector<std::string> fields = Split(record, ',');
+    if (fields.size() > kStateField && fields[kIdField] == adv_id)
+      state = std::strtoll(fields[kStateField].c_str(), nullptr, 10);
+  }
+  Dict answer = canned;
+  answer.Set("scenario_user", Value(Dict{{"0", Value(Dict{{"adv_id", Value(adv_id)},
+                                                          {"read_flg", Value(int32_t{1})},
+                                                          {"select_state", Value(state)}})}}));
+  return answer;
+}
+
+Dict ScenarioReads::Patch(const Dict& canned) const {
+  std::lock_guard lock(_mutex);
+  Dict answer = canned;
+  if (const Value* user = canned.Find("adv_user_data")) {
+    std::vector<std::string> records = Split(user->ToText(), '|');
+    for (std::string& record : records) {
+      std::vector<std::string> fields = Split(record, ',');
+      if (fields.size() <= kReadField || !_read.contains(fields[kIdField])) continue;
+      fields[kReadField] = "1";
+      record = Join(fields, ',');
+    }
+    answer.Set("adv_user_data", Value(Join(records, '|')));
+  }
+  if (const Value* users = canned.Find("scenario_user"); users && users->TryGetDict()) {
+    Dict patched;
+    for (const auto& [key, entry] : *users->TryGetDict()) {
+      Value copy = entry;
+      if (Dict* fields = copy.TryGetDict(); fields && _read.contains(Text(*fields, "adv_id")))
+        fields->Set("read_flg", Value(int32_t{1}));
+      patched.Set(key, std::move(copy));
+    }
+    answer.Set("scenario_user", Value(std::move(patched)));
+  }
+  return answer;
+}
+
+bool InstallScenarioRoutes(httplib::Server& server, const std::string& data_dir,
+                           const std::string& request_password,
+                           const std::string& response_password,
+                           std::shared_ptr<ScenarioReads> reads, std::string* error) {
+  const auto play =
+      ReadCannedAnswer(data_dir, ScenarioReads::PLAY_ANSWER, response_password, error);
+  const auto select =
+      play ? ReadCannedAnswer(data_dir, ScenarioReads::SELECT_ANSWER, response_password, error)
+           : std::nullopt;
+  const auto older = select ? ReadCannedAnswer(data_dir, ScenarioReads::OLDER_SELECT_ANSWER,
+                                               response_password, error)
+                            : std::nullopt;
+  if (!older) return false;
+  const auto on_play = [reads, play = *play, select = *select, request_password, response_password](
+                           const httplib::Request& req, httplib::Response& res) {
+    // The client's envelope, else plain fields; without a scenario the canned answer.
+    std::string why;
+    std::optional<Dict> fields = OpenEnvelope(req, request_password, &why);
+    std::string adv_id = fields ? Text(*fields, "adv_id") : req.get_param_value("adv_id");
+    SealTextAnswer(adv_id.empty() ? play : reads->Play(play, select, adv_id), response_password,
+                   res);
+  };
+  server.Post(ScenarioReads::PLAY_PATH, on_play);
+  server.Get(ScenarioReads::PLAY_PATH, on_play);
+  for (const auto& [path, canned] : {std::pair{ScenarioReads::SELECT_PATH, *select},
+                                     std::pair{ScenarioReads::OLDER_SELECT_PATH, *older}}) {
+    const auto on_select = [reads, canned, response_password](const httplib::Request&,
+                                                              httplib::Response& res) {
+      SealTextAnswer(reads->Patch(canned), response_password, res);
+    };
+    server.Post(path, on_select);
+    server.Get(path, on_select);
+  }
+  return true;
+}
+
+}  // namespace devserver
