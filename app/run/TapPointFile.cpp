@@ -12,12 +12,15 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 
 namespace app {
 namespace {
 
 // Frames between looks for a request: often enough for a driver, cheap for the frame.
 constexpr int kPollFrames = 6;
+// A request line asking what a label shows.
+constexpr std::string_view kTextRequest = "text ";
 
 std::string PointLine(engine::Vec2 screen, int screen_height, std::string_view path) {
   const long x = std::lround(screen.x);
@@ -42,6 +45,19 @@ std::string EveryTapTarget(int screen_height) {
   return out;
 }
 
+// "text <path>: <the label's text>" (line breaks as spaces) for a shown label, else "none" (the
+// path lookup finds shown objects only).
+std::string ShownTextLine(std::string_view path) {
+  engine::SceneObject* obj = engine::FindObject(path);
+  auto* label = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  if (!label) return "none " + std::string(path) + ": no label shown there\n";
+  std::string text = label->text();
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return "text " + std::string(path) + ": " + text + "\n";
+}
+
 }  // namespace
 
 std::string AnswerTapPoints(std::string_view request, int screen_height) {
@@ -59,6 +75,10 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
     }
     if (line == "*") {
       out += EveryTapTarget(screen_height);
+      continue;
+    }
+    if (line.starts_with(kTextRequest)) {
+      out += ShownTextLine(line.substr(kTextRequest.size()));
       continue;
     }
     std::string why;
@@ -84,8 +104,7 @@ void InstallTapPointFile(engine::Engine& engine, std::string file) {
       return;
     }
     const std::string answer = AnswerTapPoints(*request, engine.screenHeight());
-    if (!engine::Files::WriteFileAtomic(file + ".out", answer, engine::FileMode::Normal,
-                                        &error)) {
+    if (!engine::Files::WriteFileAtomic(file + ".out", answer, engine::FileMode::Normal, &error)) {
       engine::LogError("tap points: cannot answer in " + file + ".out: " + error);
     }
     if (!engine::Files::DeleteFile(file, &error))

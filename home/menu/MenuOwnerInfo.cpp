@@ -73,16 +73,8 @@ void MenuOwnerInfo::OpenOwnerInfo() {
 void MenuOwnerInfo::Init() {
   Find();
   UpdateOwnerName();
-  const int32_t level = UserData::GetOwnerLv();
-  SetLabel(_levelObj, "Lv " + std::to_string(level));
-  using GameLib::GameMgr;
-  if (GameMgr::IsExistUserData(level) && GameMgr::IsExistUserData(level + 1)) {
-    SetFill(_imageExp, ExpFill(UserData::GetUserExp(), GameMgr::GetUserGrowData(level)._exp,
-                               GameMgr::GetUserGrowData(level + 1)._exp));
-  } else {
-    // The top level: nothing more to gain.
-    SetFill(_imageExp, 1.0f);
-  }
+  _shownLevel = -1;
+  UpdateLevel();
   InitMotivation();
   UpdateMotivation();
   UpdateMoney();
@@ -99,6 +91,23 @@ void MenuOwnerInfo::InitMotivation() {
       static_cast<int32_t>(GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum()), -1);
 }
 
+void MenuOwnerInfo::UpdateLevel() {
+  const int32_t level = UserData::GetOwnerLv();
+  const int64_t exp = UserData::GetUserExp();
+  if (level == _shownLevel && exp == _shownExp) return;
+  _shownLevel = level;
+  _shownExp = exp;
+  SetLabel(_levelObj, "Lv " + std::to_string(level));
+  using GameLib::GameMgr;
+  if (GameMgr::IsExistUserData(level) && GameMgr::IsExistUserData(level + 1)) {
+    SetFill(_imageExp, ExpFill(exp, GameMgr::GetUserGrowData(level)._exp,
+                               GameMgr::GetUserGrowData(level + 1)._exp));
+  } else {
+    // The top level: nothing more to gain.
+    SetFill(_imageExp, 1.0f);
+  }
+}
+
 void MenuOwnerInfo::UpdateOwnerName() {
   SetLabel(_userNameObj, UserData::GetOwnerName());
 }
@@ -108,6 +117,7 @@ void MenuOwnerInfo::Update() {
   UserData::UpdateMotivation();
   UpdateMotivation();
   UpdateMoney();
+  UpdateLevel();
 }
 
 float MenuOwnerInfo::ExpFill(int64_t exp, int64_t level_exp, int64_t next_level_exp) {
@@ -120,7 +130,8 @@ float MenuOwnerInfo::ExpFill(int64_t exp, int64_t level_exp, int64_t next_level_
 std::string MenuOwnerInfo::MotivationRestText(int32_t now, int32_t max, TimeSpan to_next_point,
                                               int32_t interval_seconds) {
   if (now >= max) return "0:00:00";
-  return MotivationManager::TimeToFullText(to_next_point.WholeSeconds(), interval_seconds, now, max);
+  return MotivationManager::TimeToFullText(to_next_point.WholeSeconds(), interval_seconds, now,
+                                           max);
 }
 
 void MenuOwnerInfo::UpdateMotivation() {

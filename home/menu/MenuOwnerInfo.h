@@ -41,6 +41,8 @@ class MenuOwnerInfo : public engine::Component {
   void InitMotivation();
   void UpdateMotivation();
   void UpdateMoney();
+  // The level and its gauge, redrawn when an answer changed the owner's level or experience.
+  void UpdateLevel();
   void OpenOwnerInfo();
 
   bool _found = false;
@@ -51,4 +53,7 @@ class MenuOwnerInfo : public engine::Component {
   engine::ObjRef<TextUnit> _goldObj;
   engine::ObjRef<TextUnit> _novaHeartObj;
   engine::ObjRef<ButtonAction2> _btnOwnerInfo;
+  // The level and experience the header shows; -1 before the first draw.
+  int32_t _shownLevel = -1;
+  int64_t _shownExp = -1;
 };

@@ -9,6 +9,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,14 +43,15 @@ class TapPointFileTest : public ::testing::Test {
 
 // One unit is 100 pixels on a 1138 x 640 screen; window rows count from the top.
 TEST_F(TapPointFileTest, EachPathIsAnsweredWithItsWindowPointOrWhyNot) {
-  EXPECT_EQ(app::AnswerTapPoints("#7\nPanel/Button\nPanel/Hidden\r\n\nPanel\nPanel/Row/Go\n*\n", 640),
-            "#7\n"
-            "669 220 Panel/Button\n"
-            "none Panel/Hidden: is no active object\n"
-            "none Panel: has no collider\n"
-            "769 320 Panel/Row/Go\n"
-            "669 220 Panel/Button\n"
-            "769 320 Panel/Row/Go\n");
+  EXPECT_EQ(
+      app::AnswerTapPoints("#7\nPanel/Button\nPanel/Hidden\r\n\nPanel\nPanel/Row/Go\n*\n", 640),
+      "#7\n"
+      "669 220 Panel/Button\n"
+      "none Panel/Hidden: is no active object\n"
+      "none Panel: has no collider\n"
+      "769 320 Panel/Row/Go\n"
+      "669 220 Panel/Button\n"
+      "769 320 Panel/Row/Go\n");
 }
 
 // A button partly under another object is answered at a point a tap reaches; one wholly
@@ -69,6 +71,20 @@ TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredWhereATapReachesIt) 
             "669 220 Cover\n");
 }
 
+// A driver reads the figures a screen shows: a shown label's text on one line.
+TEST_F(TapPointFileTest, ATextRequestIsAnsweredWithTheShownLabelsText) {
+  engine::SceneObject* gold = engine::CreateObject("Gold", engine::FindObject("Panel"));
+  gold->AddComponent<engine::TextLabel>()->SetText("12,500\nGOLD");
+  engine::SceneObject* off = engine::CreateObject("Off", engine::FindObject("Panel"));
+  off->AddComponent<engine::TextLabel>()->SetText("9");
+  off->SetActive(false);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("text Panel/Gold\ntext Panel/Off\ntext Panel/Button\n", 640),
+            "text Panel/Gold: 12,500 GOLD\n"
+            "none Panel/Off: no label shown there\n"
+            "none Panel/Button: no label shown there\n");
+}
+
 TEST_F(TapPointFileTest, ARequestFileIsAnsweredBesideItAndTakenAway) {
   testsupport::TempFolder folder;
   const std::string request = engine::Files::Join(folder.path(), "points");
@@ -76,8 +92,7 @@ TEST_F(TapPointFileTest, ARequestFileIsAnsweredBesideItAndTakenAway) {
   ASSERT_TRUE(engine::Files::WriteFile(request, std::string_view("Panel/Button\n")));
   h.Step(12);
   EXPECT_FALSE(engine::Files::Exists(request));
-  EXPECT_EQ(engine::Files::ReadText(request + ".out").value_or("(none)"),
-            "669 220 Panel/Button\n");
+  EXPECT_EQ(engine::Files::ReadText(request + ".out").value_or("(none)"), "669 220 Panel/Button\n");
 }
 
 }  // namespace

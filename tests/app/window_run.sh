@@ -2,7 +2,8 @@
 # The program in a real X window (Xvfb) against the stand-in server on the sample world (the art
 # set joined in), as a player sees it: the title drawn, clicks through the start-up road, the home
 # screen drawn; then a `--match` run's shown match drawn mid-play (the pitch and the score board,
-# not a black frame). Every wait is on a condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
+# not a black frame); then the league road to a result and home, a scout draw and a shop
+# purchase, the home's header showing the hearts and gold each left. Every wait is on a condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
 # missing or no X server starts.
 #   window_run.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS
 set -u
@@ -186,9 +187,9 @@ wait_without_panel() {
   local limit=$1 name=$2
   shift 2
   for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
     shot "$name" >/dev/null
     present "$error_panel" && fail_step "$name: an error panel showed"
-    "$@" && return 0
     sleep 1
   done
   return 1
@@ -266,10 +267,81 @@ forward_until 300 options in_match -- "${to_match[@]}" || fail_step "the match o
 # The speed button, once no busy mark covers it.
 tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
   fail_step "the match's speed button did not take a tap"
-wait_without_panel 900 first_half at_halftime || fail_step "the first half did not reach half time"
+# The half-time dialog counts down a few seconds: it is tapped the moment it shows.
+to_halftime() { tap "$halftime_dialog" || present "$halftime_scene_go"; }
+wait_without_panel 900 first_half to_halftime || fail_step "the first half did not reach half time"
 forward_until 300 halftime at_result -- "$halftime_dialog" "$halftime_scene_go" ||
   fail_step "half time and the second half did not reach the result"
 grep -qxF "$halftime_scene_go" "$work/taps.log" || fail "the half-time scene was not shown"
 forward_until 300 result home_at_rest -- "${result_steps[@]}" "${forward[@]}" || fail_step "the result did not lead home"
 drawn home_again || fail "the home screen after the match was not drawn"
-echo "window_run: title, home, the shown match and the league road from home to a match's result and home were drawn"
+
+# The figure a header label shows ("12,500" as 12500), as the client reads it out.
+header="$home/Header"
+figure() { ask "text $header/$1/Text" | sed -n "s|^text $header/$1/Text: ||p" | tr -d ', '; }
+is_figure() { [[ $1 =~ ^[0-9]+$ ]]; }
+# The home's header shows `what` (hearts or moneys) at `expected`, once the fade is over.
+home_shows() {
+  local what=$1 expected=$2
+  home_at_rest && [ "$(figure "$what")" = "$expected" ]
+}
+# Clicks the topmost shown one of the objects at `path` (the rows of a list share a path).
+tap_topmost() {
+  local path=$1 x y rest best=""
+  answer=$(ask '*')
+  while read -r x y rest; do
+    [ "$rest" = "$path" ] && [ "$y" -lt 600 ] || continue
+    if [ -z "$best" ] || [ "$y" -lt "${best#* }" ]; then best="$x $y"; fi
+  done <<<"$answer"
+  [ -n "$best" ] || return 1
+  xdotool mousemove --window "$window" ${best% *} ${best#* } click 1 2>/dev/null
+  echo "$path" >>"$work/taps.log"
+}
+
+# A scout draw from home: the Star Scout's single draw, its production skipped, its result
+# closed, and home again, where the hearts are 300 fewer.
+hearts_before=$(figure hearts)
+is_figure "$hearts_before" || fail "the home shows no hearts (the client answered: $(ask "text $header/hearts/Text"))"
+scout="GachaVer5Manager"
+to_scout=("ScoutResultManager/Canvas/btn_close"
+  "ScoutProduction_1/Canvas/btn_skip"
+  "$scout/Canvas_scout_dialog/window_dialog/useItem_confirm/btn_scout"
+  "$scout/Canvas/scout_unit/scout_button/btn_1scout"
+  "$home/MenuFooter/FooterMenu_bg/button_scout")
+scout_drawn() { grep -qxF "ScoutResultManager/Canvas/btn_close" "$work/taps.log"; }
+forward_until 300 scout scout_drawn -- "${to_scout[@]}" || fail_step "the scout did not draw"
+shot scout_result
+to_home=("MenuVer5Canvas(Clone)/HiddenFooter_playersbook(Clone)/bar_black/footerButton_menu"
+  "MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_ownerroom"
+  "$home/MenuFooter/FooterMenu_bg/button_ownerroom")
+hearts_after=$((hearts_before - 300))
+forward_until 120 scout_home home_shows hearts "$hearts_after" -- "${to_home[@]}" ||
+  fail_step "the home did not show the $hearts_after hearts the scout left (it shows $(figure hearts))"
+
+# A shop purchase from home: the first gold goods (Cheer Cake, 3,000 gold), and home again,
+# where the gold is 3,000 less.
+gold_before=$(figure moneys)
+is_figure "$gold_before" || fail "the home shows no gold"
+shop="ShopManager"
+to_shop=("$shop/result_gold_dialog/Dialog/ButtonClose"
+  "$shop/confirm_gold_dialog/Set/OkBtn"
+  "$shop/tabs/Tab3/off"
+  "$home/MenuFooter/FooterMenu_bg/button_shop")
+goods="$shop/page_gold/list_anchor/gold_item_list/ExchangeUnit(Clone)/_buy_button_obj"
+bought() { grep -qxF "$shop/result_gold_dialog/Dialog/ButtonClose" "$work/taps.log"; }
+for ((i = 0; i < 120; i++)); do
+  bought && break
+  shot shop >/dev/null
+  present "$error_panel" && fail_step "the shop: an error panel showed"
+  if present "${to_shop[@]}"; then
+    tap "${to_shop[@]}"
+  elif ! present "$shop/confirm_gold_dialog/Set/OkBtn"; then
+    tap_topmost "$goods"
+  fi
+  sleep 2
+done
+bought || fail_step "the shop's gold goods were not bought"
+gold_after=$((gold_before - 3000))
+forward_until 120 shop_home home_shows moneys "$gold_after" -- "${to_home[@]}" ||
+  fail_step "the home did not show the $gold_after gold the purchase left (it shows $(figure moneys))"
+echo "window_run: title, home, the shown match, the league road from home to a match's result and home, a scout draw and a shop purchase were drawn; the home showed $hearts_after hearts and $gold_after gold"

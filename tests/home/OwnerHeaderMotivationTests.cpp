@@ -1,6 +1,7 @@
 // The owner header's motivation part: its "Yaruki" widget is set up with the header (points,
 // the heart total it offers refills against) and the header rewrites its texts and fill every
-// frame, ahead of the widget's own once-a-second refresh.
+// frame, ahead of the widget's own once-a-second refresh; the level and gold an answer brings
+// show on the next frame too.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,27 @@ TEST_F(OwnerHeaderMotivationTest, AFullGaugeShowsFullAndNoTimeLeft) {
   EXPECT_TRUE(Shown("gauge/cure_comp"));
   EXPECT_FALSE(Shown("gauge/cure_yet"));
   EXPECT_FLOAT_EQ(Fill(), 1.0f);
+}
+
+TEST_F(OwnerHeaderMotivationTest, AnAnswersLevelAndGoldShowOnTheNextFrame) {
+  SetPoints(10, 10, std::nullopt);
+  InitHeader();
+  const auto header_text = [this](const std::string& path) {
+    engine::SceneObject* obj = header->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  };
+  // The system keys of a match's answer: a level up and its gold.
+  ASSERT_TRUE(GameLib::GameMgr::GetInstance()->UpdateSystemRespons(
+      Dict{{"res_update_item", 1},
+           {"user_item", Dict{}},
+           {"virtual_currancy_data", Dict{{"free", "950"}, {"pay", "300"}}},
+           {"user_data2", "0\t11\t11\t-1\t6\t13540\t1510\t0\t5"}}));
+  h.Step();
+  EXPECT_EQ(header_text("Lv/Text_Lv"), "Lv 6");
+  EXPECT_EQ(header_text("moneys/Text"), "13,540");
+  // The tests after this one start from an account of no status.
+  UserData::ResetToDefaults();
 }
 
 }  // namespace

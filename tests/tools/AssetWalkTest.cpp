@@ -53,7 +53,7 @@ constexpr const char* kSubMenu = "MenuVer5Canvas(Clone)/MenuVer5(Clone)/SubMenu/
 // What the log says of an asset asked for and not had, or of an icon with no place for it.
 bool IsMissingAssetLine(std::string_view line) {
   static constexpr std::string_view kMarks[] = {
-      "not loaded",       "has no local file", "is not loaded",         "404",
+      "not loaded",       "has no local file", "is not loaded",          "404",
       "is not installed", "the server has no", "the server has nothing", "no \"icon\" part"};
   return std::any_of(std::begin(kMarks), std::end(kMarks),
                      [line](std::string_view mark) { return line.find(mark) != line.npos; });
@@ -224,6 +224,8 @@ class AssetWalk : public sampletest::ArtWorldTest {
   void WalkScout() {
     if (!Visit("scout_ver5")) return;
     At("scout draw");
+    // The ten draws' 3,000 paid hearts, so the draw is paid.
+    ASSERT_TRUE(server->account->Give("5,1,3000"));
     GameLib::GameMgr::GetInstance()->ScoutPlayData =
         scouttest::SampleTenPlay(std::make_shared<GachaVer5Data_Normal>());
     if (!Visit("scout_production")) return;

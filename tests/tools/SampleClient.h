@@ -1,8 +1,9 @@
 #pragma once
 
 // The whole client against the stand-in server in-process: pitch_devserver's routes on the
-// sample world (with the league match answers, the team-edit deck store and the account's
-// names and purchases), and one start of the client wired as main.cpp wires it.
+// sample world (its stateful routes over the one account as InstallStandIn wires them, the
+// day's bonus and the home's pages left canned), and one start of the client wired as
+// main.cpp wires it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -45,11 +46,14 @@
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/support/servers/ServerThread.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/devserver/AccountStore.h"
 #include "tools/devserver/DevServer.h"
-#include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/StandIn.h"
+#include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/routes/AccountRoutes.h"
 #include "tools/devserver/routes/CharaRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
@@ -106,34 +110,28 @@ class SampleServer {
   using Override = std::function<bool(const httplib::Request&, httplib::Response&)>;
 
   explicit SampleServer(const std::string& world, const std::string& art = "",
-                        Override override_answer = {}) {
+                        Override override_answer = {},
+                        devserver::Clock clock = devserver::SystemSeconds) {
     std::string error;
     const auto request_password = sampledata::ReadKeyPassword(KeysPath(), "s1", &error);
     const auto response_password = sampledata::ReadKeyPassword(KeysPath(), "s2", &error);
     EXPECT_TRUE(request_password && response_password) << error;
-    league = std::make_unique<devserver::LeagueMatch>(world, request_password.value_or(""),
-                                                      response_password.value_or(""));
-    league->Install(_server);
-    account = devserver::InstallAccountRoutes(_server, world, request_password.value_or(""),
-                                              response_password.value_or(""), &error);
-    EXPECT_TRUE(account) << error;
-    if (account) {
-      league->SetHeartSpender(
-          [store = account](int64_t hearts) { return store->SpendHearts(hearts); });
-    }
-    decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
-                                         response_password.value_or(""), &error,
-                                         [store = account](Dict& login) {
-                                           if (store) store->PatchLogin(login);
-                                         });
-    EXPECT_TRUE(decks) << error;
-    charas = devserver::InstallCharaRoutes(_server, world, request_password.value_or(""),
-                                           response_password.value_or(""), &error);
-    EXPECT_TRUE(charas) << error;
-    if (charas && account) {
-      charas->SetItemSpender([store = account](std::string_view item_id, int64_t count) {
-        return store->SpendItem(item_id, count);
-      });
+    devserver::StandInOptions options;
+    options.data_dir = world;
+    options.request_password = request_password.value_or("");
+    options.response_password = response_password.value_or("");
+    // The day's bonus, the home's pages and the scenarios stay canned: every test starts on an
+    // ordinary day with the sample's reads.
+    options.with_program_routes = false;
+    options.clock = std::move(clock);
+    auto wired = devserver::InstallStandIn(_server, options, &error);
+    EXPECT_TRUE(wired) << error;
+    if (wired) {
+      league = std::move(wired->league);
+      account = wired->account;
+      decks = wired->decks;
+      charas = wired->cards;
+      scouts = wired->scouts;
     }
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
@@ -171,6 +169,7 @@ class SampleServer {
   std::shared_ptr<devserver::CharaStore> charas;
   // The names, hearts, gold and items the server keeps.
   std::shared_ptr<devserver::AccountStore> account;
+  std::shared_ptr<devserver::ScoutDraws> scouts;
 
  private:
   httplib::Server _server;

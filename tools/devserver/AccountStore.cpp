@@ -1,8 +1,7 @@
-// The stand-in server's changing account values and the system keys that carry them.
+// The stand-in server's changing account values and the system keys that carry them: names,
+// hearts, gold, items and the shop's goods.
 
 #include "tools/devserver/AccountStore.h"
-
-#include <limits>
 
 #include "foundation/record/NumberText.h"
 #include "net/cipher/Base64.h"
@@ -12,32 +11,19 @@ namespace devserver {
 namespace {
 
 // Fields of the login's status records.
+constexpr size_t kUserIdField = 1;
 constexpr size_t kOpeningStepField = 5;
 constexpr size_t kOwnerNameField = 8;
 constexpr size_t kTeamNameField = 9;
 constexpr size_t kGoldField = 5;
+constexpr size_t kStatusFields = 9;
 constexpr int64_t kMostBought = 99;
 // Object types of a goods row's contents.
 constexpr int32_t kItemType = 2;
 constexpr int32_t kGoldType = 3;
 constexpr int32_t kHeartsType = 5;
+constexpr int32_t kRentalPointType = 10;
 constexpr int64_t kPaidHeartsId = 1;
-
-std::string TextOf(const Dict& record, std::string_view key) {
-  const Value* value = record.Find(key);
-  return value ? value->ToText() : std::string();
-}
-
-std::optional<int64_t> NumberOf(const Dict& record, std::string_view key) {
-  const Value* value = record.Find(key);
-  if (!value) return std::nullopt;
-  if (const auto whole = value->TryGetInteger()) return whole;
-  return NumberText::ParseInt64(value->ToText());
-}
-
-Dict Refused(int32_t code, std::string message) {
-  return Dict{{"res_code", code}, {"err_message", std::move(message)}};
-}
 
 // The characters of a UTF-8 name, or none when it is not UTF-8 or holds a control character
 // (the status record is tab-separated, so a name never carries one).
@@ -78,8 +64,11 @@ std::shared_ptr<AccountStore> AccountStore::Make(const Dict& login, const Dict& 
   store->_user_data = Split(TextOf(login, "user_data"), '\t');
   store->_user_data2 = Split(TextOf(login, "user_data2"), '\t');
   if (store->_user_data.size() <= kTeamNameField) return fail("\"user_data\" has too few fields");
-  if (store->_user_data2.size() <= kGoldField || !NumberText::ParseInt64(store->_user_data2[kGoldField]))
-    return fail("\"user_data2\" holds no gold");
+  if (store->_user_data2.size() < kStatusFields) return fail("\"user_data2\" has too few fields");
+  for (size_t field = 1; field < kStatusFields; ++field) {
+    if (!NumberText::ParseInt64(store->_user_data2[field]))
+      return fail("\"user_data2\" field " + std::to_string(field) + " is not a number");
+  }
   const Value* currency = login.Find("virtual_currancy_data");
   const Dict* hearts = currency ? currency->TryGetDict() : nullptr;
   const auto free = hearts ? NumberOf(*hearts, "free") : std::nullopt;
@@ -95,6 +84,8 @@ std::shared_ptr<AccountStore> AccountStore::Make(const Dict& login, const Dict& 
     if (!count) return fail("item entry " + key + " is not \"id:count:time\"");
     store->_items.push_back({parts[0], *count, parts[2]});
   }
+  if (const Value* constants = login.Find("const_data"); constants && constants->IsDict())
+    store->_constants = constants->AsDict();
   store->_shop = shop;
   const Value* vip = shop.Find("user_vip_data");
   const auto pay_point = vip && vip->IsDict() ? NumberOf(vip->AsDict(), "pay_point") : std::nullopt;
@@ -107,14 +98,17 @@ Dict AccountStore::ChangeName(const Dict& fields) {
   const auto bytes = Base64::Decode(TextOf(fields, "team_name"));
   const std::string name = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
   const auto length = NameLength(name);
-  if (!type || (*type != kTeamName && *type != kOwnerName) || !length || *length == 0 ||
-      *length > kMaxNameLength) {
-    return Dict{{"res_code", 0},
-                {"is_update", 0},
-                {"error_message", "Enter a name of 1 to 8 characters."}};
-  }
   std::lock_guard lock(_mutex);
-  _user_data[*type == kOwnerName ? kOwnerNameField : kTeamNameField] = name;
+  const bool is_known_type = type && (*type == kTeamName || *type == kOwnerName);
+  std::string* held =
+      is_known_type ? &_user_data[*type == kOwnerName ? kOwnerNameField : kTeamNameField] : nullptr;
+  // The name the account holds stays valid, whatever rule held when it was made.
+  if (held && bytes && name == *held) return Dict{{"res_code", 0}, {"is_update", 1}};
+  if (!held || !length || *length == 0 || *length > kMaxNameLength) {
+    return Dict{
+        {"res_code", 0}, {"is_update", 0}, {"error_message", "Enter a name of 1 to 8 characters."}};
+  }
+  *held = name;
   return Dict{{"res_code", 0}, {"is_update", 1}};
 }
 
@@ -135,7 +129,7 @@ Dict AccountStore::CreditPurchase(std::string_view product_id, std::string_view 
   const int64_t amount = NumberOf(*pack, "sale_num").value_or(0);
   const std::string item_id = TextOf(*pack, "item_id");
   if (!contents.empty()) {
-    if (!Give(contents, 1)) return Refused(kNoSaleCode, "The pack cannot be given.");
+    if (!GiveLocked(contents, 1)) return Refused(kNoSaleCode, "The pack cannot be given.");
   } else if (item_id == "1") {
     _pay += amount;
   } else {
@@ -145,7 +139,7 @@ Dict AccountStore::CreditPurchase(std::string_view product_id, std::string_view 
   pack->Set("count", std::to_string(NumberOf(*pack, "count").value_or(0) + 1));
   // The VIP record counts the paid hearts bought.
   _pay_point += _pay - paid_before;
-  Dict answer = SystemKeys();
+  Dict answer = SystemKeysLocked();
   answer.Set("res_code", 0);
   answer.Set("response_str", "1\t" + std::to_string(_pay_point));
   return answer;
@@ -170,27 +164,22 @@ Dict AccountStore::BuyGoods(const Dict& fields, bool with_gold) {
   const int64_t bought = NumberOf(*sale, "count").value_or(0);
   if (limit >= 0 && bought + buy_num > limit) return Refused(kNoSaleCode, "The goods sold out.");
   const int64_t price = NumberOf(*sale, "sale_price").value_or(0) * buy_num;
-  const bool paid_only = TextOf(*sale, "need_item_id") == "2";
-  int64_t gold = NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
-  const int64_t can_pay = with_gold ? gold : paid_only ? _pay : _free + _pay;
-  if (price < 0 || can_pay < price) return Refused(kShortCode, "Not enough to buy the goods.");
+  const int64_t price_item = with_gold                              ? kGoldItem
+                             : TextOf(*sale, "need_item_id") == "2" ? kPaidHeartsItem
+                                                                    : kHeartsItem;
+  if (price < 0 || HeldLocked(price_item) < price)
+    return Refused(kShortCode, "Not enough to buy the goods.");
   // Taken before the contents are given, put back when they cannot be.
-  const int64_t free_before = _free, pay_before = _pay;
-  if (with_gold) {
-    _user_data2[kGoldField] = std::to_string(gold - price);
-  } else {
-    const int64_t from_free = paid_only ? 0 : std::min(_free, price);
-    _free -= from_free;
-    _pay -= price - from_free;
-  }
-  if (!Give(TextOf(*sale, "item_data"), buy_num)) {
+  const int64_t free_before = _free, pay_before = _pay, gold_before = StatusNumber(kGoldField);
+  TakeLocked(price_item, price);
+  if (!GiveLocked(TextOf(*sale, "item_data"), buy_num)) {
     _free = free_before;
     _pay = pay_before;
-    _user_data2[kGoldField] = std::to_string(gold);
+    SetStatusNumber(kGoldField, gold_before);
     return Refused(kNoSaleCode, "The goods cannot be given.");
   }
   sale->Set("count", std::to_string(bought + buy_num));
-  Dict answer = SystemKeys();
+  Dict answer = SystemKeysLocked();
   answer.Set("res_code", 0);
   if (!with_gold) answer.Set("is_out_period", 0);
   const Value* rows = _shop.Find(list);
@@ -199,12 +188,7 @@ Dict AccountStore::BuyGoods(const Dict& fields, bool with_gold) {
 }
 
 std::optional<Dict> AccountStore::SpendHearts(int64_t hearts) {
-  std::lock_guard lock(_mutex);
-  if (hearts < 0 || _free + _pay < hearts) return std::nullopt;
-  const int64_t from_free = std::min(_free, hearts);
-  _free -= from_free;
-  _pay -= hearts - from_free;
-  return SystemKeys();
+  return TakePrice(kHeartsItem, hearts);
 }
 
 std::optional<Dict> AccountStore::SpendItem(std::string_view item_id, int64_t count) {
@@ -213,9 +197,21 @@ std::optional<Dict> AccountStore::SpendItem(std::string_view item_id, int64_t co
     if (item.id != item_id) continue;
     if (count < 1 || item.count < count) return std::nullopt;
     item.count -= count;
-    return SystemKeys();
+    return SystemKeysLocked();
   }
   return std::nullopt;
+}
+
+std::optional<Dict> AccountStore::TakePrice(int64_t item_id, int64_t count) {
+  std::lock_guard lock(_mutex);
+  if (count < 0 || HeldLocked(item_id) < count) return std::nullopt;
+  TakeLocked(item_id, count);
+  return SystemKeysLocked();
+}
+
+bool AccountStore::Give(std::string_view contents, int64_t times) {
+  std::lock_guard lock(_mutex);
+  return GiveLocked(contents, times);
 }
 
 Dict AccountStore::ShopAnswer() const {
@@ -229,7 +225,7 @@ Dict AccountStore::ShopAnswer() const {
 void AccountStore::PatchLogin(Dict& login) const {
   const Dict keys = [this] {
     std::lock_guard lock(_mutex);
-    Dict kept = SystemKeys();
+    Dict kept = SystemKeysLocked();
     kept.Set("user_data", Join(_user_data, '\t'));
     return kept;
   }();
@@ -241,6 +237,11 @@ void AccountStore::SetOpeningStep(int32_t step) {
   _user_data[kOpeningStepField] = std::to_string(step);
 }
 
+Dict AccountStore::SystemKeys() const {
+  std::lock_guard lock(_mutex);
+  return SystemKeysLocked();
+}
+
 int64_t AccountStore::Hearts() const {
   std::lock_guard lock(_mutex);
   return _free + _pay;
@@ -248,7 +249,7 @@ int64_t AccountStore::Hearts() const {
 
 int64_t AccountStore::Gold() const {
   std::lock_guard lock(_mutex);
-  return NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
+  return StatusNumber(kGoldField);
 }
 
 int64_t AccountStore::ItemCount(std::string_view item_id) const {
@@ -259,7 +260,23 @@ int64_t AccountStore::ItemCount(std::string_view item_id) const {
   return 0;
 }
 
-Dict AccountStore::SystemKeys() const {
+int32_t AccountStore::UserId() const {
+  std::lock_guard lock(_mutex);
+  return NumberText::ParseInt32(_user_data[kUserIdField]).value_or(0);
+}
+
+std::string AccountStore::OwnerName() const {
+  std::lock_guard lock(_mutex);
+  return _user_data[kOwnerNameField];
+}
+
+std::string AccountStore::TeamName() const {
+  std::lock_guard lock(_mutex);
+  return _user_data[kTeamNameField];
+}
+
+Dict AccountStore::SystemKeysLocked() const {
+  RecoverActionPointsLocked();
   Dict items;
   for (size_t i = 0; i < _items.size(); ++i) {
     const Item& item = _items[i];
@@ -279,12 +296,57 @@ AccountStore::Item& AccountStore::ItemEntry(std::string_view item_id) {
   return _items.emplace_back(Item{std::string(item_id), 0, ""});
 }
 
-bool AccountStore::Give(std::string_view contents, int64_t times) {
-  struct Gift {
-    int32_t type;
-    std::string id;
-    int64_t count;
-  };
+int64_t AccountStore::HeldLocked(int64_t item_id) const {
+  switch (item_id) {
+    case kHeartsItem:
+      return _free + _pay;
+    case kPaidHeartsItem:
+      return _pay;
+    case kFreeHeartsItem:
+      return _free;
+    case kGoldItem:
+      return StatusNumber(kGoldField);
+    default:
+      for (const Item& item : _items) {
+        if (item.id == std::to_string(item_id)) return item.count;
+      }
+      return 0;
+  }
+}
+
+void AccountStore::TakeLocked(int64_t item_id, int64_t count) {
+  switch (item_id) {
+    case kHeartsItem: {
+      const int64_t from_free = std::min(_free, count);
+      _free -= from_free;
+      _pay -= count - from_free;
+      return;
+    }
+    case kPaidHeartsItem:
+      _pay -= count;
+      return;
+    case kFreeHeartsItem:
+      _free -= count;
+      return;
+    case kGoldItem:
+      SetStatusNumber(kGoldField, StatusNumber(kGoldField) - count);
+      return;
+    default:
+      ItemEntry(std::to_string(item_id)).count -= count;
+  }
+}
+
+namespace {
+
+struct Gift {
+  int32_t type;
+  std::string id;
+  int64_t count;
+};
+
+// The objects "type,id,count[,extra]|..." `times` times; none when one is of a kind the account
+// does not hold (a heroine) or does not read.
+std::optional<std::vector<Gift>> Gifts(std::string_view contents, int64_t times) {
   std::vector<Gift> gifts;
   for (const std::string& entry : Split(contents, '|')) {
     if (entry.empty()) continue;
@@ -292,16 +354,30 @@ bool AccountStore::Give(std::string_view contents, int64_t times) {
     const auto type = parts.size() >= 3 ? NumberText::ParseInt32(parts[0]) : std::nullopt;
     const auto count = parts.size() >= 3 ? NumberText::ParseInt64(parts[2]) : std::nullopt;
     if (!type || !count || *count < 0 ||
-        (*type != kItemType && *type != kGoldType && *type != kHeartsType))
-      return false;
+        (*type != kItemType && *type != kGoldType && *type != kHeartsType &&
+         *type != kRentalPointType))
+      return std::nullopt;
     gifts.push_back({*type, parts[1], *count * times});
   }
-  for (const Gift& gift : gifts) {
+  return gifts;
+}
+
+}  // namespace
+
+bool AccountStore::CanGive(std::string_view contents) {
+  return Gifts(contents, 1).has_value();
+}
+
+bool AccountStore::GiveLocked(std::string_view contents, int64_t times) {
+  const auto gifts = Gifts(contents, times);
+  if (!gifts) return false;
+  for (const Gift& gift : *gifts) {
     if (gift.type == kItemType) {
       ItemEntry(gift.id).count += gift.count;
+    } else if (gift.type == kRentalPointType) {
+      ItemEntry(std::to_string(kRentalPointItem)).count += gift.count;
     } else if (gift.type == kGoldType) {
-      const int64_t gold = NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
-      _user_data2[kGoldField] = std::to_string(gold + gift.count);
+      SetStatusNumber(kGoldField, StatusNumber(kGoldField) + gift.count);
     } else if (NumberText::ParseInt64(gift.id) == kPaidHeartsId) {
       _pay += gift.count;
     } else {
@@ -320,6 +396,14 @@ Dict* AccountStore::FindSale(std::string_view list, std::string_view sale_id) {
       return records->Find(key)->TryGetDict();
   }
   return nullptr;
+}
+
+int64_t AccountStore::StatusNumber(size_t field) const {
+  return NumberText::ParseInt64(_user_data2[field]).value_or(0);
+}
+
+void AccountStore::SetStatusNumber(size_t field, int64_t value) {
+  _user_data2[field] = std::to_string(value);
 }
 
 }  // namespace devserver

@@ -14,22 +14,11 @@
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
-#include "tools/devserver/FateData.h"
-#include "tools/devserver/LeagueMatch.h"
 #include "tools/devserver/PostingService.h"
-#include "tools/devserver/routes/AccountRoutes.h"
-#include "tools/devserver/routes/CharaRoutes.h"
-#include "tools/devserver/routes/DeckRoutes.h"
-#include "tools/devserver/routes/HomeRoutes.h"
-#include "tools/devserver/routes/LoginBonusRoutes.h"
-#include "tools/devserver/routes/ScenarioRoutes.h"
-#include "tools/devserver/routes/TestRoutes.h"
+#include "tools/devserver/StandIn.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {
-
-// The opening step from which the opening is over.
-constexpr int32_t kOpeningEnd = 10;
 
 void Usage() {
   std::printf(
@@ -37,11 +26,12 @@ void Usage() {
       "       [--opening-step N]\n"
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
-      "  --keys FILE: the client's key resource; with it the league match requests are\n"
-      "  answered and the match's save record is kept, the team-edit saves,\n"
-      "  name changes and shop purchases (hearts, gold, items) are kept and\n"
-      "  answered in the next login, as is the day's login bonus (due from\n"
-      "  05:00 until taken); the fate demo tool's\n"
+      "  --keys FILE: the client's key resource; with it the account's values are\n"
+      "  kept and change as it plays: the league match (its save record, result,\n"
+      "  earnings and the league standing), the team-edit saves, name changes, shop\n"
+      "  purchases, scout draws, medal exchanges, treatments, action points and\n"
+      "  the player cards, answered in the next login, as is the day's login bonus\n"
+      "  (due from 05:00 until taken); the fate demo tool's\n"
       "  test request is answered from the chara master, and every other test path\n"
       "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --opening-step N (with --keys): the account's logins and a new account\n"
@@ -103,53 +93,24 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   httplib::Server server;
-  std::unique_ptr<devserver::LeagueMatch> league;
+  std::optional<devserver::StandIn> stand_in;
   if (!keys.empty()) {
     std::string error;
+    devserver::StandInOptions options;
+    options.data_dir = data_dir;
     const auto request_password = sampledata::ReadKeyPassword(keys, "s1", &error);
     const auto response_password =
         request_password ? sampledata::ReadKeyPassword(keys, "s2", &error) : std::nullopt;
-    if (!response_password) {
+    if (response_password) {
+      options.request_password = *request_password;
+      options.response_password = *response_password;
+      options.opening_step = opening_step;
+      stand_in = devserver::InstallStandIn(server, options, &error);
+    }
+    if (!stand_in) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
-    league =
-        std::make_unique<devserver::LeagueMatch>(data_dir, *request_password, *response_password);
-    // Before the canned answers: the match paths are answered here.
-    league->Install(server);
-    auto bonus = std::make_shared<devserver::LoginBonusDay>();
-    std::shared_ptr<devserver::CharaStore> charas;
-    const auto account = devserver::InstallAccountRoutes(server, data_dir, *request_password,
-                                                         *response_password, &error);
-    if (account) {
-      league->SetHeartSpender([account](int64_t hearts) { return account->SpendHearts(hearts); });
-    }
-    if (account && opening_step) {
-      account->SetOpeningStep(*opening_step);
-      // No login bonus is due while the opening lasts.
-      if (*opening_step < kOpeningEnd) bonus->Hold();
-    }
-    if (!account || !devserver::InstallHomeRoutes(server, data_dir, *response_password, &error) ||
-        !devserver::InstallLoginBonusRoutes(server, data_dir, *response_password, bonus, &error) ||
-        !devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
-                                      &error,
-                                      [bonus, account](Dict& login) {
-                                        account->PatchLogin(login);
-                                        bonus->PatchLogin(login);
-                                      }) ||
-        !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
-                                         &error) ||
-        !devserver::InstallScenarioRoutes(server, data_dir, *request_password, *response_password,
-                                          std::make_shared<devserver::ScenarioReads>(), &error) ||
-        !(charas = devserver::InstallCharaRoutes(server, data_dir, *request_password,
-                                                 *response_password, &error))) {
-      std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
-      return 2;
-    }
-    charas->SetItemSpender([account](std::string_view item_id, int64_t count) {
-      return account->SpendItem(item_id, count);
-    });
-    devserver::InstallTestRoutes(server, *request_password, *response_password);
   }
   std::unique_ptr<devserver::PostingService> posting;
   const char* consumer_key = std::getenv("PITCH_POSTING_CONSUMER_KEY");

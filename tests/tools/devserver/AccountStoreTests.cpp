@@ -24,32 +24,39 @@ Dict Login() {
 
 Dict Sale(const char* id, const char* price, const char* contents, const char* limit,
           const char* count) {
-  return Dict{{"sale_id", id},          {"sale_price", price}, {"item_data", contents},
-              {"limit_count", limit},   {"count", count}};
+  return Dict{{"sale_id", id},
+              {"sale_price", price},
+              {"item_data", contents},
+              {"limit_count", limit},
+              {"count", count}};
 }
 
 Dict Shop() {
   Dict paid_only = Sale("303", "250", "2,20002,1", "3", "1");
   paid_only.Set("need_item_id", "2");
-  return Dict{
-      {"sale_data",
-       Dict{{"0", Dict{{"store_item_id", "nh_pack_120"}, {"item_id", "1"}, {"sale_num", "120"},
-                       {"sale_price", "160"}, {"count", "0"}}},
-            {"1", Dict{{"store_item_id", "nh_pack_600"}, {"item_id", "1"}, {"sale_num", "600"},
-                       {"sale_price", "800"}, {"count", "0"}, {"sale_item_str", "5,1,600|5,0,60"}}}}},
-      {"sale_gold_data", Dict{{"0", Sale("201", "3000", "2,101,1", "5", "2")},
-                              {"1", Sale("203", "800", "2,301,1", "3", "3")},
-                              {"2", Sale("202", "5000", "2,201,1", "-1", "0")}}},
-      {"sale_item_data", Dict{{"0", Sale("301", "30", "2,101,1", "-1", "0")},
-                              {"1", Sale("302", "120", "2,101,2|3,0,5000", "2", "0")},
-                              {"2", std::move(paid_only)},
-                              {"3", Sale("304", "10", "1,3001,1", "-1", "0")}}},
-      {"user_vip_data", Dict{{"vip_lv", "2"}, {"pay_point", "300"}}}};
+  return Dict{{"sale_data", Dict{{"0", Dict{{"store_item_id", "nh_pack_120"},
+                                            {"item_id", "1"},
+                                            {"sale_num", "120"},
+                                            {"sale_price", "160"},
+                                            {"count", "0"}}},
+                                 {"1", Dict{{"store_item_id", "nh_pack_600"},
+                                            {"item_id", "1"},
+                                            {"sale_num", "600"},
+                                            {"sale_price", "800"},
+                                            {"count", "0"},
+                                            {"sale_item_str", "5,1,600|5,0,60"}}}}},
+              {"sale_gold_data", Dict{{"0", Sale("201", "3000", "2,101,1", "5", "2")},
+                                      {"1", Sale("203", "800", "2,301,1", "3", "3")},
+                                      {"2", Sale("202", "5000", "2,201,1", "-1", "0")}}},
+              {"sale_item_data", Dict{{"0", Sale("301", "30", "2,101,1", "-1", "0")},
+                                      {"1", Sale("302", "120", "2,101,2|3,0,5000", "2", "0")},
+                                      {"2", std::move(paid_only)},
+                                      {"3", Sale("304", "10", "1,3001,1", "-1", "0")}}},
+              {"user_vip_data", Dict{{"vip_lv", "2"}, {"pay_point", "300"}}}};
 }
 
 std::string Base64Of(std::string_view text) {
-  return Base64::Encode(
-      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return Base64::Encode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::string Field(const Dict& record, std::string_view key) {
@@ -74,12 +81,19 @@ class AccountStoreTest : public ::testing::Test {
 };
 
 TEST_F(AccountStoreTest, ANameChangeStaysInTheNextLogin) {
-  EXPECT_EQ(Field(store->ChangeName(Dict{{"type", 1}, {"team_name", Base64Of("Mina")}}),
+  // The held names stand, though longer than a new name may be.
+  EXPECT_EQ(Field(store->ChangeName(Dict{{"type", 0}, {"team_name", Base64Of("Sample Club")}}),
                   "is_update"),
             "1");
-  EXPECT_EQ(Field(store->ChangeName(Dict{{"type", "0"}, {"team_name", Base64Of("青空FC")}}),
+  EXPECT_EQ(Field(store->ChangeName(Dict{{"type", 1}, {"team_name", Base64Of("Sample Owner")}}),
                   "is_update"),
             "1");
+  EXPECT_EQ(
+      Field(store->ChangeName(Dict{{"type", 1}, {"team_name", Base64Of("Mina")}}), "is_update"),
+      "1");
+  EXPECT_EQ(
+      Field(store->ChangeName(Dict{{"type", "0"}, {"team_name", Base64Of("青空FC")}}), "is_update"),
+      "1");
   Dict login = Login();
   store->PatchLogin(login);
   EXPECT_EQ(Field(login, "user_data"), "0\t1001\tuuid\tsv\tiv\t10\tKEY\t5\tMina\t青空FC");
@@ -111,7 +125,8 @@ TEST_F(AccountStoreTest, AnOpeningStepGoesIntoEveryLogin) {
   store->SetOpeningStep(1);
   Dict login = Login();
   store->PatchLogin(login);
-  EXPECT_EQ(Field(login, "user_data"), "0\t1001\tuuid\tsv\tiv\t1\tKEY\t5\tSample Owner\tSample Club");
+  EXPECT_EQ(Field(login, "user_data"),
+            "0\t1001\tuuid\tsv\tiv\t1\tKEY\t5\tSample Owner\tSample Club");
 }
 
 TEST_F(AccountStoreTest, GoodsBoughtWithHeartsOrGoldTakeThePriceAndGiveTheContents) {
@@ -156,8 +171,7 @@ TEST_F(AccountStoreTest, APurchaseThatCannotGoThroughChangesNothing) {
       {"gold goods for hearts", Dict{{"sale_id", "201"}, {"buy_num", 1}}, false,
        AccountStore::kNoSaleCode},
       {"no amount", Dict{{"sale_id", "301"}, {"buy_num", 0}}, false, AccountStore::kNoSaleCode},
-      {"too little gold", Dict{{"sale_id", "202"}, {"buy_num", 3}}, true,
-       AccountStore::kShortCode},
+      {"too little gold", Dict{{"sale_id", "202"}, {"buy_num", 3}}, true, AccountStore::kShortCode},
       {"too few paid hearts", Dict{{"sale_id", "303"}, {"buy_num", 2}}, false,
        AccountStore::kShortCode},
       {"a heroine the stand-in cannot give", Dict{{"sale_id", "304"}, {"buy_num", 1}}, false,
@@ -203,6 +217,66 @@ TEST_F(AccountStoreTest, AStorePurchaseIsCreditedOncePerOrder) {
   const Dict shop = store->ShopAnswer();
   EXPECT_EQ(Field(shop.Find("sale_data")->AsDict().Find("1")->AsDict(), "count"), "1");
   EXPECT_EQ(Field(shop.Find("user_vip_data")->AsDict(), "pay_point"), "1020");
+}
+
+TEST_F(AccountStoreTest, ActionPointsComeBackByTheClockAndForHearts) {
+  int64_t now = 1'800'000'000;
+  store->SetClock([&now] { return now; });
+  ASSERT_TRUE(store->SpendActionPoints(10));
+  EXPECT_FALSE(store->SpendActionPoints(90)) << "89 held";
+  EXPECT_EQ(store->ActionPoints(), 89);
+  now += 299;
+  EXPECT_EQ(store->ActionPoints(), 89);
+  now += 1;
+  EXPECT_EQ(store->ActionPoints(), 90) << "one every five minutes";
+  now += 600;
+  EXPECT_EQ(Field(store->SystemKeys(), "user_data2").substr(0, 8), "0\t92\t99\t") << "two more";
+  // Seven missing points cost 14 hearts; too few hearts buy fewer points, none buys nothing.
+  const Dict cured = store->CureActionPoints();
+  EXPECT_EQ(Field(cured, "res_code"), "0");
+  EXPECT_EQ(store->ActionPoints(), 99);
+  EXPECT_EQ(store->Hearts(), 1536);
+  ASSERT_TRUE(store->SpendActionPoints(9));
+  ASSERT_TRUE(store->SpendHearts(1533));
+  EXPECT_EQ(Field(store->CureActionPoints(), "res_code"), "0");
+  EXPECT_EQ(store->ActionPoints(), 91) << "three hearts pay for one point";
+  EXPECT_EQ(store->Hearts(), 1);
+  EXPECT_EQ(Field(store->CureActionPoints(), "res_code"), std::to_string(AccountStore::kShortCode));
+  EXPECT_EQ(store->ActionPoints(), 91);
+}
+
+TEST_F(AccountStoreTest, EarningsPayTheAccountAndALevelReachedFillsTheGauge) {
+  store->SetOwnerLevels({{5, 0, 0, 0}, {6, 400, 2, 1}, {7, 1000, 1, 1}});
+  ASSERT_TRUE(store->SpendActionPoints(50));
+  const auto none = store->Earn(100, 10, 50, "2,101,1|1,3001,1");
+  EXPECT_FALSE(none) << "a heroine reward is the card store's";
+  EXPECT_EQ(store->Gold(), 12500) << "nothing given";
+  EXPECT_EQ(store->ItemCount("101"), 3);
+
+  auto growth = store->Earn(100, 10, 50, "2,101,1|5,0,3|10,0,20");
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->before_lv, 5);
+  EXPECT_EQ(growth->after_lv, 5) << "390 of 400";
+  EXPECT_EQ(growth->before_gold, 12500);
+  EXPECT_EQ(growth->after_gold, 12600);
+  EXPECT_EQ(store->ItemCount("101"), 4);
+  EXPECT_EQ(store->Hearts(), 1553);
+  EXPECT_EQ(growth->after_rental_point, 20);
+  EXPECT_EQ(store->FanPoints(), 130);
+  EXPECT_EQ(store->ActionPoints(), 49);
+
+  growth = store->Earn(0, 0, 700, "");
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->before_lv, 5);
+  EXPECT_EQ(growth->after_lv, 7) << "1,090 passes two levels";
+  EXPECT_EQ(growth->before_friend, AccountStore::kBaseFriendMax);
+  EXPECT_EQ(growth->after_friend, AccountStore::kBaseFriendMax + 2);
+  EXPECT_EQ(store->ActionPointsMax(), 102);
+  EXPECT_EQ(store->ActionPoints(), 102) << "a new level fills the gauge";
+  EXPECT_EQ(store->OwnerLevelNow(), 7);
+  Dict login = Login();
+  store->PatchLogin(login);
+  EXPECT_EQ(Field(login, "user_data2"), "0\t102\t102\t-1\t7\t12600\t1090\t0\t130");
 }
 
 }  // namespace

@@ -93,20 +93,32 @@ TEST(CharaStore, APresentGrowsTheCardAndTakesTheItems) {
     std::vector<std::pair<std::string, std::string>> changes;  // replaced in kGrowingCard
   };
   const Case cases[] = {
-      {"rank points within the rarity", 201, 1, {{"3001,1,5,4850,", "3001,1,5,4950,"},
-                                                  {"900,100,", "900,4850,"}}},
-      {"rank points past the next rarity", 201, 2,
+      {"rank points within the rarity",
+       201,
+       1,
+       {{"3001,1,5,4850,", "3001,1,5,4950,"}, {"900,100,", "900,4850,"}}},
+      {"rank points past the next rarity",
+       201,
+       2,
        {{"3001,1,5,4850,", "3001,1,6,5050,"},
         {"700,700,700,700,900,100,", "2200,2200,2200,2200,900,4850,"}}},
-      {"rank points stop at rarity 7", 201, 20,
+      {"rank points stop at rarity 7",
+       201,
+       20,
        {{"3001,1,5,4850,", "3001,1,7,6000,"},
         {"700,700,700,700,900,100,", "2400,2400,2400,2400,900,4850,"}}},
-      {"experience to the next level", 501, 1, {{",2,30,5000,", ",2,31,5100,"},
-                                                 {",900,100,", ",910,100,"}}},
-      {"experience over two levels", 502, 1, {{",2,30,5000,", ",2,32,5500,"},
-                                               {",900,100,", ",922,100,"}}},
-      {"experience stops at the level cap", 502, 10, {{",2,30,5000,", ",2,50,8000,"},
-                                                        {",900,100,", ",932,100,"}}},
+      {"experience to the next level",
+       501,
+       1,
+       {{",2,30,5000,", ",2,31,5100,"}, {",900,100,", ",910,100,"}}},
+      {"experience over two levels",
+       502,
+       1,
+       {{",2,30,5000,", ",2,32,5500,"}, {",900,100,", ",922,100,"}}},
+      {"experience stops at the level cap",
+       502,
+       10,
+       {{",2,30,5000,", ",2,50,8000,"}, {",900,100,", ",932,100,"}}},
       {"trust on the base outfit", 101, 3, {{"0\t0\t800\t", "0\t0\t950\t"}}},
   };
   for (const Case& c : cases) {
@@ -121,8 +133,8 @@ TEST(CharaStore, APresentGrowsTheCardAndTakesTheItems) {
     std::string grown = kGrowingCard;
     for (const auto& [from, to] : c.changes) grown = Replaced(grown, from, to);
     EXPECT_EQ(AnsweredCard(answer), grown);
-    EXPECT_EQ(spent.taken, std::vector<std::string>{std::to_string(c.item) + " x" +
-                                                    std::to_string(c.count)});
+    EXPECT_EQ(spent.taken,
+              std::vector<std::string>{std::to_string(c.item) + " x" + std::to_string(c.count)});
     EXPECT_EQ(answer["user_item"].AsDict().Find("0")->ToText(), std::to_string(c.item) + ":left");
   }
 }

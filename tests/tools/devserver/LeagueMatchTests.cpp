@@ -80,7 +80,9 @@ TEST_F(LeagueMatchTest, TheSaveRecordCarriesTheMatchFromStartToResult) {
   EXPECT_EQ(GameData(second_half, "play_data_str"), R"({"turn_cnt":0})");
   EXPECT_EQ(GameData(second_half, "play_mode"), "3");
 
-  EXPECT_EQ(Code(Ask(LeagueMatch::RESULT_PATH, Dict{{"result_val", "1"}})), "0");
+  EXPECT_EQ(Code(Ask(LeagueMatch::RESULT_PATH,
+                     Dict{{"result_val", "1"}, {"result", 1}, {"score", "2-1"}})),
+            "0");
   EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE));
   EXPECT_EQ(Code(Ask(LeagueMatch::SAVE_PATH, Dict{{"play_data_str", "{}"}})),
             std::to_string(LeagueMatch::NO_MATCH_CODE))
@@ -110,7 +112,7 @@ TEST_F(LeagueMatchTest, TheTutorialStartBeginsAHandPlayedMatch) {
 }
 
 TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf) {
-  Ask(LeagueMatch::START_PATH);
+  const std::string match_id = GameData(Ask(LeagueMatch::START_PATH), "league_man_id");
   EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_START_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE))
       << "the first half is not over";
   Ask(LeagueMatch::FIRST_HALF_PATH, Dict{{"play_data_str", R"({"turn_cnt":14,"score_1p":"1"})"}});
@@ -120,7 +122,7 @@ TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf
   const Value* cards = start.Find("chara_data_ary");
   ASSERT_TRUE(cards && cards->IsDict());
   EXPECT_EQ(cards->TryGetDict()->size(), 14u) << "the user's cards of the start answer";
-  EXPECT_EQ(GameData(start, "league_man_id"), "0100010101");
+  EXPECT_EQ(GameData(start, "league_man_id"), match_id);
   EXPECT_EQ(GameData(start, "select_formation_id"), "1");
   EXPECT_EQ(GameData(start, "play_data_str"), R"({"turn_cnt":14,"score_1p":"1"})");
   EXPECT_EQ(start.Find("is_enable_field_position_change")->ToText(), "1");
@@ -167,7 +169,7 @@ TEST_F(LeagueMatchTest, HalfTimeRecoveryTakesItsHeartsAndRestoresTheUsersPlayers
                                 R"(,"1":)" + players[1] + R"(,"2":)" + players[2] + R"(,"3":)" +
                                 players[3] + "}}";
   for (const std::string& first_half : {as_list, as_object}) {
-    Ask(LeagueMatch::START_PATH);
+    const std::string match_id = GameData(Ask(LeagueMatch::START_PATH), "league_man_id");
     EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_RECOVERY_PATH)),
               std::to_string(LeagueMatch::NO_MATCH_CODE))
         << "the first half is not over";
@@ -184,7 +186,7 @@ TEST_F(LeagueMatchTest, HalfTimeRecoveryTakesItsHeartsAndRestoresTheUsersPlayers
     EXPECT_EQ(hearts, 10);
     EXPECT_EQ(answer.Find("virtual_currancy_data")->AsDict().Find("free")->ToText(), "10")
         << "the balance in the system keys";
-    EXPECT_EQ(GameData(answer, "league_man_id"), "0100010101");
+    EXPECT_EQ(GameData(answer, "league_man_id"), match_id);
     const auto record = CommonJson::JsonData2DictionaryEx(GameData(answer, "play_data_str"));
     ASSERT_TRUE(record);
     // Lists read keyed "0", "1", ... too.

@@ -10,7 +10,7 @@
 #include "match/scene/game/LeagueGame2.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
-#include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/league/LeagueMatch.h"
 
 namespace {
 
@@ -32,9 +32,11 @@ TEST(OpeningMatch, ANewAccountInTheOpeningGoesOnWithTheTutorialMatch) {
   ASSERT_TRUE(started && !ClientStart::Panel()) << client.FirstError() << "\n" << server.Log();
   EXPECT_EQ(UserData::GetOpeningStep(), 1);
   EXPECT_EQ(server.Count("/web/ownerroom/"), 0u) << "the opening comes before the home";
-  ASSERT_TRUE(client.h.StepUntilRealtime(
-      [&] { return engine::ActiveSceneName() == match || ClientStart::Panel(); }))
-      << client.FirstError() << "\n" << server.Log();
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    return engine::ActiveSceneName() == match || ClientStart::Panel();
+  })) << client.FirstError()
+      << "\n"
+      << server.Log();
   EXPECT_FALSE(ClientStart::Panel()) << client.FirstError();
 }
 

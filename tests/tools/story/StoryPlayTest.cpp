@@ -119,7 +119,7 @@ TEST_F(StoryPlay, TapsCompleteCommandsAndTypingRowsWithoutLinesFollowAndAChoiceP
   EXPECT_FALSE(balloon->IsMessageWait());
   Tap();
   EXPECT_TRUE(balloon->IsMessageWait());
-  EXPECT_NE(balloon->ShownText().find("Sample Owner! There you are."), std::string::npos);
+  EXPECT_NE(balloon->ShownText().find("Sam Hale! There you are."), std::string::npos);
   Tap();
   // The hop ends by itself after 0.54 s and the line then types.
   EXPECT_EQ(player->RowIndex(), 4u);
@@ -217,9 +217,8 @@ TEST_F(StoryPlay, TheBackKeySkipsToTheEndAndAWrongBranchShowsTheBadVerdict) {
   Adv::ConfirmAdvChoiceResult* verdict = player->GetChoiceResult();
   ASSERT_TRUE(h().StepUntil([&] { return verdict->IsActive(); }));
   EXPECT_EQ(verdict->GetResult(), Adv::ConfirmAdvChoiceResult::RESULT::BAD);
-  EXPECT_NE(
-      Adv::ConfirmAdvChoiceResult::VerdictText(verdict->GetResult()).find("Sorry, Sample Owner."),
-      std::string::npos);
+  EXPECT_NE(Adv::ConfirmAdvChoiceResult::VerdictText(verdict->GetResult()).find("Sorry, Sam Hale."),
+            std::string::npos);
   h().PressBack();
   EXPECT_TRUE(BackHome()) << "no reward: the verdict's close leads home";
   EXPECT_TRUE(client->h.errors().empty()) << client->FirstError();
@@ -290,6 +289,9 @@ class Opening : public Adv::StoryHooks {
 TEST_F(StoryPlay, TheOpeningSkipStopsAtTheNameInputWhichSendsBothNames) {
   auto opening = std::make_shared<Opening>();
   Adv::StoryHooks::Install(opening);
+  // Names held from before the eight-character rule: the input offers them cut.
+  UserData::SetOwnerName("Sample Owner");
+  UserData::SetTeamName("Sample Club");
   AdvManager* player = Play(kOpening);
   ASSERT_NE(player, nullptr);
   Adv::ConfirmAdvInputName* input = player->GetConfirmInputName();

@@ -10,6 +10,8 @@
 #include "foundation/record/Json.h"
 #include "net/cipher/Base64.h"
 #include "net/cipher/TextUtil.h"
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/Masters.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
@@ -26,11 +28,6 @@ std::optional<Dict> JsonObject(std::string_view text) {
   return std::move(*value->TryGetDict());
 }
 
-std::string TextOf(const Dict& record, std::string_view key) {
-  const Value* value = record.Find(key);
-  return value ? value->ToText() : std::string();
-}
-
 // The store's purchase record in a receipt: the receipt is enciphered under the request
 // password, its "data" base64 of the record with "productId" and "orderId".
 std::optional<Order> ReadReceipt(const Dict& fields, const std::string& request_password) {
@@ -39,9 +36,9 @@ std::optional<Order> ReadReceipt(const Dict& fields, const std::string& request_
       TextUtil::DecryptText(TextOf(fields, "receipt"), request_password, failure);
   const auto receipt = failure == 0 ? JsonObject(text) : std::nullopt;
   const auto bytes = receipt ? Base64::Decode(TextOf(*receipt, "data")) : std::nullopt;
-  const auto record =
-      bytes ? JsonObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-            : std::nullopt;
+  const auto record = bytes ? JsonObject(std::string_view(
+                                  reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+                            : std::nullopt;
   if (!record) return std::nullopt;
   return Order{TextOf(*record, "productId"), TextOf(*record, "orderId")};
 }
@@ -54,24 +51,12 @@ std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
                                                    const std::string& response_password,
                                                    std::string* error) {
   const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
-  const auto shop = login ? ReadCannedAnswer(data_dir, kShopAnswer, response_password, error)
-                          : std::nullopt;
+  const auto shop =
+      login ? ReadCannedAnswer(data_dir, kShopAnswer, response_password, error) : std::nullopt;
   auto store = shop ? AccountStore::Make(*login, *shop, error) : nullptr;
   if (!store) return nullptr;
-  // Each route opens the envelope, answers from the store and seals the answer.
-  const auto route = [&server, request_password, response_password](
-                         const char* path, std::function<Dict(const Dict&)> answer) {
-    server.Post(path, [path, request_password, response_password, answer = std::move(answer)](
-                          const httplib::Request& req, httplib::Response& res) {
-      std::string why;
-      const auto fields = OpenEnvelope(req, request_password, &why);
-      if (!fields) {
-        res.status = 400;
-        res.set_content(std::string(path) + ": " + why + "\n", "text/plain");
-        return;
-      }
-      SealTextAnswer(answer(*fields), response_password, res);
-    });
+  const auto route = [&](const char* path, std::function<Dict(const Dict&)> answer) {
+    RouteSealed(server, path, request_password, response_password, std::move(answer));
   };
   route(kNameChangePath, [store](const Dict& fields) { return store->ChangeName(fields); });
   route(kShopPath, [store](const Dict&) { return store->ShopAnswer(); });
@@ -83,6 +68,25 @@ std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
                  : Dict{{"res_code", AccountStore::kBadReceiptCode},
                         {"err_message", "The receipt does not read."}};
   });
+  route(kCurePath, [store](const Dict&) { return store->CureActionPoints(); });
+  std::string no_levels;
+  if (const auto levels =
+          ReadServedMaster(data_dir, kOwnerLevelMaster, response_password, &no_levels)) {
+    std::vector<AccountStore::OwnerLevel> rows;
+    for (const auto& [key, row] : *levels) {
+      const Dict* record = row.TryGetDict();
+      const auto lv = record ? NumberOf(*record, "lv") : std::nullopt;
+      const auto exp = record ? NumberOf(*record, "exp") : std::nullopt;
+      if (!lv || !exp) {
+        if (error) *error = std::string(kOwnerLevelMaster) + ": row " + key + " lacks a number";
+        return nullptr;
+      }
+      rows.push_back({static_cast<int32_t>(*lv), *exp,
+                      static_cast<int32_t>(NumberOf(*record, "add_act_max").value_or(0)),
+                      static_cast<int32_t>(NumberOf(*record, "add_friend_max").value_or(0))});
+    }
+    store->SetOwnerLevels(std::move(rows));
+  }
   return store;
 }
 

@@ -2,8 +2,9 @@
 
 // The stand-in server's routes over the account store (AccountStore.h): the name change
 // ("web/namechange/exe_name_change.php"), the shop's goods ("web/shop/get_shop.php"), a store
-// purchase's receipt ("web/shop/exe_shop.php") and the goods purchases with hearts and gold
-// ("web/shop/exe_buy_nheart.php", "exe_buy_gold.php"). Requests come in the client's envelope
+// purchase's receipt ("web/shop/exe_shop.php"), the goods purchases with hearts and gold
+// ("web/shop/exe_buy_nheart.php", "exe_buy_gold.php") and the action points' refill
+// ("web/common/exe_cure.php"). Requests come in the client's envelope
 // under the request password, answers go out in its text form under the response password; a
 // request whose envelope does not open gets 400.
 
@@ -23,6 +24,9 @@ inline constexpr const char* kShopPath = "/web/shop/get_shop.php";
 inline constexpr const char* kStorePurchasePath = "/web/shop/exe_shop.php";
 inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
 inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
+inline constexpr const char* kCurePath = "/web/common/exe_cure.php";
+// The owner level table the store's levels follow (a served master; without it the level stays).
+inline constexpr const char* kOwnerLevelMaster = "user_grow_data_m";
 // The canned shop answer below the data folder; its goods seed the store.
 inline constexpr const char* kShopAnswer = "answers/web/shop/get_shop.php.answer";
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/record/Value.h"
@@ -34,9 +35,9 @@ class CharaStore {
   // The served masters below the data folder: a skill item's "effect" is its skill id; the
   // rarity rows give the rank experience each rarity starts at and its parameter cap, the level
   // rows the experience each level starts at and what it adds.
-  static constexpr const char* ITEM_MASTER = "files/android/db/item_data_m.dat";
-  static constexpr const char* RARITY_MASTER = "files/android/db/chara_grow_rarity_data_m.dat";
-  static constexpr const char* LEVEL_MASTER = "files/android/db/chara_grow_data_m.dat";
+  static constexpr const char* ITEM_MASTER = "item_data_m";
+  static constexpr const char* RARITY_MASTER = "chara_grow_rarity_data_m";
+  static constexpr const char* LEVEL_MASTER = "chara_grow_data_m";
   static constexpr int32_t SKILL_ITEM_CATEGORY = 14;
   static constexpr int32_t FAVOR_ITEM_CATEGORY = 8;
   static constexpr int32_t RANK_ITEM_CATEGORY = 9;
@@ -56,6 +57,52 @@ class CharaStore {
   struct Growth {
     std::map<int32_t, RarityStep> rarities;
     std::map<int32_t, LevelStep> levels;
+  };
+  // A condition below this before a match injures the player; the condition comes back a point
+  // a minute up to the top the clock restores, an injury lasts two hours (the client's defaults
+  // of "CHARA_CONDITION_BORDER_RED", "REC_CHARA_CONDITION_INTERVAL",
+  // "MAX_CHARA_CONDITION_TIME").
+  static constexpr int32_t INJURY_BORDER = 35;
+  static constexpr int64_t CONDITION_INTERVAL_SECONDS = 60;
+  static constexpr int32_t CONDITION_CLOCK_TOP = 65;
+  static constexpr int64_t INJURY_SECONDS = 7200;
+
+  // A kept card as a match or a draw reads it, its condition and injury as they stand now.
+  struct CardFacts {
+    int32_t man_id = 0;
+    int32_t chara_id = 0;
+    int32_t pose = 0;
+    int32_t costume = 0;
+    int32_t rarity = 0;
+    int32_t level = 1;
+    int32_t max_level = 1;
+    int64_t exp = 0;
+    int32_t condition = 0;
+    bool is_injured = false;
+    // The end of the injury (Unix seconds) while injured.
+    int64_t injury_end = 0;
+  };
+  // A kept card that played a match: the experience it earned and the goals it scored.
+  struct Played {
+    int32_t man_id = 0;
+    int64_t exp_gain = 0;
+    int32_t goals = 0;
+  };
+  // What a match did to a card.
+  struct PlayedResult {
+    int32_t man_id = 0;
+    int64_t before_exp = 0;
+    int64_t after_exp = 0;
+    int32_t levels_gained = 0;
+    bool is_injured = false;
+  };
+  // A heroine given by a draw, a present or a challenge.
+  struct Gain {
+    int32_t man_id = 0;
+    bool is_new = false;
+    int32_t rarity_before = 0;
+    int32_t rarity_after = 0;
+    Dict entry;
   };
   // Takes `count` of an item: the system keys of the items left, or none when too few are held.
   using ItemSpender = std::function<std::optional<Dict>(std::string_view item_id, int64_t count)>;
@@ -79,6 +126,28 @@ class CharaStore {
   // another kind of item or a card already at the top refuses.
   Dict GivePresent(const Dict& fields);
   void SetItemSpender(ItemSpender spender);
+
+  // The kept card `man_id` at `now` (Unix seconds); none when the account has none.
+  std::optional<CardFacts> Card(int32_t man_id, int64_t now) const;
+  // A match played by kept cards: each earns its experience (to the start of its level cap,
+  // the level following), counts the game and its goals (league or exhibition) and spends
+  // `condition_cost` of its condition; one whose condition was below INJURY_BORDER at kick-off
+  // is injured for INJURY_SECONDS. The changed cards go into `changed` ("user_chara" entries).
+  std::vector<PlayedResult> PlayMatch(const std::vector<Played>& played, int32_t condition_cost,
+                                      bool is_league, int64_t now, Dict* changed);
+  // The kept cards injured at `now`.
+  std::vector<int32_t> InjuredCards(int64_t now) const;
+  // Heals the injured card `man_id`: the changed entry ("user_chara" entries); none when the
+  // card is not injured.
+  std::optional<Dict> Heal(int32_t man_id, int64_t now);
+  // A heroine a draw, a present or a challenge gives: a new card (the next card id, rarity `rarity`
+  // at its rarity row's start, level 1, wearing the given costume) when the account holds none of
+  // her, else her first card takes `rank_points` (and the costume when it is new to her). None when
+  // the account holds no card to model a new one on.
+  std::optional<Gain> GiveHeroine(int32_t chara_id, int32_t pose, int32_t costume, int32_t rarity,
+                                  int64_t rank_points, int64_t now);
+  // The kept cards put into a login answer ("chara_data").
+  void PatchLogin(Dict& login) const;
 
  private:
   // The card's record items changed by the item; an error text when it cannot take it.

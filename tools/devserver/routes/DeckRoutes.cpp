@@ -127,6 +127,21 @@ void SealTextAnswer(const Dict& answer, const std::string& response_password,
   res.set_content("TEXT" + *body, "text/plain");
 }
 
+void RouteSealed(httplib::Server& server, const char* path, const std::string& request_password,
+                 const std::string& response_password, std::function<Dict(const Dict&)> answer) {
+  server.Post(path, [path, request_password, response_password, answer = std::move(answer)](
+                        const httplib::Request& req, httplib::Response& res) {
+    std::string why;
+    const auto fields = OpenEnvelope(req, request_password, &why);
+    if (!fields) {
+      res.status = 400;
+      res.set_content(std::string(path) + ": " + why + "\n", "text/plain");
+      return;
+    }
+    SealTextAnswer(answer(*fields), response_password, res);
+  });
+}
+
 std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::string& path,
                                      const std::string& response_password, std::string* error) {
   constexpr std::string_view kTextHead = "TEXT";

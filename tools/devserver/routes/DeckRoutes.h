@@ -68,14 +68,19 @@ std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string&
 void SealTextAnswer(const Dict& answer, const std::string& response_password,
                     httplib::Response& res);
 
+// Routes POST `path` to `answer`: the request's envelope opened under the request password (400
+// when it does not open), the answer sealed under the response password.
+void RouteSealed(httplib::Server& server, const char* path, const std::string& request_password,
+                 const std::string& response_password, std::function<Dict(const Dict&)> answer);
+
 // Puts what other stores keep (names, hearts, items, the day's login bonus) into the login
 // answer.
 using LoginPatch = std::function<void(Dict& login)>;
 
 // Seeds a store from the canned login of `data_dir` and routes the save, the login and, when
 // its canned answer is there, the new account to it (both patched by `patch_login` when
-// given); install before InstallRoutes so these win over the canned answers. None (and `error`) when the canned login does not read or holds no
-// "deck_data" object.
+// given); install before InstallRoutes so these win over the canned answers. None (and `error`)
+// when the canned login does not read or holds no "deck_data" object.
 std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
                                              const std::string& request_password,
                                              const std::string& response_password,

@@ -1,6 +1,6 @@
 // Reading the half-time line-up's "AJ" text.
 
-#include "tools/devserver/HalfTimeLineup.h"
+#include "tools/devserver/league/HalfTimeLineup.h"
 
 #include <charconv>
 #include <cstdint>

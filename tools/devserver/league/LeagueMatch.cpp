@@ -1,11 +1,12 @@
-// The stand-in's league match answers and its one save record.
+// The stand-in's league match answers: the start, its save record, the half and half time.
 
-#include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/league/LeagueMatch.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -14,32 +15,27 @@
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/TextUtil.h"
+#include "tools/devserver/AccountStore.h"
 #include "tools/devserver/DevServer.h"
-#include "tools/devserver/HalfTimeLineup.h"
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/league/HalfTimeLineup.h"
+#include "tools/devserver/league/MatchStart.h"
+#include "tools/devserver/routes/CharaRoutes.h"
 
 namespace devserver {
 namespace {
 
 constexpr std::string_view kTextHead = "TEXT";
 constexpr const char* kGameData = "league_game_data";
-constexpr const char* kOwnCards = "my_deck_chara_data_ex_meta_ary";
 constexpr int32_t kStateFirstHalf = 1;
 constexpr int32_t kStateSecondHalf = 3;
 constexpr size_t kMaxBodyBytes = 16u << 20;
 
-std::string Text(const Dict& fields, std::string_view key) {
-  const Value* v = fields.Find(key);
-  return v ? v->ToText() : std::string();
-}
-
 // A play mode the match can be played in (manual, semi-automatic, skip, arche AI); else none.
 std::optional<int32_t> PlayMode(const Dict& fields) {
-  const std::string text = Text(fields, "play_mode");
-  int32_t mode = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
-  if (ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 3)
-    return std::nullopt;
-  return mode;
+  const auto mode = NumberOf(fields, "play_mode");
+  if (!mode || *mode < 0 || *mode > 3) return std::nullopt;
+  return static_cast<int32_t>(*mode);
 }
 
 std::optional<int32_t> WholeNumber(std::string_view text) {
@@ -49,57 +45,8 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-// The owners of the user's cards in the start answer (each card's text begins with its
-// owner's user id).
-std::set<std::string> OwnerIds(const Dict& start) {
-  std::set<std::string> owners;
-  const Value* cards = start.Find(kOwnCards);
-  for (const auto& [key, card] : cards && cards->IsDict() ? cards->AsDict() : Dict()) {
-    const std::string text = card.IsDict() ? Text(card.AsDict(), "n") : std::string();
-    if (!text.empty()) owners.insert(text.substr(0, text.find(',')));
-  }
-  return owners;
-}
-
 Dict Code(int32_t res_code) {
   return Dict{{"res_code", res_code}};
-}
-
-// The result of a finished match as the hand-off reads it: the client's result and score,
-// the sample rewards, two level-ups, an injury, rental points and the day's first win.
-Dict ResultAnswer(const Dict& fields) {
-  Dict result;
-  const Value* result_val = fields.Find("result_val");
-  // The client's own verdict and count stand.
-  const Value* verdict = fields.Find("result");
-  result.Set("result", Value(verdict ? verdict->AsInt32(0) : 0));
-  if (const Value* score = fields.Find("score")) result.Set("score", *score);
-  result.Set("game_type", Value(0));
-  result.Set("reward_g", Value("100,20,5"));
-  result.Set("reward_fan", Value("30,0,0"));
-  result.Set("reward_exp", Value("10,0,0"));
-  result.Set("reward_join", Value("2,7,1"));
-  result.Set("reward_win", Value("3,0,500"));
-  result.Set("reward_event_special", Value("3,501,5,1,10,12,15,150"));
-  result.Set("reward_event_point", Value("15"));
-  result.Set("rental_point_log_id", Value(1));
-  result.Set("rental_point_log_data", Value(Dict{{"before", Value(40)}, {"after", Value(65)}}));
-  result.Set("chara_exp", Value("101,80,100|102,10,50|103,10,40"));
-  result.Set("chara_level_up", Value("101,1"));
-  result.Set("chara_injury", Value("102,1"));
-  result.Set("owner_level_up", Value("1"));
-  result.Set("game_play_mode", Value("1,100"));
-  result.Set("game_first_win", Value("1,200"));
-  Dict answer = Code(0);
-  if (result_val) answer.Set("result_val", *result_val);
-  answer.Set("result_success_flg", Value(1));
-  answer.Set("league_game_result_data", Value(std::move(result)));
-  answer.Set("friend_data", Value(Dict{{"0", Value(Dict{{"user_id", Value(2002)},
-                                                        {"lv", Value(6)},
-                                                        {"user_name", Value("Rival")},
-                                                        {"user_friend_num", Value(3)},
-                                                        {"user_friend_max", Value(30)}})}}));
-  return answer;
 }
 
 }  // namespace
@@ -109,6 +56,8 @@ LeagueMatch::LeagueMatch(std::string data_dir, std::string request_password,
     : _data_dir(std::move(data_dir)),
       _request_password(std::move(request_password)),
       _response_password(std::move(response_password)) {}
+
+LeagueMatch::~LeagueMatch() = default;
 
 std::optional<Dict> LeagueMatch::StartAnswer(std::string* error) const {
   const std::string path = (std::filesystem::path(_data_dir) / START_ANSWER).string();
@@ -144,45 +93,127 @@ std::optional<Dict> LeagueMatch::Fields(const std::string& envelope, std::string
   return std::move(*value->TryGetDict());
 }
 
+const LeagueTables* LeagueMatch::Tables(std::string* error) {
+  if (!_tables) {
+    _tables = LeagueTables::Read(_data_dir, _response_password, error);
+    if (!_tables) return nullptr;
+    _standing.emplace(_tables->league_data);
+    // The rental points the account has towards the chain's reward it fills.
+    const Value* points = _tables->result_seed.Find("rental_point_data");
+    if (const Dict* seed = points ? points->TryGetDict() : nullptr) {
+      _rental_progress = NumberOf(*seed, "before_rental_point").value_or(0);
+      _rental_reward_id = static_cast<int32_t>(NumberOf(*seed, "reward_last_id").value_or(0));
+    }
+  }
+  return _tables ? &*_tables : nullptr;
+}
+
+LeagueMatch::Facts LeagueMatch::ReadFacts(const Dict& fields, const Dict& start) const {
+  Facts facts;
+  if (NumberOf(fields, "league_type") == 1 || fields.Contains("exhibition_id"))
+    facts.exhibition_id = static_cast<int32_t>(NumberOf(fields, "exhibition_id").value_or(0));
+  facts.league_id = static_cast<int32_t>(NumberOf(fields, "league_id").value_or(1));
+  facts.division_id = static_cast<int32_t>(NumberOf(fields, "division_id").value_or(1));
+  facts.captain_man_id = static_cast<int32_t>(NumberOf(fields, "captain_man_id").value_or(0));
+  if (facts.exhibition_id) {
+    char id[16];
+    std::snprintf(id, sizeof id, "01%04d0101", *facts.exhibition_id % 10000);
+    facts.match_id = id;
+  } else if (_standing) {
+    facts.match_id = _standing->NextMatchId(facts.league_id, facts.division_id);
+  }
+  const auto target = NumberOf(fields, "target_id");
+  if (const Dict* opponent =
+          target && _tables ? _tables->Opponent(static_cast<int32_t>(*target)) : nullptr) {
+    facts.opponent = *opponent;
+  } else {
+    facts.opponent = StartOpponent(start);
+  }
+  const auto rental = RentalNode(TextOf(fields, "deck_data_json"));
+  if (rental) {
+    facts.lender_id = rental->first;
+    facts.rental_man_id = rental->second;
+  }
+  return facts;
+}
+
+Dict LeagueMatch::WithMatch(const Dict& start) const {
+  Dict answer = start;
+  const Value* template_data = start.Find(kGameData);
+  Dict data = template_data && template_data->IsDict() ? *template_data->TryGetDict() : Dict{};
+  data.Set("state", _match->is_second_half ? kStateSecondHalf : kStateFirstHalf);
+  data.Set("play_mode", _match->play_mode);
+  data.Set("play_data_str", _match->play_data_str);
+  const Facts& facts = _match->facts;
+  if (!facts.match_id.empty()) {
+    data.Set("league_man_id", facts.match_id);
+    answer.Set("league_man_id", facts.match_id);
+  }
+  if (const Value* team = facts.opponent.Find("owner_team_name"))
+    data.Set("target_team_name", *team);
+  answer.Set(kGameData, Value(std::move(data)));
+  answer.Set("game_play_mode", _match->play_mode);
+  if (_account) {
+    answer.Set("team_name", _account->TeamName());
+  }
+  answer.Set("res_code", 0);
+  return answer;
+}
+
+Dict LeagueMatch::Start(const std::string& path, const Dict& fields, const Dict& start) {
+  std::string why;
+  if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
+  const bool is_tutorial = path == TUTORIAL_START_PATH;
+  Match match;
+  match.play_mode = is_tutorial ? TUTORIAL_PLAY_MODE : PlayMode(fields).value_or(1);
+  match.facts = ReadFacts(fields, start);
+  match.facts.is_tutorial = is_tutorial;
+  // The match the start replaces ends unplayed.
+  _match.reset();
+  std::optional<Dict> keys;
+  if (_account && !is_tutorial) {
+    const MatchRules rules = Rules(match.facts);
+    keys = _account->SpendActionPoints(rules.use_act);
+    if (!keys) return Refused(SHORT_ACT_CODE, "Not enough action points to start the match.");
+  }
+  _match = std::move(match);
+  Dict answer = WithMatch(start);
+  if (keys) {
+    for (const auto& [key, value] : *keys) answer.Set(key, value);
+  }
+  return answer;
+}
+
+MatchRules LeagueMatch::Rules(const Facts& facts) const {
+  if (!_tables) return MatchRules{};
+  if (facts.exhibition_id)
+    return RulesOf(_tables->Exhibition(*facts.exhibition_id),
+                   _tables->ExhibitionReward(*facts.exhibition_id));
+  return RulesOf(_tables->Division(facts.league_id, facts.division_id),
+                 _tables->LeagueReward(facts.league_id, facts.division_id));
+}
+
 Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict& start) {
-  const auto with_game_data = [&start](const Match& match) {
-    Dict answer = start;
-    const Value* template_data = start.Find(kGameData);
-    Dict data = template_data && template_data->IsDict() ? *template_data->TryGetDict() : Dict{};
-    data.Set("state", match.is_second_half ? kStateSecondHalf : kStateFirstHalf);
-    data.Set("play_mode", match.play_mode);
-    data.Set("play_data_str", match.play_data_str);
-    answer.Set(kGameData, Value(std::move(data)));
-    answer.Set("game_play_mode", match.play_mode);
-    answer.Set("res_code", 0);
-    return answer;
-  };
-  if (path == START_PATH || path == TUTORIAL_START_PATH) {
-    const int32_t play_mode =
-        path == TUTORIAL_START_PATH ? TUTORIAL_PLAY_MODE : PlayMode(fields).value_or(1);
-    _match = Match{.is_second_half = false, .play_mode = play_mode, .play_data_str = {}};
-    return with_game_data(*_match);
+  if (path == START_PATH || path == TUTORIAL_START_PATH) return Start(path, fields, start);
+  if (path == LEAGUE_DATA_PATH || path == EXHIBITION_DATA_PATH) {
+    std::string why;
+    if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
+    return path == LEAGUE_DATA_PATH ? LeagueData() : ExhibitionData();
   }
-  if (!_match) {
-    Dict answer = Code(NO_MATCH_CODE);
-    answer.Set("err_message", "No league match is in progress.");
-    return answer;
+  if (path == RESULT_DATA_PATH) {
+    return _last_result ? *_last_result
+                        : Refused(NO_MATCH_CODE, "No match has ended to show its result.");
   }
-  if (path == CONTINUE_PATH) return with_game_data(*_match);
+  if (!_match) return Refused(NO_MATCH_CODE, "No league match is in progress.");
+  if (path == CONTINUE_PATH) return WithMatch(start);
   if (path == HALFTIME_START_PATH || path == HALFTIME_LINEUP_PATH ||
       path == HALFTIME_RECOVERY_PATH) {
-    if (!_match->is_second_half) {
-      Dict answer = Code(NO_MATCH_CODE);
-      answer.Set("err_message", "The first half is not over.");
-      return answer;
-    }
-    if (path == HALFTIME_RECOVERY_PATH) return HalfTimeRecovery(start);
-    return path == HALFTIME_START_PATH ? HalfTimeStart(start) : HalfTimeLineup(fields);
+    if (!_match->is_second_half) return Refused(NO_MATCH_CODE, "The first half is not over.");
+    const Dict match_start = WithMatch(start);
+    if (path == HALFTIME_RECOVERY_PATH) return HalfTimeRecovery(match_start);
+    return path == HALFTIME_START_PATH ? HalfTimeStart(match_start) : HalfTimeLineup(fields);
   }
-  if (path == RESULT_PATH) {
-    _match.reset();
-    return ResultAnswer(fields);
-  }
+  if (path == RESULT_PATH) return Finish(fields, WithMatch(start));
   if (path == CANCEL_PATH) {
     _match.reset();
     Dict answer = Code(0);
@@ -237,24 +268,20 @@ Dict LeagueMatch::HalfTimeRecovery(const Dict& start) {
     for (const auto& [key, player] : *keyed) players.push_back(keyed->Find(key)->TryGetDict());
   }
   if (!found || (!found->IsList() && !found->IsDict())) {
-    Dict answer = Code(NO_PLAYERS_CODE);
-    answer.Set("err_message", "The first half was saved without its players.");
-    return answer;
+    return Refused(NO_PLAYERS_CODE, "The first half was saved without its players.");
   }
   std::optional<Dict> keys = Dict{};
   if (_spend_hearts) keys = _spend_hearts(RECOVERY_HEARTS);
   if (!keys) {
-    Dict answer = Code(SHORT_HEARTS_CODE);
-    answer.Set("err_message", "Not enough Nova Hearts to restore stamina.");
-    return answer;
+    return Refused(SHORT_HEARTS_CODE, "Not enough Nova Hearts to restore stamina.");
   }
   const std::set<std::string> owners = OwnerIds(start);
   for (Dict* player : players) {
     if (!player) continue;
-    const bool is_users = owners.contains(Text(*player, "owner_user_id")) ||
-                          Text(*player, "is_rental") == "1";
-    const auto stamina = WholeNumber(Text(*player, "stamina"));
-    const auto most = WholeNumber(Text(*player, "stamina_max"));
+    const bool is_users =
+        owners.contains(TextOf(*player, "owner_user_id")) || TextOf(*player, "is_rental") == "1";
+    const auto stamina = WholeNumber(TextOf(*player, "stamina"));
+    const auto most = WholeNumber(TextOf(*player, "stamina_max"));
     if (!is_users || !stamina || !most) continue;
     const int32_t restored = std::min(*most, *stamina + *most * RECOVERY_PERCENT / 100);
     player->Set("stamina", std::to_string(std::max(*stamina, restored)));
@@ -269,12 +296,10 @@ Dict LeagueMatch::HalfTimeRecovery(const Dict& start) {
 // The line-up goes into the record the second half resumes from.
 Dict LeagueMatch::HalfTimeLineup(const Dict& fields) {
   std::string why;
-  const std::optional<Dict> lineup = ReadHalfTimeLineup(Text(fields, "member_change_data"), &why);
+  const std::optional<Dict> lineup = ReadHalfTimeLineup(TextOf(fields, "member_change_data"), &why);
   std::optional<Value> record = lineup ? Json::Parse(_match->play_data_str, &why) : std::nullopt;
   if (!record || !record->IsDict()) {
-    Dict answer = Code(BAD_LINEUP_CODE);
-    answer.Set("err_message", "The line-up cannot be kept: " + why);
-    return answer;
+    return Refused(BAD_LINEUP_CODE, "The line-up cannot be kept: " + why);
   }
   record->TryGetDict()->Set("member_change_data", Value(*lineup));
   _match->play_data_str = Json::Write(*record, Json::BoolText::Literals);
@@ -299,6 +324,24 @@ std::optional<std::string> LeagueMatch::Answer(const std::string& path, const st
 void LeagueMatch::SetHeartSpender(HeartSpender spender) {
   std::lock_guard lock(_mutex);
   _spend_hearts = std::move(spender);
+}
+
+void LeagueMatch::SetAccount(std::shared_ptr<AccountStore> account) {
+  std::lock_guard lock(_mutex);
+  _account = std::move(account);
+  if (_account) {
+    _spend_hearts = [account = _account](int64_t hearts) { return account->SpendHearts(hearts); };
+  }
+}
+
+void LeagueMatch::SetCards(std::shared_ptr<CharaStore> cards) {
+  std::lock_guard lock(_mutex);
+  _cards = std::move(cards);
+}
+
+void LeagueMatch::SetClock(Clock clock) {
+  std::lock_guard lock(_mutex);
+  _clock = std::move(clock);
 }
 
 std::string LeagueMatch::SavedRecord() const {
@@ -343,7 +386,8 @@ void LeagueMatch::Install(httplib::Server& server) {
     answer(req, req.params, res);
   };
   for (const char* path :
-       {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH, RESULT_PATH, CANCEL_PATH,
+       {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
+        RESULT_PATH, CANCEL_PATH, RESULT_DATA_PATH, LEAGUE_DATA_PATH, EXHIBITION_DATA_PATH,
         HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH}) {
     server.Get(path, get);
     server.Post(path, post);

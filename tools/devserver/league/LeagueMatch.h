@@ -1,14 +1,21 @@
 // The stand-in server's league match: the start and continue answers built on the sample
 // world's start answer, the save record kept between requests, the goal, half and result
-// answers, and half time's start-up, line-up and stamina recovery answers.
+// answers, the result scene's answer of the last match, the league select's records as the
+// matches left them, and half time's start-up, line-up and stamina recovery answers.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "foundation/record/Value.h"
+#include "tools/devserver/Clock.h"
+#include "tools/devserver/league/LeagueStanding.h"
+#include "tools/devserver/league/LeagueTables.h"
+#include "tools/devserver/league/MatchResult.h"
 
 namespace httplib {
 class Server;
@@ -16,20 +23,27 @@ class Server;
 
 namespace devserver {
 
+class AccountStore;
+class CharaStore;
+
 class LeagueMatch {
  public:
   static constexpr const char* START_PATH = "/web/league2/exe_start_league.php";
   static constexpr const char* CONTINUE_PATH = "/web/league2/exe_start_league_continue.php";
   // The opening's tutorial match: a start played by hand.
-  static constexpr const char* TUTORIAL_START_PATH =
-      "/web/league2/exe_start_league_tutorial.php";
-  // The play mode of a tutorial match (manual).
+  static constexpr const char* TUTORIAL_START_PATH = "/web/league2/exe_start_league_tutorial.php";
+  // The play mode of a tutorial match (manual), and of a match skipped with a ticket.
   static constexpr int32_t TUTORIAL_PLAY_MODE = 0;
+  static constexpr int32_t SKIP_PLAY_MODE = 2;
   static constexpr const char* SAVE_PATH = "/web/league2/exe_save_league.php";
   static constexpr const char* GOAL_PATH = "/web/league2/exe_goal_score.php";
   static constexpr const char* FIRST_HALF_PATH = "/web/league2/exe_end_first_half.php";
   static constexpr const char* RESULT_PATH = "/web/league2/exe_result_league_game.php";
   static constexpr const char* CANCEL_PATH = "/web/league2/exe_cancel_league.php";
+  // The result scene's request, and the league select's two data requests.
+  static constexpr const char* RESULT_DATA_PATH = "/web/league2/get_league_result_data.php";
+  static constexpr const char* LEAGUE_DATA_PATH = "/web/league2/get_league_data.php";
+  static constexpr const char* EXHIBITION_DATA_PATH = "/web/league2/get_exhibition_data.php";
   // Half time, between the end of the first half and the continue request.
   static constexpr const char* HALFTIME_START_PATH = "/web/halftime2/get_leage_halftime_data.php";
   static constexpr const char* HALFTIME_LINEUP_PATH = "/web/halftime2/exe_update_deck_halftime.php";
@@ -38,10 +52,13 @@ class LeagueMatch {
   // The price of a recovery and the share of each of the user's players' stamina it restores.
   static constexpr int64_t RECOVERY_HEARTS = 30;
   static constexpr int32_t RECOVERY_PERCENT = 25;
+  // Rental points a match played with a rental player earns.
+  static constexpr int64_t RENTAL_POINTS = 10;
   // The canned answer of the start path below the data folder: the sample opponent, both
   // decks, the seeds; every start and continue answer is built on it.
   static constexpr const char* START_ANSWER = "answers/web/league2/exe_start_league.php.answer";
-  // "res_code" of a continue request when no match is in progress.
+  // "res_code" of a request that needs a match when none is in progress (or, for the result
+  // scene's request, when no match has ended yet).
   static constexpr int32_t NO_MATCH_CODE = 2;
   // "res_code" of a half-time line-up that does not read.
   static constexpr int32_t BAD_LINEUP_CODE = 3;
@@ -49,21 +66,33 @@ class LeagueMatch {
   // players.
   static constexpr int32_t SHORT_HEARTS_CODE = 4;
   static constexpr int32_t NO_PLAYERS_CODE = 5;
+  // "res_code" of a result whose score or lists do not read, and of a start the account has
+  // too few action points for.
+  static constexpr int32_t BAD_RESULT_CODE = 6;
+  static constexpr int32_t SHORT_ACT_CODE = 7;
   // Takes hearts from the account: the system keys of the new balance, none when it holds
   // fewer.
   using HeartSpender = std::function<std::optional<Dict>(int64_t hearts)>;
 
   // The passwords are the key resource's request ("s1") and response ("s2") passwords.
   LeagueMatch(std::string data_dir, std::string request_password, std::string response_password);
+  ~LeagueMatch();
 
   // Routes the match paths here; install before the catch-all routes of InstallRoutes.
   void Install(httplib::Server& server);
   // Where a half-time recovery takes its hearts; without one it costs nothing.
   void SetHeartSpender(HeartSpender spender);
+  // The account a start spends its action points from and a result pays its earnings to (and
+  // half-time recoveries their hearts); the kept cards a result grows and injures. Without
+  // them a match changes neither.
+  void SetAccount(std::shared_ptr<AccountStore> account);
+  void SetCards(std::shared_ptr<CharaStore> cards);
+  // The clock of the day's first win and of the cards' condition (the system clock until set).
+  void SetClock(Clock clock);
 
   // The answer to one match request: the path and the raw "req_data" envelope (empty when
   // none); the body in the client's text form, or nullopt with `error` for a request that
-  // cannot be read or a start answer that is missing.
+  // cannot be read or a start answer or table that is missing.
   std::optional<std::string> Answer(const std::string& path, const std::string& envelope,
                                     std::string* error);
 
@@ -71,20 +100,45 @@ class LeagueMatch {
   std::string SavedRecord() const;
 
  private:
+  // What the start request chose and the start answer announced.
+  struct Facts {
+    bool is_tutorial = false;
+    std::optional<int32_t> exhibition_id;
+    int32_t league_id = 0;
+    int32_t division_id = 0;
+    std::string match_id;
+    Dict opponent;
+    // The lender and her card when the deck holds a rental player.
+    std::optional<int32_t> lender_id;
+    int32_t rental_man_id = 0;
+    int32_t captain_man_id = 0;
+  };
   struct Match {
     bool is_second_half = false;
     int32_t play_mode = 1;
     std::string play_data_str;
+    Facts facts;
   };
 
   std::optional<Dict> StartAnswer(std::string* error) const;
+  const LeagueTables* Tables(std::string* error);
   std::optional<Dict> Fields(const std::string& envelope, std::string* error) const;
   Dict Reply(const std::string& path, const Dict& fields, const Dict& start);
+  Dict Start(const std::string& path, const Dict& fields, const Dict& start);
+  Facts ReadFacts(const Dict& fields, const Dict& start) const;
+  MatchRules Rules(const Facts& facts) const;
+  Dict WithMatch(const Dict& start) const;
   std::string Seal(const Dict& answer) const;
   Dict HalfTimeStart(const Dict& start) const;
   Dict HalfTimeGameData(const Dict& start) const;
   Dict HalfTimeLineup(const Dict& fields);
   Dict HalfTimeRecovery(const Dict& start);
+  // The end of the match: the verdict and earnings, the answer handed to the result scene.
+  Dict Finish(const Dict& fields, const Dict& start);
+  // The league select's answers (the tables read) with the kept records and injured cards.
+  Dict LeagueData() const;
+  Dict ExhibitionData() const;
+  Dict WithInjuries(Dict answer) const;
 
   const std::string _data_dir;
   const std::string _request_password;
@@ -92,6 +146,17 @@ class LeagueMatch {
   mutable std::mutex _mutex;
   std::optional<Match> _match;
   HeartSpender _spend_hearts;
+  std::shared_ptr<AccountStore> _account;
+  std::shared_ptr<CharaStore> _cards;
+  Clock _clock = SystemSeconds;
+  std::optional<LeagueTables> _tables;
+  std::optional<LeagueStanding> _standing;
+  // The result scene's answer of the last match that ended.
+  std::optional<Dict> _last_result;
+  // The day (its 05:00 start) whose first win was paid; the rental reward chain's progress.
+  std::optional<int64_t> _first_win_day;
+  int64_t _rental_progress = 0;
+  int32_t _rental_reward_id = 0;
 };
 
 }  // namespace devserver

@@ -1,0 +1,208 @@
+// The stand-in's draws, exchanges and treatments change the one account: a scout takes its
+// price and gives its heroines (new cards or rank points), a medal exchange takes the medals and
+// gives the goods, a treatment heals for hearts or action points; what the account cannot pay or
+// the masters do not offer is refused and changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/common/CommonJson.h"
+#include "tests/tools/devserver/StandInFixture.h"
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/routes/ChallengeRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/ExchangeRoutes.h"
+#include "tools/devserver/routes/PresentRoutes.h"
+#include "tools/devserver/routes/ScoutRoutes.h"
+#include "tools/devserver/routes/TreatmentRoutes.h"
+
+namespace {
+
+using devserver::ScoutDraws;
+using sampletest::StandInTest;
+
+// The heroine entries of a draw's result: "<heroine>:<card>:<new>" each.
+std::string Drawn(const Dict& answer) {
+  const auto entries = Common::ConvertJsonDataToList(
+      StandInTest::Field(StandInTest::Block(answer, "scout_result_data"), "get_data_str"));
+  std::string drawn;
+  for (const Dict& entry : entries.value_or(std::vector<Dict>{})) {
+    if (!drawn.empty()) drawn += " ";
+    drawn += StandInTest::Field(entry, "id") + ":" + StandInTest::Field(entry, "man_id") + ":" +
+             StandInTest::Field(entry, "new");
+  }
+  return drawn;
+}
+
+TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
+  ScoutDraws& scouts = *stand_in->scouts;
+  // The Star Scout's single draw: 300 hearts; the first heroine drawn is Aoi, whom the account
+  // holds, so her card takes rank points.
+  Dict answer = scouts.Scout(Dict{{"scout_id", 1011}, {"try_num", 1}, {"is_free", 0}});
+  ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
+  EXPECT_EQ(Account().Hearts(), 1250);
+  EXPECT_EQ(Field(Block(answer, "virtual_currancy_data"), "free"), "950");
+  EXPECT_EQ(Drawn(answer), "3001:101:0");
+  EXPECT_EQ(Cards().Card(101, now)->rarity, 5) << "4,850 and 100 of 5,000";
+  EXPECT_EQ(Block(answer, "draw_chara_data").size(), ScoutDraws::PRODUCTION_ENTRIES);
+  EXPECT_EQ(Field(Block(Block(answer, "draw_chara_data"), "0"), "is_get"), "1");
+
+  // The daily discount once a day, at 150; the next heroine is new to the account.
+  answer = scouts.Scout(Dict{{"scout_id", 1011}, {"try_num", 1}, {"is_discount", 1}});
+  EXPECT_EQ(Account().Hearts(), 1100);
+  EXPECT_EQ(Drawn(answer), "3008:104:1");
+  EXPECT_TRUE(Block(answer, "chara_data").Contains("4"));
+  EXPECT_EQ(Cards().Card(104, now)->chara_id, 3008);
+  EXPECT_EQ(Field(scouts.Scout(Dict{{"scout_id", 1011}, {"is_discount", 1}}), "res_code"),
+            std::to_string(ScoutDraws::NO_SCOUT_CODE));
+  now += 24 * 3600;
+  EXPECT_EQ(Field(scouts.Scout(Dict{{"scout_id", 1011}, {"is_discount", 1}}), "res_code"), "0");
+  EXPECT_EQ(Account().Hearts(), 950);
+  // The scout list counts the set's draws and names the day's discount used.
+  std::string error;
+  const auto canned = devserver::ReadCannedAnswer(folder / "world", ScoutDraws::LIST_ANSWER,
+                                                  passwords.response, &error);
+  ASSERT_TRUE(canned) << error;
+  const std::vector<std::string> lines =
+      devserver::Split(Field(scouts.ScoutList(*canned), "response_str"), '\n');
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_TRUE(lines[1].starts_with("101$6$1\r")) << lines[1] << ": three draws more";
+  EXPECT_TRUE(lines[6].starts_with("1\r1\r2027-01-16 ")) << lines[6];
+
+  // Too few hearts for ten, no rental points for the friend scout, an unknown scout.
+  for (const Dict& fields :
+       {Dict{{"scout_id", 1012}, {"try_num", 1}}, Dict{{"scout_id", 4101}, {"try_num", 1}},
+        Dict{{"scout_id", 9}, {"try_num", 1}}}) {
+    EXPECT_NE(Field(scouts.Scout(fields), "res_code"), "0") << Json::Write(Value(fields));
+    EXPECT_EQ(Account().Hearts(), 950);
+  }
+  // The gold box at 500; a box draw names its set.
+  answer = scouts.BoxScout(Dict{{"scout_id", 12001}, {"try_num", 1}, {"item_id", 1}});
+  EXPECT_EQ(Field(answer, "res_code"), "0");
+  EXPECT_EQ(Account().Hearts(), 450);
+  EXPECT_EQ(Field(Block(answer, "scout_result_data"), "scout_id"), "12001");
+
+  // The kept cards go into the next login.
+  Dict login;
+  Cards().PatchLogin(login);
+  EXPECT_EQ(Block(login, "chara_data").size(), 6u) << "three, and three drawn new";
+}
+
+TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndSendsTheGoodsToThePresentBox) {
+  devserver::MedalExchange& exchange = *stand_in->exchange;
+  devserver::PresentBox& box = *stand_in->presents;
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n2\t3002")
+      << "the canned count of goods 3; Beni waits in the box";
+  // Goods 3: three Cheer Cakes for five medals, five times at most (two made).
+  for (int i = 0; i < 3; ++i) {
+    const Dict answer = exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 3}});
+    ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
+  }
+  EXPECT_EQ(Account().ItemCount("50001"), 105);
+  EXPECT_EQ(Account().ItemCount("101"), 3) << "the cakes wait in the box";
+  const Dict presents = box.Box();
+  EXPECT_EQ(Block(presents, "present_list").size(), 11u);
+  const Dict& newest = Block(Block(presents, "present_list"), "0");
+  EXPECT_EQ(Field(newest, "man_id"), "1011");
+  EXPECT_EQ(Field(newest, "object_num"), "3");
+  EXPECT_EQ(Field(newest, "message"), devserver::MedalExchange::PRESENT_MESSAGE);
+  box.Receive(Dict{{"present_ids", "1009,1010,1011"}, {"present_type", 0}});
+  EXPECT_EQ(Account().ItemCount("101"), 12);
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n3\n5\t3002");
+  EXPECT_EQ(
+      Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 3}}), "res_code"),
+      std::to_string(devserver::MedalExchange::NO_GOODS_CODE))
+      << "sold out";
+  // A heroine's goods wait in the box as her look; locked goods are refused.
+  EXPECT_EQ(
+      Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 1}}), "res_code"),
+      "0");
+  EXPECT_EQ(Field(exchange.Open(), "exchange_data"), "1\t2001\n1\n1\r2001\n3\n5\t30020000,3002");
+  EXPECT_EQ(Account().ItemCount("50001"), 75);
+  EXPECT_NE(
+      Field(exchange.Exchange(Dict{{"period_id", 2001}, {"exchange_item_id", 2}}), "res_code"),
+      "0");
+  EXPECT_EQ(Account().ItemCount("50001"), 75);
+}
+
+TEST_F(StandInTest, ATreatmentHealsForHeartsOrActionPoints) {
+  devserver::Treatment& treatment = *stand_in->treatment;
+  EXPECT_EQ(Field(treatment.Treat(Dict{{"user_id", 1001}, {"man_id", 102}}), "is_update"), "0")
+      << "not injured";
+  // Two hard matches: Beni's condition falls below the border, the next match injures her.
+  Cards().PlayMatch({{102, 0, 0}}, 40, true, now, nullptr);
+  const auto injured = Cards().PlayMatch({{102, 0, 0}}, 40, true, now, nullptr);
+  ASSERT_EQ(injured.size(), 1u);
+  EXPECT_TRUE(injured[0].is_injured);
+  EXPECT_EQ(Cards().InjuredCards(now), std::vector<int32_t>{102});
+  EXPECT_EQ(
+      Block(League(devserver::LeagueMatch::LEAGUE_DATA_PATH), "my_member_injury_man_id_ary").size(),
+      1u);
+  // Two hours left: two hearts.
+  now += 60;
+  Dict healed = treatment.Treat(Dict{{"user_id", 1001}, {"man_id", 102}});
+  EXPECT_EQ(Field(healed, "is_update"), "1");
+  EXPECT_EQ(Field(healed, "injury"), "0");
+  EXPECT_TRUE(Block(healed, "user_chara").Contains("2"));
+  EXPECT_EQ(Account().Hearts(), 1548);
+  EXPECT_TRUE(Cards().InjuredCards(now).empty());
+
+  // A friend's player: an hour counts at most, two action points, thirty rental points.
+  healed = treatment.Treat(Dict{{"user_id", 2001}, {"man_id", 511}});
+  EXPECT_EQ(Field(healed, "is_update"), "1");
+  EXPECT_EQ(Account().ActionPoints(), 97);
+  EXPECT_EQ(Account().ItemCount("13"), 30);
+  EXPECT_EQ(Field(healed, "injury_friend_response").find("2001,511"), std::string::npos);
+  EXPECT_EQ(Field(treatment.Data(), "injury_friend_response"),
+            Field(healed, "injury_friend_response"));
+  EXPECT_EQ(Field(treatment.Treat(Dict{{"user_id", 2001}, {"man_id", 511}}), "is_update"), "0");
+}
+
+TEST_F(StandInTest, AReachedChallengeStagePaysItsRewardOnce) {
+  devserver::Challenges& challenges = *stand_in->challenges;
+  // Challenge 101 counts 4 of its first stage's 3: 500 gold.
+  EXPECT_EQ(Field(challenges.Receive(Dict{{"challenge_id", 101}}), "res_code"), "0");
+  EXPECT_EQ(Account().Gold(), 13000);
+  EXPECT_EQ(Field(challenges.Receive(Dict{{"challenge_id", 101}}), "res_code"),
+            std::to_string(devserver::Challenges::NOT_REACHED_CODE))
+      << "4 of the second stage's 5";
+  EXPECT_EQ(Field(challenges.Receive(Dict{{"challenge_id", 203}}), "res_code"),
+            std::to_string(devserver::Challenges::NOT_REACHED_CODE))
+      << "out of its period";
+  EXPECT_EQ(Account().Gold(), 13000);
+  // The rest reached: challenge 301 (23 of 20), three Rank Notes.
+  const Dict all = challenges.ReceiveAll();
+  EXPECT_EQ(Block(all, "update_ids").size(), 1u);
+  EXPECT_EQ(Field(Block(all, "update_ids"), "0"), "301");
+  const Dict& reward = Block(Block(Block(all, "reward_data"), "0"), "0");
+  EXPECT_EQ(Field(reward, "id"), "201");
+  EXPECT_EQ(Field(reward, "num"), "3");
+  EXPECT_EQ(Account().ItemCount("201"), 8);
+  const Dict list = challenges.List();
+  const Dict& records = Block(list, "user_challenge_data");
+  EXPECT_EQ(Field(Block(records, "101"), "now_stage"), "2");
+  EXPECT_EQ(Field(Block(records, "301"), "now_stage"), "2");
+}
+
+TEST_F(StandInTest, AReceivedPresentLeavesTheBoxAndPaysItsObject) {
+  devserver::PresentBox& box = *stand_in->presents;
+  EXPECT_EQ(Block(box.Box(), "present_list").size(), 8u);
+  // 5,000 gold and three Cheer Cakes of the general tab; an id of the other tab stays.
+  const Dict answer = box.Receive(Dict{{"present_ids", "1001,1002,1007"}, {"present_type", 0}});
+  EXPECT_EQ(Block(answer, "receive_man_id").size(), 2u);
+  EXPECT_EQ(Field(Block(answer, "over_man_id"), "0"), "1007");
+  EXPECT_EQ(Account().Gold(), 17500);
+  EXPECT_EQ(Account().ItemCount("101"), 6);
+  // Beni of the scout bonus: her card takes rank points.
+  const Dict heroine = box.Receive(Dict{{"present_ids", "1004"}, {"present_type", 0}});
+  EXPECT_TRUE(Block(heroine, "user_chara").Contains("2"));
+  EXPECT_EQ(Cards().Card(102, now)->rarity, 5);
+  EXPECT_EQ(Block(box.Box(), "present_list").size(), 5u);
+  EXPECT_TRUE(
+      Block(box.Receive(Dict{{"present_ids", "1001"}, {"present_type", 0}}), "receive_man_id")
+          .empty())
+      << "received once";
+  EXPECT_EQ(Account().Gold(), 17500);
+}
+
+}  // namespace

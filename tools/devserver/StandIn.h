@@ -1,0 +1,73 @@
+#pragma once
+
+// The stand-in's stateful routes wired together, as pitch_devserver serves them with the key
+// resource: the account store (names, hearts, gold, items, action points, owner level), the
+// player cards, the decks, the league match and its results, the scout draws, the medal
+// exchange, the treatment, the challenges and the present box, each answering from and changing the
+// one account. The tests that run the whole client against the stand-in in-process wire it the same
+// way.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tools/devserver/Clock.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class AccountStore;
+class Challenges;
+class CharaStore;
+class DeckStore;
+class LeagueMatch;
+class LoginBonusDay;
+class MedalExchange;
+class PresentBox;
+class ScenarioReads;
+class ScoutDraws;
+class Treatment;
+
+struct StandInOptions {
+  std::string data_dir;
+  std::string request_password;
+  std::string response_password;
+  // The account's opening step in its logins (see AccountStore::SetOpeningStep).
+  std::optional<int32_t> opening_step;
+  // The day's login bonus, the home's first response, the scenarios read, the fate demo tool's
+  // and the debug panels' test paths (pitch_devserver serves them; the in-process tests answer
+  // them canned).
+  bool with_program_routes = true;
+  // The clock of the action points, conditions and days (the system clock unless set).
+  Clock clock = SystemSeconds;
+};
+
+struct StandIn {
+  StandIn();
+  ~StandIn();
+  StandIn(StandIn&&) noexcept;
+  StandIn& operator=(StandIn&&) noexcept;
+
+  std::shared_ptr<AccountStore> account;
+  std::shared_ptr<CharaStore> cards;
+  std::shared_ptr<DeckStore> decks;
+  std::unique_ptr<LeagueMatch> league;
+  std::shared_ptr<ScoutDraws> scouts;
+  std::shared_ptr<MedalExchange> exchange;
+  std::shared_ptr<Treatment> treatment;
+  std::shared_ptr<Challenges> challenges;
+  std::shared_ptr<PresentBox> presents;
+  std::shared_ptr<LoginBonusDay> bonus;
+  std::shared_ptr<ScenarioReads> scenarios;
+};
+
+// Routes them on `server`; install before InstallRoutes so they win over the canned answers.
+// None (and `error`) when a canned answer or master they read does not.
+std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOptions& options,
+                                      std::string* error);
+
+}  // namespace devserver

@@ -1,0 +1,66 @@
+#pragma once
+
+// The stand-in server's present box: the box ("web/present/get_present_data.php": the canned
+// presents, kept) and a receipt ("web/present/exe_get_present.php": "present_ids" joined by ",",
+// "present_type" the tab). Each named present of the tab leaves the box and its object goes to
+// the account (items, gold, hearts, rental points) or, a heroine or a costume, through the card
+// store; the answer lists the received ones in "receive_man_id" (the rest of the names in
+// "over_man_id") with the account's system keys and the changed cards. Other routes send
+// presents into the box (the medal exchange's goods).
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "foundation/record/Value.h"
+#include "tools/devserver/Clock.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class AccountStore;
+class CharaStore;
+
+class PresentBox {
+ public:
+  static constexpr const char* BOX_PATH = "/web/present/get_present_data.php";
+  static constexpr const char* RECEIVE_PATH = "/web/present/exe_get_present.php";
+  static constexpr const char* BOX_ANSWER = "answers/web/present/get_present_data.php.answer";
+  // A heroine present's rarity when the present names none, her rank points when held.
+  static constexpr int32_t HEROINE_RARITY = 3;
+  static constexpr int64_t RANK_POINTS = 100;
+
+  PresentBox(const Dict& canned, std::shared_ptr<AccountStore> account,
+             std::shared_ptr<CharaStore> cards);
+
+  Dict Box() const;
+  Dict Receive(const Dict& fields);
+  // A present put into the box (of the general tab) with `message`, sent now.
+  void Add(int64_t type, int64_t id, int64_t count, int64_t extra, const std::string& message);
+  // The heroines and costumes waiting in the box, their packed looks joined by ",".
+  std::string WaitingLooks() const;
+  void SetClock(Clock clock);
+
+ private:
+  Dict _canned;
+  std::vector<Dict> _presents;
+  // The last present id given out (a received present's id is not given again).
+  int64_t _last_id = 0;
+  std::shared_ptr<AccountStore> _account;
+  std::shared_ptr<CharaStore> _cards;
+  mutable std::mutex _mutex;
+  Clock _clock = SystemSeconds;
+};
+
+// Seeds the box from `data_dir`'s canned box and routes its two paths; none (and `error`) when
+// the canned box does not read. Install before InstallRoutes.
+std::shared_ptr<PresentBox> InstallPresentRoutes(
+    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
+    const std::string& response_password, std::shared_ptr<AccountStore> account,
+    std::shared_ptr<CharaStore> cards, std::string* error);
+
+}  // namespace devserver

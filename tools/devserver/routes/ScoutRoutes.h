@@ -1,0 +1,117 @@
+#pragma once
+
+// The stand-in server's scout draws: the scout screen's draws ("web/scout/exe_scout.php"), the
+// box scouts' ("web/scout/exe_goxgatya.php"), the heroine-hosted scout's
+// ("web/scout/exe_scout_aokawa.php") and the first scout's chosen heroine
+// ("web/scout/exe_first_scout.php"). A draw takes its price from the account (the scout row's
+// item and count for each try, the discount row's once a day, the first-run price, nothing for a
+// free play), draws its heroines in turn from the heroine master and gives each through the card
+// store: a heroine the account lacks as a new card, one it holds as rank points to her card. The
+// answer carries the result, the changed cards ("chara_data"), the production's twelve entries
+// and the account's system keys; a draw the account cannot pay, or of a scout the masters do not
+// hold, gets "res_code" 4 or 5 and changes nothing.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/record/Value.h"
+#include "tools/devserver/Clock.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class AccountStore;
+class CharaStore;
+
+class ScoutDraws {
+ public:
+  static constexpr const char* SCOUT_PATH = "/web/scout/exe_scout.php";
+  static constexpr const char* BOX_PATH = "/web/scout/exe_goxgatya.php";
+  static constexpr const char* HOSTED_PATH = "/web/scout/exe_scout_aokawa.php";
+  static constexpr const char* FIRST_PATH = "/web/scout/exe_first_scout.php";
+  // The scout screen's list, its canned answer the sets' states the draws move on.
+  static constexpr const char* LIST_PATH = "/web/scout/get_gacha_ver5.php";
+  static constexpr const char* LIST_ANSWER = "answers/web/scout/get_gacha_ver5.php.answer";
+  static constexpr int32_t SHORT_CODE = 4;
+  static constexpr int32_t NO_SCOUT_CODE = 5;
+  // A new card's rarity, a lucky draw's, and the rank points a held heroine takes (twice when
+  // lucky); every fifth heroine drawn is lucky.
+  static constexpr int32_t NEW_RARITY = 5;
+  static constexpr int32_t LUCKY_RARITY = 6;
+  static constexpr int64_t RANK_POINTS = 100;
+  static constexpr int32_t LUCKY_EVERY = 5;
+  // The production's entries.
+  static constexpr size_t PRODUCTION_ENTRIES = 12;
+
+  struct Masters {
+    Dict scouts, boxes, hosted, discounts;
+    // The heroines a draw picks from, in the heroine master's order.
+    std::vector<int32_t> heroines;
+  };
+
+  ScoutDraws(Masters masters, std::shared_ptr<AccountStore> account,
+             std::shared_ptr<CharaStore> cards);
+
+  // `canned` (the list's canned answer) with the draws made of each normal set added to its
+  // record and the day's discounts used as the usage records.
+  Dict ScoutList(const Dict& canned) const;
+  Dict Scout(const Dict& fields);
+  Dict BoxScout(const Dict& fields);
+  Dict HostedScout(const Dict& fields);
+  Dict FirstScout(const Dict& fields);
+  void SetClock(Clock clock);
+
+ public:
+  struct Price {
+    int64_t item_id = 0;
+    int64_t count = 0;
+  };
+
+ private:
+  struct Drawn {
+    int32_t chara_id = 0;
+    int32_t man_id = 0;
+    bool is_new = false;
+    bool is_lucky = false;
+    int32_t rarity_before = 0;
+    int32_t rarity_after = 0;
+  };
+  // A draw of a scout or box row: the discount's price once a day, nothing for a free play,
+  // else `paid`; the row's heroines for each try.
+  Dict DrawFor(const Dict& fields, const Dict& row, int64_t scout_id, Price paid, int32_t type);
+  // Takes the price and gives `draws` heroines (or the one named); the answer of the draw.
+  Dict Draw(const Price& price, int32_t draws, std::optional<int32_t> chosen, int32_t scout_id,
+            int32_t type, const std::string& name, std::vector<Drawn>* drawn);
+  std::optional<Price> DiscountPrice(int64_t set_id) const;
+
+  Masters _masters;
+  std::shared_ptr<AccountStore> _account;
+  std::shared_ptr<CharaStore> _cards;
+  mutable std::mutex _mutex;
+  Clock _clock = SystemSeconds;
+  // Heroines drawn so far (the next one picked from it), the day of each set's discount and the
+  // hosted scout's draws.
+  int64_t _draw_count = 0;
+  std::vector<std::pair<int64_t, int64_t>> _discount_days;
+  std::map<int64_t, int64_t> _set_draws;
+  int32_t _hosted_count = 0;
+};
+
+// Seeds the draws from the scout and heroine masters of `data_dir` and routes the four paths
+// to them; none (and `error`) when a master does not read. Install before InstallRoutes.
+std::shared_ptr<ScoutDraws> InstallScoutRoutes(httplib::Server& server, const std::string& data_dir,
+                                               const std::string& request_password,
+                                               const std::string& response_password,
+                                               std::shared_ptr<AccountStore> account,
+                                               std::shared_ptr<CharaStore> cards,
+                                               std::string* error);
+
+}  // namespace devserver

@@ -1,0 +1,122 @@
+// The stand-in's injury treatment of the user's and the friends' players.
+
+#include "tools/devserver/routes/TreatmentRoutes.h"
+
+#include <httplib.h>
+
+#include "tools/devserver/AccountStore.h"
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/MasterTime.h"
+#include "tools/devserver/routes/CharaRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+
+namespace devserver {
+namespace {
+
+// Fields of a friend's injured player: the friend, the card, ..., the injury's end.
+constexpr size_t kFriendUser = 0;
+constexpr size_t kFriendCard = 1;
+constexpr size_t kFriendInjuryEnd = 11;
+
+int64_t PerStarted(int64_t seconds, int64_t per) {
+  return seconds < 1 ? 0 : (seconds + per - 1) / per;
+}
+
+Dict Healed(int64_t now) {
+  return Dict{{"res_code", 0}, {"injury", 0}, {"injury_time", TimeText(now)}, {"is_update", 1}};
+}
+
+Dict NotInjured() {
+  return Dict{{"res_code", 0}, {"injury", 0}, {"injury_time", Value()}, {"is_update", 0}};
+}
+
+}  // namespace
+
+Treatment::Treatment(const Dict& canned, std::shared_ptr<AccountStore> account,
+                     std::shared_ptr<CharaStore> cards)
+    : _canned(canned), _account(std::move(account)), _cards(std::move(cards)) {
+  const std::vector<std::string> list = Split(TextOf(canned, "injury_friend_response"), '\t');
+  if (list.size() > 1) {
+    for (const std::string& record : Split(list[1], '|')) {
+      if (!record.empty()) _friends.push_back(record);
+    }
+  }
+  _use_act_flag = NumberOf(canned, "use_act_ver_response").value_or(0);
+}
+
+void Treatment::SetClock(Clock clock) {
+  std::lock_guard lock(_mutex);
+  _clock = std::move(clock);
+}
+
+std::string Treatment::FriendList() const {
+  return "1\t" + Join(_friends, '|');
+}
+
+Dict Treatment::Data() const {
+  std::lock_guard lock(_mutex);
+  Dict answer = _canned;
+  answer.Set("injury_friend_response", FriendList());
+  return answer;
+}
+
+Dict Treatment::Treat(const Dict& fields) {
+  std::lock_guard lock(_mutex);
+  const auto user_id = NumberOf(fields, "user_id");
+  const auto man_id = NumberOf(fields, "man_id");
+  const int64_t now = _clock();
+  if (!user_id || !man_id || !_account) return NotInjured();
+  if (*user_id == _account->UserId()) {
+    const auto card = _cards ? _cards->Card(static_cast<int32_t>(*man_id), now) : std::nullopt;
+    if (!card || !card->is_injured) return NotInjured();
+    auto keys = _account->TakePrice(AccountStore::kHeartsItem,
+                                    PerStarted(card->injury_end - now, SECONDS_A_HEART));
+    if (!keys) return Refused(SHORT_CODE, "Not enough Nova Hearts to treat the player.");
+    const auto healed = _cards->Heal(card->man_id, now);
+    if (!healed) return NotInjured();
+    Dict answer = _account->SystemKeys();
+    for (const auto& [key, value] : Healed(now)) answer.Set(key, value);
+    answer.Set("req_update_chara", 1);
+    answer.Set("user_chara", *healed);
+    return answer;
+  }
+  for (auto record = _friends.begin(); record != _friends.end(); ++record) {
+    const std::vector<std::string> items = Split(*record, ',');
+    if (items.size() <= kFriendInjuryEnd ||
+        NumberText::ParseInt64(items[kFriendUser]) != *user_id ||
+        NumberText::ParseInt64(items[kFriendCard]) != *man_id)
+      continue;
+    const auto end = ReadTime(items[kFriendInjuryEnd]);
+    int64_t left = end ? *end - now : 0;
+    if (left < 1) return NotInjured();
+    if (_use_act_flag == 1) left = std::min(left, FRIEND_SECONDS_LIMIT);
+    auto keys = _account->SpendActionPoints(
+        static_cast<int32_t>(PerStarted(left, SECONDS_AN_ACTION_POINT)));
+    if (!keys) return Refused(SHORT_CODE, "Not enough action points to treat the player.");
+    _account->Give("10,0," + std::to_string(RENTAL_POINTS));
+    _friends.erase(record);
+    Dict answer = _account->SystemKeys();
+    for (const auto& [key, value] : Healed(now)) answer.Set(key, value);
+    answer.Set("rental_point", RENTAL_POINTS);
+    answer.Set("injury_friend_response", FriendList());
+    answer.Set("use_act_ver_response", _use_act_flag);
+    return answer;
+  }
+  return NotInjured();
+}
+
+std::shared_ptr<Treatment> InstallTreatmentRoutes(
+    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
+    const std::string& response_password, std::shared_ptr<AccountStore> account,
+    std::shared_ptr<CharaStore> cards, std::string* error) {
+  const auto canned = ReadCannedAnswer(data_dir, Treatment::DATA_ANSWER, response_password, error);
+  if (!canned) return nullptr;
+  auto treatment = std::make_shared<Treatment>(*canned, std::move(account), std::move(cards));
+  RouteSealed(server, Treatment::DATA_PATH, request_password, response_password,
+              [treatment](const Dict&) { return treatment->Data(); });
+  RouteSealed(server, Treatment::TREAT_PATH, request_password, response_password,
+              [treatment](const Dict& fields) { return treatment->Treat(fields); });
+  return treatment;
+}
+
+}  // namespace devserver
