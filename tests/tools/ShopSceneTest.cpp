@@ -458,6 +458,25 @@ TEST_F(ShopScene, PackPricesEndInOneColumnClearOfTheirBuyButtons) {
   }
 }
 
+// The goods' explanations start right of their icons and end before the counts, at any length.
+TEST_F(ShopScene, GoodsExplanationsStayBetweenTheIconAndTheCount) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  for (const char* list :
+       {"page_heart/list_anchor/nheart_item_list", "page_gold/list_anchor/gold_item_list"}) {
+    for (const engine::SceneObject* row : root->Find(list)->children()) {
+      const auto* text = row->Find("_text_explain")->GetComponent<engine::TextLabel>();
+      const auto* icon = row->Find("_icon_obj")->GetComponentInChildren<ObjectIcon>(true);
+      const auto* left = row->Find("_num_limit_obj/caption")->GetComponent<engine::TextLabel>();
+      ASSERT_TRUE(text && icon && icon->GetIconRenderer() && left);
+      SCOPED_TRACE(text->text());
+      EXPECT_GT(text->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
+      EXPECT_LT(text->bounds().max().x, left->bounds().min().x);
+    }
+  }
+}
+
 // A dialog covers the footer and the navigator: they are dimmed and take no tap behind it.
 TEST_F(ShopScene, AnOpenDialogCoversTheFooterAndTheNavigator) {
   ShopManager* shop = OpenShop();
