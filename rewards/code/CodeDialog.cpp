@@ -15,6 +15,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +30,7 @@
 #include "rewards/present/StdPresent.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
-#include "ui/list/ScrollControlList.h"
+#include "ui/list/canvas/CanvasScrollControll.h"
 
 namespace {
 
@@ -113,12 +114,42 @@ std::string RewardName(const ObjectManager::ObjectData& reward) {
 
 // --- input page --------------------------------------------------------------------------------
 
+void CodeDialog::CodeInputDialog::RewardList::Init(engine::SceneObject* obj) {
+  _obj = obj;
+  _canvasScrollControll = Part<CanvasScrollControll>(obj, "Scroll View");
+  if (CanvasScrollControll* list = _canvasScrollControll.get())
+    list->Init();
+  else if (obj)
+    engine::LogError("CodeDialog: no canvas list at \"" + obj->Path() + "/Scroll View\"");
+}
+
+void CodeDialog::CodeInputDialog::RewardList::Setup(
+    const std::vector<ObjectManager::ObjectData>& rewards) {
+  CanvasScrollControll* list = _canvasScrollControll.get();
+  if (list) {
+    list->SetNormalizedScrollPosY(0.0f);
+    list->ClearList();
+  }
+  _rewardListRowList.clear();
+  for (const ObjectManager::ObjectData& reward : rewards) {
+    engine::SceneObject* row = engine::Instantiate(kRewardRow, _obj.get());
+    if (!row) break;
+    // The cell takes the row's own size.
+    const auto* rect = row->GetComponent<engine::RectTransform>();
+    const engine::Vec2 size = rect ? rect->sizeDelta() : engine::Vec2{0.0f, kRowStep};
+    if (list) list->AddList(row, size.x, size.y);
+    ShowRewardIcon(row, reward);
+    if (auto* text = Part<TextUnit>(row, "Text")) text->SetText(RewardName(reward));
+    _rewardListRowList.emplace_back(row);
+  }
+}
+
 void CodeDialog::CodeInputDialog::Init(engine::SceneObject* page) {
   _obj = page;
   _inputField = Part<InputTextField>(page, "InputField");
   _btnOk = Part<ButtonAction>(page, "btn_ok");
   _titleText = Part<TextUnit>(page, "Text_title_sub");
-  _rewardParent = page ? page->Find("window") : nullptr;
+  _rewardList.Init(page ? page->Find("window") : nullptr);
   _resultInfoObj = page ? page->Find("resultInfo") : nullptr;
   _bannerText = Part<TextUnit>(page, "resultInfo/banner/_dytext");
   _textComplete = page ? page->Find("Text_complete") : nullptr;
@@ -128,33 +159,11 @@ void CodeDialog::CodeInputDialog::Init(engine::SceneObject* page) {
 void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campaign) {
   _codeDataContainer = std::move(campaign);
   const CodeDataM& row = *_codeDataContainer->_codeDataM;
-  for (auto& old : _rewardRows)
-    if (old) engine::Destroy(old.get());
-  _rewardRows.clear();
   ReadStatus status;
   const auto rewards = ObjectManager::DecodeObject(row._reward, status);
   if (!status)
     engine::LogError("code campaign " + std::to_string(row._eventId) + ": " + status.error());
-  engine::SceneObject* view = _rewardParent ? _rewardParent->Find("Scroll View") : nullptr;
-  ScrollControlList* list = view ? view->GetComponent<ScrollControlList>() : nullptr;
-  if (list) {
-    list->ClearObjectList();
-    list->SetNum(0);
-    list->SetPosY_fromRate(0.0f, true, true);
-  }
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    engine::SceneObject* line = engine::Instantiate(kRewardRow, view ? view : _rewardParent.get());
-    if (!line) break;
-    if (list) {
-      list->SetObjectParam(line, static_cast<int>(i));
-      list->AddNum(line);
-    } else {
-      line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
-    }
-    ShowRewardIcon(line, rewards[i]);
-    if (auto* text = Part<TextUnit>(line, "Text")) text->SetText(RewardName(rewards[i]));
-    _rewardRows.emplace_back(line);
-  }
+  _rewardList.Setup(rewards);
   if (_titleText) _titleText->SetText("[" + row._eventName + "] Reward received.");
   engine::SetShown(_resultInfoObj.get(), false);
   if (InputTextField* field = _inputField.get()) {

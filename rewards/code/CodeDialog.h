@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "data/object/ObjectManager.h"
 #include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "rewards/code/CodeDataManager.h"
 
 class ButtonAction;
+class CanvasScrollControll;
 class InputTextField;
 class TextUnit;
 
@@ -40,6 +42,21 @@ class CodeDialog {
 
   class CodeInputDialog {
    public:
+    // The campaign's rewards, one row each, in the canvas list "Scroll View" of "window".
+    class RewardList {
+     public:
+      void Init(engine::SceneObject* obj);
+      void Setup(const std::vector<ObjectManager::ObjectData>& rewards);
+      const std::vector<engine::ObjRef<engine::SceneObject>>& Rows() const {
+        return _rewardListRowList;
+      }
+
+     private:
+      engine::ObjRef<engine::SceneObject> _obj;
+      engine::ObjRef<CanvasScrollControll> _canvasScrollControll;
+      std::vector<engine::ObjRef<engine::SceneObject>> _rewardListRowList;
+    };
+
     void Init(engine::SceneObject* page);
     void Setup(std::shared_ptr<CodeDataContainer> campaign);
     void SetupComplete();
@@ -53,11 +70,10 @@ class CodeDialog {
     engine::ObjRef<InputTextField> _inputField;
     engine::ObjRef<ButtonAction> _btnOk;
     engine::ObjRef<TextUnit> _titleText;
-    engine::ObjRef<engine::SceneObject> _rewardParent;
+    RewardList _rewardList;
     engine::ObjRef<engine::SceneObject> _resultInfoObj;
     engine::ObjRef<TextUnit> _bannerText;
     engine::ObjRef<engine::SceneObject> _textComplete;
-    std::vector<engine::ObjRef<engine::SceneObject>> _rewardRows;
     std::shared_ptr<CodeDataContainer> _codeDataContainer;
 
    private:

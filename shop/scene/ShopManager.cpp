@@ -37,6 +37,7 @@
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/DialogLayer.h"
 
 namespace Shop {
 
@@ -98,6 +99,8 @@ void ShopManager::InitScene() {
         _vip_anime_vip_lvup_obj.get(), _vip_anime_goods_reset_obj.get(),
         _goods_reset_mask_obj.get(), _caution_obj.get()}) {
     engine::SetShown(dialog, false);
+    // Drawn and tapped above the lists, the footer and the navigator while open.
+    DialogLayer::Raise(dialog);
   }
   _isLoadEnd = false;
   StartRoutine(sceneInitCoroutine());

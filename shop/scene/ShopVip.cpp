@@ -181,6 +181,8 @@ void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) 
     row->SetActive(true);
     if (scroll) {
       scroll->SetObjectParam(row, index++);
+      // The window is still hidden here, and the list's camera draws only the list's layer.
+      row->SetLayerRecursively(list->layer());
       scroll->AddNum(row);
     } else {
       row->SetLocalPosition({0.0f, -kRewardRowStep * static_cast<float>(index++), 0.0f});

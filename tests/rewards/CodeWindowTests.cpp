@@ -11,6 +11,7 @@
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -21,14 +22,15 @@
 #include "tests/support/pictures/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
-#include "ui/list/ScrollControlList.h"
+#include "ui/list/canvas/CanvasScrollControll.h"
 
 namespace {
 
 constexpr const char* kGet = "/web/code/get_code_data.php";
 constexpr const char* kExe = "/web/code/exe_code.php";
 
-std::shared_ptr<CodeDataM> Campaign(int32_t event, int32_t group, int32_t limit) {
+std::shared_ptr<CodeDataM> Campaign(int32_t event, int32_t group, int32_t limit,
+                                    const char* reward = "2,101,3|3,0,1000") {
   auto row = std::make_shared<CodeDataM>();
   ReadStatus status;
   row->SetData_fromMetaObj(Dict{{"event_id", event},
@@ -36,7 +38,7 @@ std::shared_ptr<CodeDataM> Campaign(int32_t event, int32_t group, int32_t limit)
                                 {"group_id", group},
                                 {"codeLimit", limit},
                                 {"code", "SECRET"},
-                                {"reward", "2,101,3|3,0,1000"}},
+                                {"reward", reward}},
                            status);
   return row;
 }
@@ -46,7 +48,8 @@ class CodeWindow : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterRewardsComponents();
-    manager.SetCodeDataMList({Campaign(1, 10, 0), Campaign(2, 10, 3), Campaign(3, 20, 1)});
+    manager.SetCodeDataMList({Campaign(1, 10, 0), Campaign(2, 10, 3), Campaign(3, 20, 1),
+                              Campaign(4, 30, 1, "2,101,1|2,101,2|3,0,100|3,0,200|2,101,5")});
     server.Answer(kGet, R"({"res_code":0,"response_str":"2\n1\n0"})");
     // The app maps items to their pictures through the item master; here each is its own.
     Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
@@ -80,21 +83,24 @@ TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
   EXPECT_FALSE(dialog.List()._obj->activeSelf());
   EXPECT_EQ(server.Calls(kGet).size(), 1u);
   EXPECT_EQ(manager.GetCodeDataContainerByEventId(2)->_codeResponseData->_successCount, 1);
-  ASSERT_EQ(dialog.Input()._rewardRows.size(), 2u);
-  // The rows are entries of the page's scroll list, which its own camera shows above the
-  // input field, so more rewards scroll there instead of covering it.
-  engine::SceneObject* view = dialog.Input()._obj->Find("window/Scroll View");
-  ASSERT_TRUE(view);
-  auto* list = view->GetComponent<ScrollControlList>();
-  ASSERT_TRUE(list);
-  EXPECT_EQ(list->GetNum(), 2);
-  for (size_t i = 0; i < dialog.Input()._rewardRows.size(); ++i) {
-    EXPECT_EQ(dialog.Input()._rewardRows[i]->parent(), view);
-    EXPECT_NEAR(dialog.Input()._rewardRows[i]->localPosition().y, -0.6f * static_cast<float>(i),
-                1e-4f);
+  const auto& rows = dialog.Input()._rewardList.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  // The rows are cells of the page's canvas list above the input field, stacked by its layout,
+  // so more rewards scroll there instead of covering it.
+  engine::SceneObject* content = dialog.Input()._obj->Find("window/Scroll View/Viewport/Content");
+  ASSERT_TRUE(content);
+  ASSERT_EQ(dialog.Input()
+                ._obj->Find("window/Scroll View")
+                ->GetComponent<CanvasScrollControll>()
+                ->GetListCount(),
+            2);
+  h.Step(2);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->parent()->parent(), content);
+    EXPECT_NEAR(rows[0]->position().y - rows[i]->position().y, 0.6f * static_cast<float>(i), 1e-3f);
   }
   // Item and gold rewards: their item icons under the item frame, no heroine frames.
-  for (const auto& row : dialog.Input()._rewardRows) {
+  for (const auto& row : rows) {
     engine::SceneObject* set = row->Find("icon_set");
     EXPECT_TRUE(set->Find("icon_over")->activeSelf());
     EXPECT_FALSE(set->Find("icon_back_chara")->activeSelf());
@@ -115,6 +121,33 @@ TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
   EXPECT_TRUE(dialog.List()._obj->activeSelf()) << "back to the list";
   close->Action();
   EXPECT_FALSE(dialog.IsOpen());
+}
+
+// Five rewards in a view of three rows: the last lies below the view until a drag brings it up.
+TEST_F(CodeWindow, ALongRewardListScrollsInItsView) {
+  Open(30);
+  h.Step(2);
+  const auto& rows = dialog.Input()._rewardList.Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  const engine::SceneObject* view = dialog.Input()._obj->Find("window/Scroll View");
+  const engine::Vec2 half = view->GetComponent<engine::RectTransform>()->sizeDelta() * 0.5f;
+  auto inside = [&](const engine::SceneObject* row) {
+    const float y = row->position().y - view->position().y;
+    return y - 0.3f >= -half.y - 1e-3f && y + 0.3f <= half.y + 1e-3f;
+  };
+  EXPECT_TRUE(inside(rows[0].get()));
+  EXPECT_TRUE(inside(rows[2].get()));
+  EXPECT_FALSE(inside(rows[4].get()));
+  const auto* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec2 from = camera->WorldToScreen(view->position() - engine::Vec3{0, 0.7f, 0}).xy();
+  h.FlickOnScreen(from, from + engine::Vec2{0, 150.0f}, 8);
+  h.Step(120);
+  EXPECT_TRUE(inside(rows[4].get()));
+  EXPECT_FALSE(inside(rows[0].get()));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("code_window_rewards_end").empty());
 }
 
 TEST_F(CodeWindow, AFailedStateRequestKeepsTheWindowShut) {

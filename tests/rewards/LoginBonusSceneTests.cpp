@@ -1,7 +1,8 @@
 // The login bonus scene against the sample world: the normal calendar, then the special one,
 // each first with today's reward and then with today's stamp pressed; the cover and the
 // back key during the stamp, a day's detail and its highlights, the special calendar's
-// pages; then the home. Answers without a drawable calendar lead home at once.
+// pages; the navigator's talk button; then the home. Answers without a drawable calendar lead
+// home at once.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
+#include "navi/portrait/CharaBase.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "tests/missions/MissionsFixture.h"
@@ -44,6 +46,7 @@ class LoginBonusScene : public missionstest::MissionsTest {
     ASSERT_TRUE(looks && CharaMasters::SetAppearanceData(looks->AsDict()).ok());
     WriteMaster("login_bonus_data_m");
     WriteMaster("login_bonus_reward_data_m");
+    WriteMaster("navi_serif_data_m");
     Serve(kUrl);
     HoldPictures({1, 4, 13, 101, 201, 301}, {{3001, 1, 2}});
   }
@@ -97,6 +100,13 @@ TEST_F(LoginBonusScene, NormalThenSpecialThenHome) {
   ASSERT_TRUE(StampDone(normal));
   EXPECT_TRUE(BackKey().IsEnableBackButton());
   EXPECT_TRUE(Shown(Canvas(), "_naviChara"));
+  // Her talk button: the sample's tap line for the login bonus makes her blush.
+  const auto* portrait = Canvas()->Find("_naviChara")->GetComponentInChildren<CharaBase>();
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_FALSE(portrait->GetDere());
+  ASSERT_TRUE(h.TapOn("LoginBonusVer5Manager/Canvas/_naviChara/name_base/btn_talk"));
+  h.Step(2);
+  EXPECT_TRUE(portrait->GetDere()) << "the talk button found no tap line";
 
   // Cells 1 to 8 hold days 9 to 16; only today's is stamped; day 14 is highlighted.
   const auto& cells = normal.Calender()->Cells();

@@ -19,6 +19,7 @@
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/object/ObjectData.h"
+#include "engine/anim/Animator.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
@@ -107,6 +108,19 @@ TEST_F(MedalExchangeScene, PeriodsSortAndExchange) {
   EXPECT_EQ(calls[0].Field("exchange_item_id"), "1");
   EXPECT_EQ(scene->ResultText(), "Present(s) sent to Inbox.");
   EXPECT_TRUE(Shown(scene->gameObject(), "result/reward"));
+  // The result plays in: the plate grows open, then its text, sparks and OK button come.
+  const engine::SceneObject* reward = scene->gameObject()->Find("result/reward");
+  const auto* anim = reward->GetComponent<engine::Animator>();
+  ASSERT_NE(anim, nullptr);
+  const engine::SceneObject* plate = reward->Find("animation_base");
+  EXPECT_LT(plate->localScale().x, 0.9f);
+  EXPECT_FALSE(Shown(reward, "animation_base/btn_ok"));
+  ASSERT_TRUE(StepUntil([&] { return Shown(reward, "animation_base/btn_ok"); }));
+  EXPECT_TRUE(Shown(reward, "animation_base/burst")) << "the sparks fly while the button comes";
+  ASSERT_TRUE(StepUntil([&] { return anim->normalizedTime() >= 1.0f; }));
+  EXPECT_FLOAT_EQ(plate->localScale().x, 1.0f);
+  EXPECT_FALSE(Shown(reward, "animation_base/burst"));
+  EXPECT_TRUE(Shown(reward, "animation_base/text_recieve"));
   EXPECT_EQ(beni->_medalExchangeItemDataI._exchangeNum, 1);
   EXPECT_TRUE(beni->IsLock()) << "she waits in the present box now";
   h.Step(2);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/MenuHooks.h"
@@ -20,6 +21,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
+#include "engine/input/TapPoint.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -281,7 +283,10 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   EXPECT_EQ(scroll->GetNum(), static_cast<int>(rewards->children().size()));
   for (size_t i = 0; i < rewards->children().size(); ++i)
     EXPECT_NEAR(rewards->children()[i]->localPosition().y, -0.55f * static_cast<float>(i), 1e-4f);
+  const auto* list_camera = result->Find("Dialog/list_camera")->GetComponent<engine::Camera>();
   for (const engine::SceneObject* row : rewards->children()) {
+    // Drawn by the window's list camera, above the window itself.
+    EXPECT_EQ(SeenBy(row), list_camera);
     if (!row->Find("Icon")->activeSelf()) continue;
     ++item_rows;
     EXPECT_NE(IconSprite(row, "Icon"), nullptr);
@@ -430,6 +435,77 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
                                                "Gold or hearts, both are welcome here."};
   EXPECT_NE(std::find(shop_lines.begin(), shop_lines.end(), line), shop_lines.end()) << line;
   Shot("shop_banner_icons_navi");
+}
+
+// The packs' prices, the store's own texts of any width, end in one column clear of their buy
+// buttons.
+TEST_F(ShopScene, PackPricesEndInOneColumnClearOfTheirBuyButtons) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  const auto& packs =
+      shop->gameObject()->Find("page_pack/list_anchor/account_item_list")->children();
+  ASSERT_EQ(packs.size(), 4u);
+  std::optional<float> column;
+  for (const engine::SceneObject* row : packs) {
+    const auto* price = row->Find("Price/_text_price")->GetComponent<engine::TextLabel>();
+    const auto* buy = row->Find("_buy_button_obj")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(price && buy);
+    SCOPED_TRACE(price->text());
+    const float end = price->bounds().max().x;
+    if (!column) column = end;
+    EXPECT_NEAR(end, *column, 0.01f);
+    EXPECT_LT(end + 0.15f, buy->bounds().min().x);
+  }
+}
+
+// The goods' explanations start right of their icons and end before the counts, at any length.
+TEST_F(ShopScene, GoodsExplanationsStayBetweenTheIconAndTheCount) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  for (const char* list :
+       {"page_heart/list_anchor/nheart_item_list", "page_gold/list_anchor/gold_item_list"}) {
+    for (const engine::SceneObject* row : root->Find(list)->children()) {
+      const auto* text = row->Find("_text_explain")->GetComponent<engine::TextLabel>();
+      const auto* icon = row->Find("_icon_obj")->GetComponentInChildren<ObjectIcon>(true);
+      const auto* left = row->Find("_num_limit_obj/caption")->GetComponent<engine::TextLabel>();
+      ASSERT_TRUE(text && icon && icon->GetIconRenderer() && left);
+      SCOPED_TRACE(text->text());
+      EXPECT_GT(text->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
+      EXPECT_LT(text->bounds().max().x, left->bounds().min().x);
+    }
+  }
+}
+
+// A dialog covers the footer and the navigator: they are dimmed and take no tap behind it.
+TEST_F(ShopScene, AnOpenDialogCoversTheFooterAndTheNavigator) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  shop->ChangeTab(2);
+  h().Step(2);
+  engine::SceneObject* first = root->Find("page_gold/list_anchor/gold_item_list")->children()[0];
+  TapSeen(h(), first->Find("_buy_button_obj"));
+  h().Step(2);
+  ASSERT_TRUE(root->Find("confirm_gold_dialog")->activeSelf());
+  std::string why;
+  EXPECT_TRUE(engine::TapPointAt(root->Find("confirm_gold_dialog/Set/OkBtn")->Path(), &why, nullptr,
+                                 /*uncovered=*/true))
+      << why;
+  for (const char* behind :
+       {"MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_ownerroom",
+        "MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_menu",
+        "ShopManager/NaviChara"}) {
+    SCOPED_TRACE(behind);
+    EXPECT_FALSE(engine::TapPointAt(behind, &why, nullptr, /*uncovered=*/true));
+    EXPECT_NE(why.find("covered by ShopManager/confirm_gold_dialog"), std::string::npos) << why;
+  }
+  // The footer is drawn before the dialog's mask.
+  const engine::Camera* footer = SeenBy(engine::FindObject(
+      "MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_ownerroom"));
+  const engine::Camera* mask = SeenBy(root->Find("confirm_gold_dialog/mask"));
+  ASSERT_TRUE(footer && mask);
+  EXPECT_LT(footer->depth(), mask->depth());
 }
 
 TEST_F(ShopScene, AtHalfTimeOnlyThePacksShowAndTheBackKeyReturnsToTheMatch) {
