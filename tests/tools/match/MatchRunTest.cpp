@@ -86,7 +86,7 @@ TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {
   EXPECT_FALSE(first.log.empty());
   EXPECT_FALSE(first.score.empty());
   // The installed masters and command file, enciphered as the asset server sends them, read.
-  EXPECT_EQ(first.tables, "goal_00=se_5002 uniform5=7 comments=2 cmd_files=1");
+  EXPECT_EQ(first.tables, "goal_00=se_5002 uniform5=7 comments=7 cmd_files=1");
 
   Played second;
   ASSERT_NO_FATAL_FAILURE(Play("second", &second));

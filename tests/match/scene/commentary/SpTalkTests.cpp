@@ -142,9 +142,9 @@ TEST_F(SpTalkTest, TheApplicationShipsBothEffectsInTheirSidesColours) {
   const auto& pink = talk.GetEffectSpTalk(false);
   ASSERT_NE(blue, nullptr);
   ASSERT_NE(pink, nullptr);
-  // Inside the band, below its rim.
-  const engine::Color in_blue = blue->GetPixel(blue->width() / 3, blue->height() * 2 / 3);
-  const engine::Color in_pink = pink->GetPixel(pink->width() / 3, pink->height() * 2 / 3);
+  // Inside the band (the sheet's lower cell; rows count from the bottom), below its rim.
+  const engine::Color in_blue = blue->GetPixel(blue->width() / 3, blue->height() / 3);
+  const engine::Color in_pink = pink->GetPixel(pink->width() / 3, pink->height() / 3);
   EXPECT_GT(in_blue.b, in_blue.r);
   EXPECT_GT(in_pink.r, in_pink.b);
   EXPECT_GT(in_blue.a, 0.5f);
