@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "assets/cache/DataCache.h"
+#include "assets/load/MissingAssets.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
@@ -34,6 +35,9 @@ std::shared_ptr<engine::Texture> StandByPicture(const std::string& resource_path
   engine::LogError("DataLoaderMgr: no stand-by picture at " + resource_path);
   return nullptr;
 }
+
+constexpr std::string_view kRefused =
+    "refused the picture (not a PNG or JPEG of at most 4096 a side)";
 
 }  // namespace
 
@@ -66,6 +70,16 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
     http->Request();
   }
 
+  // A picture whose body was refused earlier this run ends on the next frame without a
+  // request, as it ended then.
+  void StartRefused(engine::Component* belong) {
+    std::weak_ptr<DataLoaderOne> weak = weak_from_this();
+    belong->StartRoutine([](std::weak_ptr<DataLoaderOne> weak) -> engine::Routine {
+      co_await engine::NextFrame{};
+      if (auto self = weak.lock()) self->EndWithoutPicture("");
+    }(std::move(weak)));
+  }
+
  private:
   void OnDone(const engine::HttpResponse& www) {
     std::any result;
@@ -73,11 +87,12 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
       case IMG: {
         auto texture = engine::Texture::LoadFromMemory(
             std::span<const std::uint8_t>(www.body.data(), www.body.size()), _url);
-        // A body that is no picture the client takes is as final as a 404: asking again
-        // brings the same bytes.
-        if (!texture)
-          return EndWithoutPicture(
-              "refused the picture (not a PNG or JPEG of at most 4096 a side)");
+        // A body that is no picture the client takes is a final answer for the run: asking
+        // again brings the same bytes. A new asset version is another address.
+        if (!texture) {
+          GameLib::MissingAssets::Remember(_url);
+          return EndWithoutPicture(kRefused);
+        }
         result = std::move(texture);
         break;
       }
@@ -98,11 +113,13 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
   }
 
   // A picture that will not come: the stand-by picture when there is one, else "no picture".
+  // An empty reason logs nothing (the first end of the address told it).
   void EndWithoutPicture(std::string_view reason) {
     if (!_noImageResourcePath.empty()) {
       if (auto picture = StandByPicture(_noImageResourcePath)) {
-        engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url +
-                           "; the stand-by picture shows");
+        if (!reason.empty())
+          engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url +
+                             "; the stand-by picture shows");
         return Succeed(std::any(std::move(picture)));
       }
     }
@@ -110,10 +127,12 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
   }
 
   // A retry would get the same answer, so the caller hears of it unsuccessful (a NotFound)
-  // and the load gives up its slot (nothing is cached; a later request asks again).
+  // and the load gives up its slot (nothing is cached; a later request asks again, unless the
+  // body was refused).
   void EndNotFound(std::string_view reason) {
     auto self = shared_from_this();
-    engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url);
+    if (!reason.empty())
+      engine::LogWarning("DataLoaderMgr: " + std::string(reason) + " at " + _url);
     if (_onEndCb) _onEndCb(false, _dataType, _url, std::any(NotFound{}), _data);
     if (auto holder = _holder.lock()) holder->Release(self);
   }
@@ -204,7 +223,11 @@ void DataLoaderMgr::loadNext() {
       continue;
     }
     _nowLoadingList.push_back(one);
-    one->Start(belong);
+    if (one->_dataType == IMG && GameLib::MissingAssets::IsMissing(one->_url)) {
+      one->StartRefused(belong);
+    } else {
+      one->Start(belong);
+    }
   }
 }
 

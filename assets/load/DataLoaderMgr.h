@@ -3,7 +3,8 @@
 // Loads single files over HTTP while the game runs (banners, notice pictures, small texts,
 // voice packs): a queue with at most two loads running, each ending in its callback. Pictures
 // and texts are kept in the data cache under their URL. A picture or binary the server does not
-// have (404), and a picture body the client refuses to decode, end their load at once; any other
+// have (404), and a picture body the client refuses to decode, end their load at once; a refused
+// body is remembered for the run (MissingAssets), so its address is asked for once. Any other
 // failed load waits on the retry panel and keeps its slot until the user retries it.
 
 #include <any>
@@ -48,7 +49,8 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   // A cached URL is answered before this returns. An IMG load the server answers with 404 or
   // with a body that is no picture succeeds with noImageResourcePath, a stand-by picture of the
   // shipped resources; without one (empty, or not shipped) the completion runs unsuccessful
-  // with a NotFound and no retry panel.
+  // with a NotFound and no retry panel. A later load of a refused address ends the same way on
+  // the next frame, without a request; a 404 is asked for again.
   void requestLoad(int32_t dataType, std::string path, std::any data, onEndCb onEndCbFunc,
                    bool loadingPanel = true, std::string noImageResourcePath = "");
   // No load waits and none runs.

@@ -14,6 +14,7 @@
 
 #include "app/run/MatchRun.h"
 #include "app/scenes/HomeScene.h"
+#include "engine/scene/Scenes.h"
 #include "match/presentation/view/LeagueMatchView.h"
 #include "match/presentation/view/LeagueMatchViewAttach.h"
 #include "match/scene/LeaguePitch.h"
@@ -21,6 +22,7 @@
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/support/pictures/PngBytes.h"
 #include "tests/tools/SampleClient.h"
+#include "ui/scene/FadeManager.h"
 
 namespace {
 
@@ -66,6 +68,21 @@ class HostileAssetsTest : public sampletest::ArtWorldTest {
 TEST_F(HostileAssetsTest, RefusedBannerPicturesLeaveTheHomeUsableAndAreAskedForOnce) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());
   ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  client.h.Step(90);
+  EXPECT_EQ(sampletest::ClientStart::Panel(), nullptr);
+  EXPECT_TRUE(app::IsHomeAtRest());
+  // A second visit of the home asks the loader for its banners again: the refused ones are not
+  // sent again.
+  ASSERT_TRUE(client.h.TapOn(app::kScenarioButtonPath));
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    return (engine::ActiveSceneName() != app::kHomeSceneV5 && !FadeManager::isFade()) ||
+           sampletest::ClientStart::Panel();
+  })) << client.FirstError();
+  ASSERT_EQ(sampletest::ClientStart::Panel(), nullptr) << client.FirstError();
+  client.h.PressBack();
+  ASSERT_TRUE(client.h.StepUntilRealtime([] {
+    return app::IsHomeAtRest() || sampletest::ClientStart::Panel();
+  })) << client.FirstError();
   client.h.Step(90);
   EXPECT_EQ(sampletest::ClientStart::Panel(), nullptr);
   EXPECT_TRUE(app::IsHomeAtRest());

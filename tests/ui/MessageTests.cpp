@@ -104,15 +104,58 @@ TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
   }
 }
 
-// Each word is replaced once, where it stands in the message as given: the words inside a
-// replacement, or inside a name, stay as they are. Only "#...#" words are looked up; of two
-// equal words the first counts, and the names cannot be taken over.
-TEST_F(MessageTest, WordsAreReplacedInOnePassOverTheMessage) {
-  UserData::SetOwnerName("#TEAM_NAME#@");
-  const Message::WordMap words{{"#a#", "#b##b#"}, {"#b#", "#a#"},  {"#a#", "second"},
-                               {"ab", "X"},       {"#NAME#", "Y"}, {"#", "Z"}};
-  EXPECT_EQ(Message::ReplaceWords("#a# #b# ab #NAME# #a #x#b# ##", &words),
-            "#b##b# #a# ab #TEAM_NAME#@ #a #x#a# ##");
+// Every word of the map is replaced, whatever its shape, in one pass over the message as
+// given: at each place the word replaced first among those starting there, left to right and
+// never overlapping; the words inside a replacement, or inside a name, stay as they are.
+TEST_F(MessageTest, EveryWordIsReplacedInOnePassOverTheMessage) {
+  UserData::SetOwnerName("#TEAM_NAME#%item%");
+  struct Case {
+    const char* what;
+    Message::WordMap words;
+    const char* text;
+    const char* prepared;
+  };
+  const Case cases[] = {
+      {"words of any shape",
+       {{"%item%", "boots"}, {"#COACH#", "head coach"}, {"[w]", "x"}, {"名", "Mei"}},
+       "%item% for the #COACH#, [w] and 名",
+       "boots for the head coach, x and Mei"},
+      {"the first listed at a place wins", {{"%ab", "1"}, {"%a", "2"}}, "%abc %ax", "1c 2x"},
+      {"left to right, never overlapping", {{"aa", "X"}}, "aaaaa", "XXa"},
+      {"a word starting first wins over an overlapping one",
+       {{"bc", "1"}, {"ab", "2"}},
+       "abc",
+       "2c"},
+      {"replacements are not searched again",
+       {{"%a%", "%b%"}, {"%b%", "%a%"}},
+       "%a%%b% %a",
+       "%b%%a% %a"},
+      {"a word holding an earlier one is never reached", {{"x", "1"}, {"axb", "2"}}, "axb", "a1b"},
+      {"the breaks and names come first",
+       {{"@", "at"}, {"Dear #NAME#", "x"}, {"#NAME#", "y"}, {"%item%", "boots"}},
+       "Dear #NAME#@%item%",
+       "Dear #TEAM_NAME#%item%\nboots"},
+      {"of two equal words the first counts", {{"%a%", "1"}, {"%a%", "2"}}, "%a%", "1"},
+      {"\"#...#\" words beside a lone \"#\"",
+       {{"#a#", "#b##b#"}, {"#b#", "#a#"}, {"#", "Z"}},
+       "#a# #b# #a #x#b# ##",
+       "#b##b# #a# Za Zx#a# ZZ"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Message::ReplaceWords(c.text, &c.words), c.prepared) << c.what;
+}
+
+// Words sharing a long start, over a line of one character: at each place the one word that
+// ends there is found, though every place starts a thousand bytes of nearly every word.
+TEST_F(MessageTest, WordsSharingALongStartAreFoundWhereTheyEnd) {
+  Message::WordMap words;
+  for (std::size_t n : {1000u, 999u, 500u}) words.emplace_back(std::string(n, 'a') + "b", "X");
+  words.emplace_back("a", "y");
+  const std::string line = std::string(3000, 'a') + "b";
+  EXPECT_EQ(Message::ReplaceWords(line, &words), std::string(2000, 'y') + "X");
+  // The last listed word would have won at the same place.
+  words.insert(words.begin(), {"a", "z"});
+  EXPECT_EQ(Message::ReplaceWords(line, &words), std::string(3000, 'z') + "b");
 }
 
 // The scenario answer's worst case: seven words of 40 bytes, each replacement made of the next
@@ -144,9 +187,9 @@ TEST_F(MessageTest, AnAnswersWordMapIsReadWithinItsBounds) {
   const std::string long_value(Message::MaxWordMapBytes / 3, 'x');
   for (std::size_t i = 0; i < 4; ++i) large.Set(word(i), Value(long_value));
   Dict mixed{{"#COACH#", Value("head coach")},
-             {"COACH", Value("x")},
+             {"%TEAM%", Value("us")},
              {"#A#B#", Value("x")},
-             {"##", Value("x")},
+             {"", Value("x")},
              {"#N#", Value(7)}};
   struct Case {
     const char* what;
@@ -156,7 +199,7 @@ TEST_F(MessageTest, AnAnswersWordMapIsReadWithinItsBounds) {
   const Case cases[] = {
       {"more words than kept", Value(many), Message::MaxWords},
       {"more bytes than kept", Value(large), 2},
-      {"words not of the word form", Value(mixed), 2},
+      {"an empty word", Value(mixed), 4},
       {"not a dictionary", Value("#A#"), 0},
   };
   for (const Case& c : cases) {
@@ -167,7 +210,8 @@ TEST_F(MessageTest, AnAnswersWordMapIsReadWithinItsBounds) {
     EXPECT_LE(bytes, Message::MaxWordMapBytes) << c.what;
   }
   const Message::WordMap map = Message::ReadWordMap(Value(mixed));
-  EXPECT_EQ(Message::ReplaceWords("the #COACH# and #N#", &map), "the head coach and 7");
+  EXPECT_EQ(Message::ReplaceWords("the #COACH# of %TEAM% and #N#", &map),
+            "the head coach of us and 7");
 }
 
 TEST_F(MessageTest, APreparedMessageIsCutBetweenCharactersAtItsBound) {
@@ -181,10 +225,15 @@ TEST_F(MessageTest, APreparedMessageIsCutBetweenCharactersAtItsBound) {
   EXPECT_EQ(prepared, huge.substr(0, prepared.size()));
   ASSERT_EQ(h.errors().size(), 1u);
   EXPECT_NE(h.errors()[0].find(std::to_string(huge.size())), std::string::npos);
-  // Words that would carry a line past the bound are cut with it.
-  const Message::WordMap words{{"#x#", std::string(1000, 'y')}};
+  // Words that would carry a line past the bound are cut with it, between two characters.
+  std::string wide;
+  for (int i = 0; i < 10000; ++i) wide += "\xE3\x81\x82";
+  const Message::WordMap words{{"#x#", std::string(1000, 'y')}, {"%w%", wide}};
   EXPECT_EQ(Message::ReplaceWords("#x##x##x##x##x#", &words),
             std::string(Message::MaxMessageBytes, 'y'));
+  EXPECT_EQ(Message::ReplaceWords("y#x#%w%", &words),
+            std::string(1001, 'y') + wide.substr(0, (Message::MaxMessageBytes - 1001) / 3 * 3));
+  EXPECT_EQ(h.errors().size(), 3u);
 }
 
 // A player's name is never markup, wherever a line puts it.

@@ -21,18 +21,15 @@ class Value;
 class Message : public engine::Component {
  public:
   using DelegateFunc = std::function<void()>;
-  // Words and their replacements. A word is a "#...#" token (IsWordKey); of two equal words
-  // the first listed wins.
+  // Words and their replacements, in the order they are replaced in.
   using WordMap = std::vector<std::pair<std::string, std::string>>;
   // The most words, and bytes of words and replacements together, a map read from an answer
   // keeps; the rest is left out (logged by the reader).
   static constexpr std::size_t MaxWords = 256;
   static constexpr std::size_t MaxWordMapBytes = 32 * 1024;
-  // "#", at least one character without "#", "#"; the form words are looked up in.
-  static bool IsWordKey(std::string_view word);
   // A word map as an answer gives it (a dictionary of words to values, read as texts), within
-  // MaxWords and MaxWordMapBytes; entries not of the word form, and those past the bounds, are
-  // left out with one log line each kind. Anything but a dictionary gives an empty map.
+  // MaxWords and MaxWordMapBytes; an empty word, and those past the bounds, are left out with
+  // one log line each kind. Anything but a dictionary gives an empty map.
   static WordMap ReadWordMap(const Value& words);
 
   static inline int StdInterval = 0;
@@ -49,9 +46,10 @@ class Message : public engine::Component {
   static constexpr std::size_t MaxMessageBytes = 4096;
   // The message as it will be typed: "@" (and the full-width one) become line breaks,
   // "#NAME#" the owner's name, "#TEAM_NAME#" the club's name (both shown as written, never as
-  // markup), and the map's words their replacements: in one scan over the message that looks
-  // the word up at each "#", replacements never searched again, so the work is linear in the
-  // message. A result past MaxMessageBytes is cut there, between two characters (logged).
+  // markup), and every word of the map its replacement, in one pass over the message
+  // (WordReplacer: where words compete for a place the one replaced first wins, and no
+  // replacement is searched again), so the work is linear in the message. A result past
+  // MaxMessageBytes is cut there, between two characters (logged).
   static std::string ReplaceWords(std::string_view a_message, const WordMap* replace_word_map);
 
   void Start() override;

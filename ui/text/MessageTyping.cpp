@@ -1,7 +1,5 @@
 // The typewriter message's preparation and per-frame typing.
-#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,18 +12,11 @@
 #include "foundation/common/TextUnitBase.h"
 #include "foundation/record/Value.h"
 #include "ui/text/Message.h"
+#include "ui/text/WordReplacer.h"
 
 namespace {
 
 constexpr std::string_view kFullWidthAt = "\xEF\xBC\xA0";
-
-// The longest prefix of `text` up to `bytes` that ends between two characters.
-std::string_view CutToCharacters(std::string_view text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  std::size_t end = bytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
 
 }  // namespace
 
@@ -34,11 +25,6 @@ std::string Message::GetTagName(std::string_view a_tag) {
   for (char c : a_tag)
     if (c != '<' && c != '/' && c != '>') name += c;
   return name.substr(0, name.find('='));
-}
-
-bool Message::IsWordKey(std::string_view word) {
-  return word.size() >= 3 && word.front() == '#' && word.back() == '#' &&
-         word.substr(1, word.size() - 2).find('#') == std::string_view::npos;
 }
 
 Message::WordMap Message::ReadWordMap(const Value& words) {
@@ -50,11 +36,11 @@ Message::WordMap Message::ReadWordMap(const Value& words) {
     return map;
   }
   std::size_t bytes = 0;
-  std::size_t malformed = 0;
+  std::size_t empty = 0;
   std::size_t past_bounds = 0;
   for (const auto& [word, value] : *dict) {
-    if (!IsWordKey(word)) {
-      ++malformed;
+    if (word.empty()) {
+      ++empty;
       continue;
     }
     std::string replacement = value.ToText();
@@ -66,9 +52,7 @@ Message::WordMap Message::ReadWordMap(const Value& words) {
     bytes += size;
     map.emplace_back(word, std::move(replacement));
   }
-  if (malformed)
-    engine::LogError("Message: " + std::to_string(malformed) +
-                     " words of the word map are not \"#...#\" words; left out");
+  if (empty) engine::LogError("Message: the word map has an empty word; left out");
   if (past_bounds)
     engine::LogError("Message: the word map passes " + std::to_string(MaxWords) + " words or " +
                      std::to_string(MaxWordMapBytes) + " bytes; " + std::to_string(past_bounds) +
@@ -80,61 +64,18 @@ std::string Message::ReplaceWords(std::string_view a_message, const WordMap* rep
   // Names are the players' own: they show as written, never as markup.
   const std::string owner = engine::EscapeRichText(UserData::GetOwnerName());
   const std::string team = engine::EscapeRichText(UserData::GetTeamName());
-  // Words are "#...#" tokens, looked up where a "#" opens one; the first of a key wins, so the
-  // names cannot be replaced by the map.
-  std::unordered_map<std::string_view, std::string_view> words;
-  words.emplace("#NAME#", owner);
-  words.emplace("#TEAM_NAME#", team);
-  std::size_t longest = std::string_view("#TEAM_NAME#").size();
-  if (replace_word_map) {
-    for (const auto& [word, replacement] : *replace_word_map) {
-      if (!IsWordKey(word)) continue;
-      words.emplace(word, replacement);
-      longest = std::max(longest, word.size());
-    }
-  }
-  // One scan over the message as given: replacements are never searched again, so words inside
-  // them stay as they are, and each place costs one look-up at most.
-  std::string out;
-  out.reserve(std::min(a_message.size(), MaxMessageBytes));
-  for (std::size_t at = 0; at < a_message.size();) {
-    std::string_view piece;
-    std::size_t taken = 1;
-    const char c = a_message[at];
-    if (c == '@') {
-      piece = "\n";
-    } else if (a_message.compare(at, kFullWidthAt.size(), kFullWidthAt) == 0) {
-      piece = "\n";
-      taken = kFullWidthAt.size();
-    } else if (c == '#') {
-      piece = a_message.substr(at, 1);
-      const std::size_t close = a_message.find('#', at + 1);
-      if (close != std::string_view::npos && close - at + 1 <= longest) {
-        const auto found = words.find(a_message.substr(at, close - at + 1));
-        if (found != words.end()) {
-          piece = found->second;
-          taken = close - at + 1;
-        }
-      }
-    } else {
-      // A run of plain text up to the next place a word or a break may start.
-      const std::size_t next = a_message.find_first_of("@#\xEF", at + 1);
-      taken = (next == std::string_view::npos ? a_message.size() : next) - at;
-      piece = a_message.substr(at, taken);
-    }
-    if (out.size() + piece.size() > MaxMessageBytes) {
-      // Cut between two characters of what the message has become.
-      out.append(piece);
-      out.resize(CutToCharacters(out, MaxMessageBytes).size());
-      engine::LogError("Message: a message of " + std::to_string(a_message.size()) +
-                       " bytes passes " + std::to_string(MaxMessageBytes) +
-                       " once prepared; cut there");
-      break;
-    }
-    out.append(piece);
-    at += taken;
-  }
-  return out;
+  // The breaks, the names, then the map's words, in the order they are replaced in; so no map
+  // word can take a name's place.
+  std::vector<WordReplacer::Word> words{
+      {"@", "\n"}, {kFullWidthAt, "\n"}, {"#NAME#", owner}, {"#TEAM_NAME#", team}};
+  if (replace_word_map)
+    for (const auto& [word, replacement] : *replace_word_map) words.emplace_back(word, replacement);
+  WordReplacer::Result prepared = WordReplacer(words).Replace(a_message, MaxMessageBytes);
+  if (prepared.cut)
+    engine::LogError("Message: a message of " + std::to_string(a_message.size()) +
+                     " bytes passes " + std::to_string(MaxMessageBytes) +
+                     " once prepared; cut there");
+  return std::move(prepared.text);
 }
 
 engine::TextLabel* Message::getTextMesh() const {
@@ -170,7 +111,7 @@ void Message::SetMessage(std::string_view a_message, const WordMap* replace_word
   _counter = 0;
   _interval = StdInterval;
   const bool has_breaks = a_message.find('@') != std::string_view::npos ||
-                          a_message.find("\xEF\xBC\xA0") != std::string_view::npos;
+                          a_message.find(kFullWidthAt) != std::string_view::npos;
   // Placeholders and words go into every message, wrapped or not.
   std::string prepared = ReplaceWords(a_message, replace_word_map);
   if (!has_breaks && a_line > 0) prepared = WrapToWidth(prepared, a_line);

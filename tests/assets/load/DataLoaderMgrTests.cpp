@@ -11,9 +11,11 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/DataLoaderMgr.h"
+#include "assets/load/MissingAssets.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -42,8 +44,10 @@ class DataLoaderTest : public ::testing::Test {
     runner = engine::CreateObject("runner")->AddComponent<Runner>();
     loader = DataLoaderMgr::GetInstance();
     loader->setup(runner);
+    GameLib::MissingAssets::Forget();
   }
   ~DataLoaderTest() override {
+    GameLib::MissingAssets::Forget();
     CommonConfig::set_asset_domain(std::nullopt);
     loader.reset();
     SingletonDestroyer::RemoveAllInheritancedClass();
@@ -60,6 +64,13 @@ class DataLoaderTest : public ::testing::Test {
   }
   bool StepUntilEnd() {
     return h.StepUntilRealtime([&] { return loader->isLoadingEnd(); });
+  }
+  // A new request for the picture at `path` ends with one request to the server.
+  bool AskedAgain(const std::string& path) {
+    outcomes.clear();
+    const size_t seen = server.RequestCount();
+    Request(DataLoaderMgr::IMG, path);
+    return StepUntilEnd() && outcomes.size() == 1u && server.RequestCount() == seen + 1;
   }
   static std::string Png() {
     return engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"))
@@ -181,18 +192,15 @@ TEST_F(DataLoaderTest, APictureTheServerLacksEndsAsNoPictureWhileOtherFailuresWa
       loader->setup(runner);
     }
   }
-  // Not cached: a later request for the missing picture asks the server again.
-  outcomes.clear();
-  const size_t seen = server.RequestCount();
-  Request(DataLoaderMgr::IMG, "/gone");
-  ASSERT_TRUE(StepUntilEnd());
-  ASSERT_EQ(outcomes.size(), 1u);
-  EXPECT_EQ(server.RequestCount(), seen + 1);
+  // A 404 is not kept: the file may be put on the server, and a later request for the
+  // missing picture asks again.
+  EXPECT_TRUE(AskedAgain("/gone"));
 }
 
-// A body the client will not decode is a final answer: asked once, no panel, the stand-by
-// picture when there is one, else "no picture".
-TEST_F(DataLoaderTest, APictureBodyTheClientRefusesEndsLikeAMissingOne) {
+// A body the client will not decode is a final answer for the run: asked once, no panel, the
+// stand-by picture when there is one, else "no picture", also after the data cache is emptied;
+// the install and the cache clearing forget it.
+TEST_F(DataLoaderTest, APictureBodyTheClientRefusesIsAskedForOnceARun) {
   const std::vector<std::uint8_t> huge = testsupport::PngBytes(1, 1, 30000, 30000);
   struct Case {
     const char* path;
@@ -207,23 +215,45 @@ TEST_F(DataLoaderTest, APictureBodyTheClientRefusesEndsLikeAMissingOne) {
   auto panel = GameLib::ErrorPanelCtrl::GetInstance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    outcomes.clear();
-    const size_t seen = server.RequestCount();
     server.Serve("GET", c.path, testsupport::LoopbackResponse(c.body));
-    Request(DataLoaderMgr::IMG, c.path, c.standBy);
-    ASSERT_TRUE(StepUntilEnd());
-    h.Step(3);
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(server.RequestCount(), seen + 1);
-    EXPECT_FALSE(panel->IsErrorPanel());
-    if (*c.standBy) {
-      EXPECT_TRUE(outcomes[0].success);
-      EXPECT_TRUE(std::any_cast<std::shared_ptr<engine::Texture>>(outcomes[0].data));
-    } else {
-      EXPECT_FALSE(outcomes[0].success);
-      EXPECT_NE(std::any_cast<DataLoaderMgr::NotFound>(&outcomes[0].data), nullptr);
+    const size_t seen = server.RequestCount();
+    int told = 0;
+    const std::string url = server.Url(c.path);
+    const int hook = engine::AddLogHook([&](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Warning && line.find(url) != std::string_view::npos) ++told;
+    });
+    for (int ask = 0; ask < 3; ++ask) {
+      SCOPED_TRACE(ask);
+      outcomes.clear();
+      // The hourly emptying of the data cache drops a stand-by picture kept for the address.
+      if (ask == 2) DataCache::GetInstance()->removeCache();
+      Request(DataLoaderMgr::IMG, c.path, c.standBy);
+      if (ask == 0) {
+        ASSERT_TRUE(StepUntilEnd());
+      } else if (!*c.standBy || ask == 2) {
+        // Not answered inside the request: it ends on the next frame, as a load does.
+        EXPECT_TRUE(outcomes.empty());
+        EXPECT_FALSE(loader->isLoadingEnd());
+        h.Step();
+      }
+      ASSERT_EQ(outcomes.size(), 1u);
+      EXPECT_TRUE(loader->isLoadingEnd());
+      EXPECT_EQ(server.RequestCount(), seen + 1);
+      EXPECT_FALSE(panel->IsErrorPanel());
+      if (*c.standBy) {
+        EXPECT_TRUE(outcomes[0].success);
+        EXPECT_TRUE(std::any_cast<std::shared_ptr<engine::Texture>>(outcomes[0].data));
+      } else {
+        EXPECT_FALSE(outcomes[0].success);
+        EXPECT_NE(std::any_cast<DataLoaderMgr::NotFound>(&outcomes[0].data), nullptr);
+      }
     }
+    engine::RemoveLogHook(hook);
+    EXPECT_EQ(told, 1) << "told once";
   }
+  // Forgotten by the install and the cache clearing: asked for again.
+  GameLib::MissingAssets::Forget();
+  EXPECT_TRUE(AskedAgain("/huge"));
 }
 
 TEST_F(DataLoaderTest, FailureKeepsItsSlotUntilTheRetrySucceeds) {
