@@ -463,17 +463,28 @@ TEST_F(ShopScene, GoodsExplanationsStayBetweenTheIconAndTheCount) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
-  for (const char* list :
-       {"page_heart/list_anchor/nheart_item_list", "page_gold/list_anchor/gold_item_list"}) {
+  const std::pair<int, const char*> pages[] = {{1, "page_heart/list_anchor/nheart_item_list"},
+                                               {2, "page_gold/list_anchor/gold_item_list"}};
+  for (const auto& [tab, list] : pages) {
+    shop->ChangeTab(tab);
+    h().Step(2);  // a hidden page's texts are laid out once it shows
+    size_t explained = 0;
     for (const engine::SceneObject* row : root->Find(list)->children()) {
-      const auto* text = row->Find("_text_explain")->GetComponent<engine::TextLabel>();
+      if (!row->activeInHierarchy()) continue;
+      const auto* text = row->Find("_text_explain")->GetComponent<TextUnit>();
       const auto* icon = row->Find("_icon_obj")->GetComponentInChildren<ObjectIcon>(true);
       const auto* left = row->Find("_num_limit_obj/caption")->GetComponent<engine::TextLabel>();
-      ASSERT_TRUE(text && icon && icon->GetIconRenderer() && left);
-      SCOPED_TRACE(text->text());
-      EXPECT_GT(text->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
-      EXPECT_LT(text->bounds().max().x, left->bounds().min().x);
+      ASSERT_TRUE(text && text->textMesh());
+      ASSERT_TRUE(icon && icon->GetIconRenderer());
+      ASSERT_TRUE(left);
+      const engine::TextLabel* shown = text->textMesh();
+      if (shown->text().empty()) continue;
+      ++explained;
+      SCOPED_TRACE(shown->text());
+      EXPECT_GT(shown->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
+      EXPECT_LT(shown->bounds().max().x, left->bounds().min().x);
     }
+    EXPECT_GT(explained, 3u) << list;
   }
 }
 
