@@ -406,6 +406,13 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->texture()->width(), 520);
   EXPECT_EQ(picture->texture()->height(), 60);
+  // Where the row puts its price and buy button the picture is its plain gradient.
+  const auto& banner = *picture->texture();
+  const engine::Color plain = banner.GetPixel(300, 30);
+  for (int x = 380; x < 512; x += 4) {
+    const engine::Color seen = banner.GetPixel(x, 30);
+    EXPECT_NEAR(seen.r + seen.g + seen.b, plain.r + plain.g + plain.b, 0.02f) << x;
+  }
   EXPECT_EQ(Text(banner_row, "_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)"),
             "Until: 5/3 9:05");
   // The other packs show the icon of their item, loaded from the art set.
