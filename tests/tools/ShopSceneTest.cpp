@@ -415,6 +415,18 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
   }
   EXPECT_EQ(Text(banner_row, "_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)"),
             "Until: 5/3 9:05");
+  {
+    // The period sits inside the picture's frame.
+    const auto* notice =
+        banner_row->Find("_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)")
+            ->GetComponentInChildren<TextUnit>(true);
+    const auto* frame =
+        banner_row->FindDeep("banner_sample(重ねる画像)")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(notice && notice->textMesh() && frame);
+    const float border = 0.02f;  // the picture's frame, 2 of its 60 pixels
+    EXPECT_GT(notice->textMesh()->bounds().min().y, frame->bounds().min().y + border);
+    EXPECT_GT(notice->textMesh()->bounds().min().x, frame->bounds().min().x + border);
+  }
   // The other packs show the icon of their item, loaded from the art set.
   for (size_t i : {0u, 1u, 3u}) {
     SCOPED_TRACE(i);
