@@ -152,6 +152,16 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_EQ(Text(goods[4], "_dytext_limit_time"), "Until: 1/15 12:00");
   EXPECT_EQ(goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>()->GetColor(),
             ColorManager::GetNormalColor("red"));
+  {
+    // It lies inside the row's frame, under the price.
+    const auto* period = goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>();
+    const auto* price = goods[4]->Find("Price/_text_price")->GetComponentInChildren<TextUnit>();
+    const auto* frame = goods[4]->Find("frame")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(period->textMesh() && price && price->textMesh() && frame);
+    const engine::Bounds at = period->textMesh()->bounds();
+    EXPECT_GT(at.min().y, frame->bounds().min().y + 0.03f);
+    EXPECT_LT(at.max().y, price->textMesh()->bounds().min().y);
+  }
   EXPECT_TRUE(root->Find("page_gold/list_anchor/gold_item_list")
                   ->children()[0]
                   ->Find("Price/Back")
