@@ -1,6 +1,7 @@
 // The medal exchange against the stand-in server and the sample world's art: the header's two
 // medal icons come from the installed delayed sheet at the first frame; the goods list ends
-// above the footer and a drag brings its last row into view.
+// above the footer and a drag brings its last row into view; an owned heroine's row lies under
+// its shade with its mark on the portrait.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/Camera.h"
-
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/SortingLayers.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "shop/exchange/MedalExchangeManager.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/tools/SampleClient.h"
@@ -97,6 +100,42 @@ TEST_F(MedalExchangeClient, TheGoodsListEndsAboveTheFooterAndADragReachesItsLast
   ASSERT_NE(last, nullptr);
   EXPECT_TRUE(bottom_in_view());
   EXPECT_FALSE(shot->Save("medal_exchange_list_end").empty());
+}
+
+// A row that can't be exchanged lies wholly under its shade, its portrait too, and its mark sits
+// on the portrait, clear of the parameters.
+TEST_F(MedalExchangeClient, AnOwnedRowIsShadedWholeAndItsMarkSitsOnThePortrait) {
+  MedalExchangeManager* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  h().Step(2);
+  const engine::SceneObject* list =
+      scene->gameObject()->Find("Scroll/ScrollList/Tab1/Window/List/List");
+  ASSERT_NE(list, nullptr);
+  engine::SortingLayers layers;
+  const auto above = [&layers](const engine::Drawable* a, const engine::Drawable* b) {
+    const int la = layers.Order(a->sortingLayerName()), lb = layers.Order(b->sortingLayerName());
+    return la != lb ? la > lb : a->sortingOrder() > b->sortingOrder();
+  };
+  for (const char* name : {"Aoi", "Beni"}) {
+    SCOPED_TRACE(name);
+    const engine::SceneObject* row = RowNamed(list, name);
+    ASSERT_NE(row, nullptr);
+    const engine::SceneObject* overlay = row->Find("overlay");
+    ASSERT_TRUE(overlay->activeInHierarchy()) << "the sample's heroines are owned";
+    const auto* shade = overlay->Find("shade")->GetComponentInChildren<engine::Drawable>(true);
+    ASSERT_NE(shade, nullptr);
+    for (const engine::Drawable* piece :
+         row->Find("_case_not_empty")->GetComponentsInChildren<engine::Drawable>(false))
+      EXPECT_TRUE(above(shade, piece)) << piece->gameObject()->Path();
+    const auto* mark = overlay->Find("icon_stop")->GetComponentInChildren<engine::TextLabel>();
+    const auto* plate =
+        row->Find("_case_not_empty/Icon/plate")->GetComponentInChildren<engine::Drawable>(true);
+    ASSERT_TRUE(mark && plate);
+    const engine::Bounds at = mark->bounds(), portrait = plate->bounds();
+    EXPECT_GE(at.min().x, portrait.min().x);
+    EXPECT_LE(at.max().x, portrait.max().x);
+  }
+  EXPECT_FALSE(shot->Save("medal_exchange_owned_rows").empty());
 }
 
 }  // namespace

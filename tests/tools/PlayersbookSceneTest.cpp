@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game/GameMgr.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -82,6 +83,23 @@ TEST_F(ArtWorldTest, ATapOnAnOwnedHeroineOpensHerDetailAndTheBackKeyReturnsToThe
   EXPECT_FALSE(name->GetComponent<engine::TextLabel>()->text().empty());
   EXPECT_FALSE(engine::FindObject("PlayersbookManager/Panel")) << "the grid is hidden";
   EXPECT_NE(shot.Save("players_book_detail"), "");
+  // The view's lower buttons and the footer it brings lie apart: a tap on each one's middle
+  // reaches it.
+  for (const char* path : {"PlayersbookManager/detail/Dialog/Status/interface/btn_scenario",
+                           "PlayersbookManager/detail/Dialog/Status/interface/btn_training",
+                           "PlayersbookManager/detail/Dialog/Status/interface/btn_return",
+                           "MenuVer5Canvas(Clone)/HiddenFooter_playersbook(Clone)/bar_black/"
+                           "footerButton_menu"}) {
+    SCOPED_TRACE(path);
+    const engine::SceneObject* button = engine::FindObject(path);
+    ASSERT_TRUE(button);
+    std::string why;
+    const std::optional<engine::Vec2> middle = engine::TapPointOf(*button, &why);
+    const std::optional<engine::Vec2> reached = engine::TapPointOf(*button, &why, true);
+    ASSERT_TRUE(middle && reached) << why;
+    EXPECT_EQ(middle->x, reached->x);
+    EXPECT_EQ(middle->y, reached->y);
+  }
   GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
   client.h.Step(2);
   EXPECT_FALSE(detail->IsShown());

@@ -152,6 +152,16 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_EQ(Text(goods[4], "_dytext_limit_time"), "Until: 1/15 12:00");
   EXPECT_EQ(goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>()->GetColor(),
             ColorManager::GetNormalColor("red"));
+  {
+    // It lies inside the row's frame, under the price.
+    const auto* period = goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>();
+    const auto* price = goods[4]->Find("Price/_text_price")->GetComponentInChildren<TextUnit>();
+    const auto* frame = goods[4]->Find("frame")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(period->textMesh() && price && price->textMesh() && frame);
+    const engine::Bounds at = period->textMesh()->bounds();
+    EXPECT_GT(at.min().y, frame->bounds().min().y + 0.03f);
+    EXPECT_LT(at.max().y, price->textMesh()->bounds().min().y);
+  }
   EXPECT_TRUE(root->Find("page_gold/list_anchor/gold_item_list")
                   ->children()[0]
                   ->Find("Price/Back")
@@ -406,8 +416,27 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->texture()->width(), 520);
   EXPECT_EQ(picture->texture()->height(), 60);
+  // Where the row puts its price and buy button the picture is its plain gradient.
+  const auto& banner = *picture->texture();
+  const engine::Color plain = banner.GetPixel(300, 30);
+  for (int x = 380; x < 512; x += 4) {
+    const engine::Color seen = banner.GetPixel(x, 30);
+    EXPECT_NEAR(seen.r + seen.g + seen.b, plain.r + plain.g + plain.b, 0.02f) << x;
+  }
   EXPECT_EQ(Text(banner_row, "_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)"),
             "Until: 5/3 9:05");
+  {
+    // The period sits inside the picture's frame.
+    const auto* notice =
+        banner_row->Find("_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)")
+            ->GetComponentInChildren<TextUnit>(true);
+    const auto* frame =
+        banner_row->FindDeep("banner_sample(重ねる画像)")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(notice && notice->textMesh() && frame);
+    const float border = 0.02f;  // the picture's frame, 2 of its 60 pixels
+    EXPECT_GT(notice->textMesh()->bounds().min().y, frame->bounds().min().y + border);
+    EXPECT_GT(notice->textMesh()->bounds().min().x, frame->bounds().min().x + border);
+  }
   // The other packs show the icon of their item, loaded from the art set.
   for (size_t i : {0u, 1u, 3u}) {
     SCOPED_TRACE(i);
@@ -463,17 +492,28 @@ TEST_F(ShopScene, GoodsExplanationsStayBetweenTheIconAndTheCount) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
-  for (const char* list :
-       {"page_heart/list_anchor/nheart_item_list", "page_gold/list_anchor/gold_item_list"}) {
+  const std::pair<int, const char*> pages[] = {{1, "page_heart/list_anchor/nheart_item_list"},
+                                               {2, "page_gold/list_anchor/gold_item_list"}};
+  for (const auto& [tab, list] : pages) {
+    shop->ChangeTab(tab);
+    h().Step(2);  // a hidden page's texts are laid out once it shows
+    size_t explained = 0;
     for (const engine::SceneObject* row : root->Find(list)->children()) {
-      const auto* text = row->Find("_text_explain")->GetComponent<engine::TextLabel>();
+      if (!row->activeInHierarchy()) continue;
+      const auto* text = row->Find("_text_explain")->GetComponent<TextUnit>();
       const auto* icon = row->Find("_icon_obj")->GetComponentInChildren<ObjectIcon>(true);
       const auto* left = row->Find("_num_limit_obj/caption")->GetComponent<engine::TextLabel>();
-      ASSERT_TRUE(text && icon && icon->GetIconRenderer() && left);
-      SCOPED_TRACE(text->text());
-      EXPECT_GT(text->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
-      EXPECT_LT(text->bounds().max().x, left->bounds().min().x);
+      ASSERT_TRUE(text && text->textMesh());
+      ASSERT_TRUE(icon && icon->GetIconRenderer());
+      ASSERT_TRUE(left);
+      const engine::TextLabel* shown = text->textMesh();
+      if (shown->text().empty()) continue;
+      ++explained;
+      SCOPED_TRACE(shown->text());
+      EXPECT_GT(shown->bounds().min().x, icon->GetIconRenderer()->bounds().max().x);
+      EXPECT_LT(shown->bounds().max().x, left->bounds().min().x);
     }
+    EXPECT_GT(explained, 3u) << list;
   }
 }
 

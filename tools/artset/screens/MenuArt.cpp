@@ -31,12 +31,13 @@ Picture TilePicture(const Tile& tile) {
   return p;
 }
 
-// A banner of w x h pixels: a gradient, a ball on the right, the title (of `text` px) left of it
-// unless it is empty.
-Picture BannerPicture(const Tile& tile, int w, int h, int text, std::string* error, bool* ok) {
+// A banner of w x h pixels: a gradient, a ball on the right unless the screen puts its own
+// buttons there, the title (of `text` px) left of it unless it is empty.
+Picture BannerPicture(const Tile& tile, int w, int h, int text, std::string* error, bool* ok,
+                      bool ball = true) {
   Picture p(w, h);
   p.VerticalGradient(0, 0, w, h, tile.sky, tile.pitch);
-  p.Disc(w * 59 / 70, h / 2, h * 7 / 23, Rgba{250, 250, 250, 200});
+  if (ball) p.Disc(w * 59 / 70, h / 2, h * 7 / 23, Rgba{250, 250, 250, 200});
   p.Frame(0, 0, w, h, h / 46 + 1, Rgba{255, 213, 79, 255});
   if (!tile.title.empty() &&
       !p.Text(tile.title, text, w * 3 / 7, h / 2, Rgba{255, 255, 255, 255}, error))
@@ -91,10 +92,10 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
     if (!ok) return std::nullopt;
   }
   // The shop's banner pack of the sample shop answer (its row is 5.2 x 0.6 units); the row
-  // writes its name and price over it.
+  // writes its name and price over it and puts its buy button where the ball would be.
   const Tile shop_banner{
       "shop_list_banner/pack_1500.png", "", {228, 44, 135, 255}, {120, 20, 90, 255}};
-  out.emplace_back(shop_banner.path, BannerPicture(shop_banner, 520, 60, 24, error, &ok));
+  out.emplace_back(shop_banner.path, BannerPicture(shop_banner, 520, 60, 24, error, &ok, false));
   if (!ok) return std::nullopt;
   return out;
 }
