@@ -180,19 +180,6 @@ forward_until() {
   answer=$(ask '*')
   return 1
 }
-# Waits, once a second, until `check` holds: false after `limit` seconds, or at once when an
-# error panel shows.
-wait_without_panel() {
-  local limit=$1 name=$2
-  shift 2
-  for ((i = 0; i < limit; i++)); do
-    shot "$name" >/dev/null
-    present "$error_panel" && fail_step "$name: an error panel showed"
-    "$@" && return 0
-    sleep 1
-  done
-  return 1
-}
 
 # The home screen: its background over most of the frame and the team-edit button.
 at_home() { shows home "rgb(22,53,94)" 0.45 && at_least "$(share home "rgb(41,107,191)")" 0.005; }
@@ -266,7 +253,14 @@ forward_until 300 options in_match -- "${to_match[@]}" || fail_step "the match o
 # The speed button, once no busy mark covers it.
 tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
   fail_step "the match's speed button did not take a tap"
-wait_without_panel 900 first_half at_halftime || fail_step "the first half did not reach half time"
+# The half-time skip dialog counts its seconds down as the match's frames pass, however slowly
+# this script's requests are answered: it is tapped by the request that finds it.
+for ((i = 0; ; i++)); do
+  ((i < 1800)) || fail_step "the first half did not reach half time"
+  tap "$halftime_dialog" "$halftime_scene_go" && break
+  present "$error_panel" && fail_step "first_half: an error panel showed"
+  sleep 0.5
+done
 forward_until 300 halftime at_result -- "$halftime_dialog" "$halftime_scene_go" ||
   fail_step "half time and the second half did not reach the result"
 grep -qxF "$halftime_scene_go" "$work/taps.log" || fail "the half-time scene was not shown"
