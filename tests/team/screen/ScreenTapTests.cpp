@@ -7,9 +7,9 @@
 
 #include "engine/Engine.h"
 #include "team/card/CharaDetailWindow.h"
-#include "ui/list/ScrollControlListCamera.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/team/screen/ScreenFixture.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace screentest {
 namespace {
