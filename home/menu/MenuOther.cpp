@@ -160,8 +160,9 @@ engine::Routine MenuOther::HideUIRoutine() {
       UpdateImageAlpha(FadeAlpha(counter));
     }
     ++counter;
+    // A quick tap is pressed and lifted between two frames: it is never seen held.
     engine::Engine* engine = engine::Engine::Current();
-    if (engine && engine->input().GetMouseButton(0)) {
+    if (engine && (engine->input().GetMouseButton(0) || engine->input().GetMouseButtonDown(0))) {
       counter = 0;
       UpdateImageAlpha(1.0f);
       SetShowButtonUsable(true);

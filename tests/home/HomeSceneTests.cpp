@@ -22,6 +22,7 @@
 #include "data/user/UserDataSet.h"
 #include "data/user/UserInfo.h"
 #include "display/DisplayKitHooks.h"
+#include "engine/Engine.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
@@ -369,6 +370,34 @@ TEST_F(HomeSceneTest, TheUntouchedShowButtonFadesWithItsCaptionAndShowingRestore
   // Shown again (as the back key does): whole again.
   menu->gameObject()->Find("Other")->GetComponent<MenuOther>()->BtnWindowOnAction();
   for (float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 1.0f);
+}
+
+TEST_F(HomeSceneTest, AnyTapBringsTheFadedShowButtonBackEvenOnePressedAndLiftedInOneFrame) {
+  ASSERT_TRUE(Visit());
+  MenuVer5* menu = MenuVer5::Find();
+  ASSERT_NE(menu, nullptr);
+  engine::SceneObject* show =
+      menu->gameObject()->Find("Other/FooterMenu_bg/button_window/button_windowon");
+  auto* button = show->GetComponent<ButtonAction2>();
+  ASSERT_NE(button, nullptr);
+  menu->gameObject()
+      ->Find("Other/FooterMenu_bg/button_window/button_windowoff")
+      ->GetComponent<ButtonAction2>()
+      ->Action();
+  engine::Input& input = h.engine().input();
+  const engine::Vec2 point = h.LayoutToScreen({0.0f, 0.0f});
+  for (int held_frames : {0, 3}) {
+    SCOPED_TRACE(held_frames);
+    h.Step(MenuOther::kStayFrames + MenuOther::kFadeFrames + 2);
+    ASSERT_FALSE(button->GetActive()) << "faded out and not usable";
+    input.PointerDown(point);
+    h.Step(held_frames);
+    input.PointerUp(point);
+    h.Step();
+    EXPECT_TRUE(button->GetActive());
+    for (auto* sprite : show->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      EXPECT_FLOAT_EQ(sprite->color().a, 1.0f);
+  }
 }
 
 TEST_F(HomeSceneTest, LeavingTheHomeReleasesTheBannerTables) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "engine/Engine.h"
 #include "engine/input/Physics2D.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -183,6 +186,39 @@ TEST_F(NoticeDialog, TheCarouselTurnsAfter120FramesAndJumpsBackInSteps) {
   for (const Link& l : links)
     EXPECT_EQ(InformationDialogBannerControll::LinkAddress(l.link, "web/html", "information"),
               l.address);
+}
+
+TEST_F(NoticeDialog, ABannerOpensItsPageOnAQuickClickAsOnAHeldPress) {
+  ServeInfo(Answer(2, 2));
+  ServeBannerPictures(2);
+  struct Case {
+    const char* what;
+    int held_frames;  // 0: pressed and lifted before the same frame
+  } cases[] = {{"quick click", 0}, {"press held over frames", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::WebViewObject::ClearShownPages();
+    auto list = OpenList();
+    ASSERT_TRUE(Dialog(*list).GetBannerControll().IsSetuped());
+    engine::SceneObject* banner = Window()->Find(std::string(InformationDialog::kContentPath) +
+                                                 "/grp_banners/mask/frontBanner");
+    ASSERT_NE(banner, nullptr);
+    // A point of the banner that no page mark covers.
+    std::string why;
+    const std::optional<engine::Vec2> point = engine::TapPointOf(*banner, &why, true);
+    ASSERT_TRUE(point) << why;
+    engine::Input& input = h.engine().input();
+    input.PointerDown(*point);
+    h.Step(c.held_frames);
+    input.PointerUp(*point);
+    ASSERT_TRUE(StepUntil([&] { return Dialog(*list).GetInformationDetail().IsOpen(); }, 5));
+    ASSERT_FALSE(engine::WebViewObject::ShownPages().empty());
+    EXPECT_EQ(engine::WebViewObject::ShownPages().back(),
+              info.Url("/") + "web/html/information/detail.php?title_id=1&platform=2");
+    h.PressBack();
+    h.PressBack();
+    ASSERT_TRUE(StepUntil([&] { return Window() == nullptr; }, 5));
+  }
 }
 
 TEST_F(NoticeDialog, AListArrivingAfterItsSceneEndedLeavesNothingOverTheNextScreen) {

@@ -475,4 +475,34 @@ TEST_F(RankingScenes, TeamBattleLoadsItsBackgroundQuietChangesAndWaitsWhileHidde
       "12");
 }
 
+TEST_F(RankingScenes, TheDetailButtonOpensTheRankingsPageInTheHelpDialog) {
+  struct Case {
+    const char* scene;
+    const char* answer_path;
+    const char* page;  // the start of the address the web view shows
+    std::function<CommonManager*()> enter;
+  } cases[] = {
+      {"ranking_event", "/web/ranking_event/get_ranking_event_init.php",
+       "web/html/ranking_detail_event.php?event_id=13&v=",
+       [this] { return Enter<RankingEventManager>("ranking_event"); }},
+      {"ranking_winpoint", "/web/ranking_winpoint/get_ranking_winpoint_init.php",
+       "web/html/ranking_detail.php?winpoint_id=203&v=",
+       [this] { return Enter<RankingWinpointManager>("ranking_winpoint"); }},
+      {"ranking_team_btl", "/web/ranking_team_btl/get_ranking_team_btl.php",
+       "web/html/team_btl/team_btl_help.php?exhibition_id=",
+       [this] { return Enter<RankingTeamBtlManager>("ranking_team_btl"); }},
+  };
+  ServeEventWindows();
+  for (const char* path : {cases[1].answer_path, cases[2].answer_path})
+    server.Answer(path, SampleFile(std::string("answers") + path + ".json"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    CommonManager* manager = c.enter();
+    ASSERT_NE(manager, nullptr);
+    engine::SceneObject* root = manager->gameObject();
+    while (root->parent()) root = root->parent();
+    ExpectDetailOpensTheHelpDialog(*root, c.page);
+  }
+}
+
 }  // namespace

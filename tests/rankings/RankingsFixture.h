@@ -6,16 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/scene/CommonManager.h"
 #include "data/user/UserData.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
+#include "home/widgets/WebView.h"
 #include "rankings/RankingsComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social_data/SocialDataComponents.h"
@@ -71,6 +74,29 @@ class RankingsTest : public hometest::HomeTest {
     EXPECT_TRUE(started) << scene;
     h.Step(settle);
     return started ? found : nullptr;
+  }
+
+  // The detail button "head/detail" of a scene's layout `root` opens the scene's help dialog on
+  // a page whose address holds `page`, drawn and tapped through the dialog's own camera
+  // (its close button at the top right of the screen); the close button closes it.
+  void ExpectDetailOpensTheHelpDialog(engine::SceneObject& root, const std::string& page) {
+    engine::SceneObject* dialog = root.Find("HelpConfirm");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->activeSelf()) << "hidden until the button is pressed";
+    ASSERT_TRUE(h.TapOn(root.Find("head/detail")->Path()));
+    h.Step(10);
+    ASSERT_TRUE(root.Find("HelpConfirm/Dialog0")->activeInHierarchy());
+    auto* web = root.Find("HelpConfirm/WebView")->GetComponent<WebView>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_NE(web->GetFilePath().find(page), std::string::npos) << web->GetFilePath();
+    std::string why;
+    engine::SceneObject* close = root.Find("HelpConfirm/Dialog0/BtnClose");
+    const std::optional<engine::Vec2> at = engine::TapPointOf(*close, &why, true);
+    ASSERT_TRUE(at) << why;
+    EXPECT_GT(at->x, h.LayoutToScreen({900.0f, 0.0f}).x);
+    EXPECT_GT(at->y, h.LayoutToScreen({0.0f, 500.0f}).y);
+    ASSERT_TRUE(h.TapOn(close->Path()));
+    EXPECT_TRUE(StepUntil([&] { return !dialog->activeSelf(); }, 30));
   }
 
   static std::string Text(engine::SceneObject* obj) {

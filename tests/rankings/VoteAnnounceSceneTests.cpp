@@ -101,4 +101,14 @@ TEST_F(VoteAnnounceScene, WalksOlderAndNewerRankings) {
   EXPECT_TRUE(scene->_button_next_ranking->_invalid_flg);
 }
 
+TEST_F(VoteAnnounceScene, TheDetailButtonOpensTheRankingsPageInTheHelpDialog) {
+  engine::LoadSceneAsync(VoteAnnounceManager::SCENE_NAME);
+  VoteAnnounceManager* scene = nullptr;
+  ASSERT_TRUE(StepUntil([&scene] {
+    scene = dynamic_cast<VoteAnnounceManager*>(CommonManager::Instance());
+    return scene && scene->IsPreparationEnd() && !scene->IsLoading();
+  }));
+  ExpectDetailOpensTheHelpDialog(*scene->gameObject(), "web/html/vote/result.html?v=");
+}
+
 }  // namespace

@@ -118,6 +118,12 @@ void RaiseLayer(engine::SceneObject* window) {
 
 void DialogLayer::Raise(engine::SceneObject* window) {
   if (!window) return;
+  // Opened inside a hidden parent, no camera shows the window yet: it is raised in the first
+  // frame it shows, once the parent has been shown and placed.
+  if (!window->activeInHierarchy()) {
+    window->GetOrAddComponent<DialogLayerPending>()->SetEnabled(true);
+    return;
+  }
   RaiseLayer(window);
   WindowTouch::Take(window);
 }
@@ -125,6 +131,11 @@ void DialogLayer::Raise(engine::SceneObject* window) {
 void DialogLayer::Keep(engine::SceneObject* window) {
   if (!window || window->layer() != DialogLayerNumber()) return;
   MoveLayers(window, MovedLayers(window, -1), DialogLayerNumber());
+}
+
+void DialogLayerPending::LateUpdate() {
+  SetEnabled(false);
+  DialogLayer::Raise(gameObject());
 }
 
 void DialogLayerKeep::LateUpdate() {

@@ -19,6 +19,9 @@
 // then lies in front of what it covers (WindowTouch::Take), so a window opened over another
 // takes the taps inside its area.
 //
+// A window raised while it does not show (inside a hidden parent) is raised in the first frame
+// it shows.
+//
 // A window with a camera of its own that draws the window's layer, or one drawn by a camera at
 // or above the dialog camera (a shared panel's), is left as it is.
 class DialogLayer {
@@ -32,6 +35,12 @@ class DialogLayer {
   // Pieces made under a raised window later (icons filled in while it shows) join it; a raised
   // window does this by itself each frame it shows (DialogLayerKeep).
   static void Keep(engine::SceneObject* window);
+};
+
+// Put by Raise on a window that does not show yet: raises it in the first frame it shows.
+class DialogLayerPending : public engine::Component {
+ public:
+  void LateUpdate() override;
 };
 
 // Put on a window by Raise: keeps the pieces made under it on the dialog layer while it shows.

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "tests/team/screen/ScreenFixture.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace screentest {
 namespace {
@@ -92,6 +94,43 @@ TEST_F(ScreenTest, AnAutoEditRowRunsItsRuleOnTheSelectedDeck) {
   h.Step();
   const auto starters = Starters();
   EXPECT_EQ(std::count(starters.begin(), starters.end(), -1), 0);
+  EXPECT_TRUE(host.editor.GetUndoRedoMgr().CanUndo());
+}
+
+TEST_F(ScreenTest, TheAutoEditListScrollsByADragOnItsRowsAndItsLastRuleTakesATap) {
+  Start();
+  host.editor.OnChagneDeckNumber(2);
+  h.Step();
+  const Team::TeamEditLists::ListParts& parts = layout.parts.lists.autoEdit;
+  ASSERT_NE(parts.camera, nullptr);
+  engine::Camera* view = parts.camera->ViewCamera();
+  ASSERT_NE(view, nullptr);
+  engine::SceneObject* first = AutoEditRow(1);
+  ASSERT_NE(first, nullptr);
+  const auto on_screen = [view](engine::SceneObject* obj) {
+    return view->WorldToScreen(obj->position()).xy();
+  };
+  EXPECT_FALSE(view->pixelRect().Contains(on_screen(parts.list->GetParent()->children().back())))
+      << "the last rule starts below the list's view";
+  // Pressed on the first row's caption, beside its button, and pulled up over the list.
+  engine::Vec2 at = on_screen(first->Find("REC"));
+  const float up = h.LayoutToScreen({0, 1}).y > h.LayoutToScreen({0, 0}).y ? 1.0f : -1.0f;
+  const float step = up * view->pixelRect().h / 8.0f;
+  engine::Input& input = h.engine().input();
+  input.PointerDown(at);
+  h.Step();
+  for (int i = 0; i < 12; ++i) {
+    at.y += step;
+    input.PointerMove(at);
+    h.Step();
+  }
+  input.PointerUp(at);
+  h.Step(60);
+  engine::SceneObject* last = AutoEditRow(8);
+  ASSERT_NE(last, nullptr) << "the last rule came into the view";
+  EXPECT_TRUE(view->pixelRect().Contains(on_screen(last->Find("btn_edit"))));
+  TapObject(last->Find("btn_edit"));
+  h.Step();
   EXPECT_TRUE(host.editor.GetUndoRedoMgr().CanUndo());
 }
 

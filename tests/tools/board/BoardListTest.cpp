@@ -9,6 +9,7 @@
 
 #include "board/list/LumenBoardListManager.h"
 #include "board/scene/BoardEntry.h"
+#include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/draw/components/SpriteRenderer.h"
@@ -25,6 +26,16 @@ using LumenBoardList::LumenBoardListManager;
 
 class BoardList : public sampletest::HomeClientTest {
  protected:
+  // Nothing busy covers the screen: a request still answering keeps its busy mark over the
+  // list, and the taps would land on it.
+  static bool Idle() {
+    return !GameLib::GameMgr::GetInstance()->IsLoadingIndicator() && !FadeManager::isFade();
+  }
+  void TapWhenIdle(const engine::SceneObject* obj) {
+    ASSERT_NE(obj, nullptr);
+    ASSERT_TRUE(h().StepUntilRealtime(Idle));
+    ASSERT_TRUE(h().TapOn(obj->Path()));
+  }
   LumenBoardListManager* OpenList(LumenBoardListManager* leaving = nullptr) {
     // The list shown before must go first: the new one may take its address.
     engine::ObjRef<LumenBoardListManager> before(leaving);
@@ -32,7 +43,7 @@ class BoardList : public sampletest::HomeClientTest {
     LumenBoardListManager* list = nullptr;
     EXPECT_TRUE(h().StepUntilRealtime([&] {
       auto* active = dynamic_cast<LumenBoardListManager*>(CommonManager::Instance());
-      if (!before && active && active->IsStartSceneAllOK() && !FadeManager::isFade()) list = active;
+      if (!before && active && active->IsStartSceneAllOK() && Idle()) list = active;
       return list != nullptr || sampletest::ClientStart::Panel() != nullptr;
     })) << client->FirstError();
     h().Step(2);
@@ -100,7 +111,7 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   EXPECT_EQ(Boards(chara), (std::vector<int32_t>{2, 1}));
   EXPECT_EQ(LumenBoardListManager::_sortType, 3003);
 
-  ASSERT_TRUE(h().TapOn(root->Find("Tab/tab_event/Off")->Path()));
+  TapWhenIdle(root->Find("Tab/tab_event/Off"));
   h().Step(2);
   EXPECT_FALSE(Shown(root, "sortBtn")) << "the event boards do not sort";
   EXPECT_FALSE(chara->activeInHierarchy());
@@ -114,7 +125,7 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   EXPECT_FALSE(shot->Save("board_list_events").empty());
 
   // The next visit starts in the sort decided last.
-  ASSERT_TRUE(h().TapOn(root->Find("Tab/tab_chara/Off")->Path()));
+  TapWhenIdle(root->Find("Tab/tab_chara/Off"));
   h().Step(2);
   list = OpenList(list);
   ASSERT_NE(list, nullptr);

@@ -192,5 +192,23 @@ TEST_F(DialogLayerTest, TheScreensOwnDialogCameraServesAndAWindowWithItsCameraIs
   EXPECT_EQ(error->layer(), Layer("Loading"));
 }
 
+// A window opened inside its hidden parent, which is shown after it: raised in the first frame
+// it shows, above the list, as though opened then.
+TEST_F(DialogLayerTest, AWindowOpenedInsideAHiddenParentIsRaisedOnceItShows) {
+  engine::SceneObject* parent = engine::CreateObject("Dialog root");
+  window->gameObject()->SetParent(parent, false);
+  parent->SetActive(false);
+  window->On();
+  h.Step();
+  EXPECT_EQ(window->gameObject()->layer(), Layer("Default")) << "nothing shows it yet";
+  parent->SetActive(true);
+  h.Step();
+  EXPECT_EQ(window->gameObject()->layer(), Layer("Dialog"));
+  h.Step();
+  EXPECT_TRUE(testsupport::SameColor(Middle(), kBlue));
+  h.TapAt({569, 320});
+  EXPECT_EQ(row_presses, 0);
+}
+
 }  // namespace
 }  // namespace uitest
