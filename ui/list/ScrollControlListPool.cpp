@@ -95,7 +95,8 @@ void ScrollControlList::UpdateBaseObject(bool a_init, bool a_force) {
 void ScrollControlList::UpdateFocus(bool a_force) {
   if (!_use_base_object) return;
   _out_range_disable = false;
-  const float y = _obj_parent ? _obj_parent->localPosition().y : 0.0f;
+  // Rows count from the content's rest place, which need not be zero.
+  const float y = ScrollOffset().y;
   const int visible_row = _interval.y != 0.0f ? static_cast<int>(std::floor(y / _interval.y)) : 0;
   if (a_force || visible_row != _focus_pos) {
     _focus_pos = visible_row;

@@ -166,6 +166,17 @@ TEST_F(PooledListTest, LongListKeepsRowDataRightBothWays) {
   EXPECT_EQ(content->childCount(), 10);
 }
 
+TEST_F(PooledListTest, RowsFollowTheOffsetFromARestPlaceAwayFromZero) {
+  content->SetLocalPosition({0, 1.5f, 0});
+  list->ResetDefaultPos();
+  MakePool(10, 4, 0);
+  EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2, 3}));
+  ScrollTo(1.5f + 3.0f);
+  EXPECT_EQ(Shown(), (std::set<int>{3, 4, 5, 6}));
+  ScrollTo(1.5f + 0.5f);
+  EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(PooledListTest, ForcedRebindingRefillsEveryBoundRow) {
   MakePool(6, 4, 0);
   updates.clear();
