@@ -19,6 +19,7 @@
 #include "app/run/HeadlessPace.h"
 #include "app/run/MatchRun.h"
 #include "app/run/StartupCheck.h"
+#include "app/run/UnattendedStart.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/HalfTimeScene.h"
 #include "app/scenes/MatchScene.h"
@@ -135,6 +136,8 @@ class ClientRun {
     _engine->SetPaceWhile(app::RealClockWorkUnderWay);
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
+    // Nobody plays a benchmark's window either: the start-up is answered as a headless run's.
+    if (!_config.HasNoPlayer()) app::RegisterUnattendedStart();
     app::RegisterMatchScene(_config.seed, options.shown_match, _config.demo_player_mode);
     app::RegisterHalfTimeScene();
     if (_config.match) {

@@ -3,21 +3,39 @@
 #include "assets/cache/FileCache.h"
 #include "assets/load/LoadingQueue.h"
 #include "engine/io/Http.h"
+#include "engine/time/Time.h"
 #include "net/request/HttpSimple.h"
 
 namespace app {
 
-bool TransferUnderWay() {
-  return HttpSimple::GetNowDownloadCnt() > 0 || engine::HttpClient::TransfersInFlight() > 0;
-}
+namespace {
 
-bool RealClockWorkUnderWay() {
+// Frames after the last work seen that still count as under way: one request's end and the
+// next one's start lie a few frames apart (the stall watch's last frame, the callbacks, the
+// caller's next step), and a chain of requests should not rest a whole frame between them.
+constexpr int kLingerFrames = 8;
+
+bool WorkNow() {
   if (TransferUnderWay()) return true;
   if (GameLib::LoadingQueue::IsCreated()) {
     const auto queue = GameLib::LoadingQueue::GetInstance();
     if (queue->GetLoadingCount() > 0 || queue->GetRequestNum() > 0) return true;
   }
   return GameLib::FileCache::IsCreated() && GameLib::FileCache::GetInstance()->PendingCount() > 0;
+}
+
+}  // namespace
+
+bool TransferUnderWay() {
+  return HttpSimple::GetNowDownloadCnt() > 0 || engine::HttpClient::TransfersInFlight() > 0;
+}
+
+bool RealClockWorkUnderWay() {
+  // Asked more than once a frame; the frame counter keeps the answer the same within one.
+  static int last_seen = -kLingerFrames - 1;
+  const int frame = engine::Time::frameCount();
+  if (WorkNow()) last_seen = frame;
+  return frame >= last_seen && frame - last_seen <= kLingerFrames;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "assets/cache/FileCache.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +22,11 @@ FileCache::~FileCache() {
 }
 
 void FileCache::Stop() {
-  _isInstanceAlive.store(false);
+  {
+    engine::Lock lock(_lock);
+    _isInstanceAlive.store(false);
+  }
+  _queued.notify_all();
   if (_saveFileThread.IsCurrent()) return;
   _saveFileThread.Join();
 }
@@ -50,9 +55,12 @@ void FileCache::SaveFileReporting(int32_t fileType, std::string fullPath, engine
     writer = std::make_shared<const SoundFileWriter>();
   else if (fileType == CHARA_VOICE)
     writer = std::make_shared<const CharaVoiceFileWriter>(fullPath);
-  engine::Lock lock(_lock);
-  _saveFileInfoList.push_back(
-      {std::move(writer), std::move(fullPath), std::move(data), std::move(callback)});
+  {
+    engine::Lock lock(_lock);
+    _saveFileInfoList.push_back(
+        {std::move(writer), std::move(fullPath), std::move(data), std::move(callback)});
+  }
+  _queued.notify_one();
 }
 
 size_t FileCache::PendingCount() const {
@@ -64,16 +72,14 @@ void FileCache::Run() {
   while (_isInstanceAlive.load()) {
     std::optional<SaveFileInfo> info;
     {
-      engine::Lock lock(_lock);
+      engine::UniqueLock lock(_lock);
+      if (_saveFileInfoList.empty()) _queued.wait_for(lock, std::chrono::milliseconds(kIdlePollMs));
       if (!_saveFileInfoList.empty()) {
         info = std::move(_saveFileInfoList.front());
         _saveFileInfoList.pop_front();
       }
     }
-    if (!info) {
-      engine::SleepMs(kIdlePollMs);
-      continue;
-    }
+    if (!info) continue;
     bool ok = false;
     if (!info->_data.empty()) {
       std::string error;

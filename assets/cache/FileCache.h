@@ -6,6 +6,7 @@
 // the cache paths of the asset manager.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -104,6 +105,9 @@ class FileCache : public Singleton<FileCache> {
 
   std::atomic<bool> _isInstanceAlive{true};
   mutable engine::Mutex _lock;
+  // Wakes the idle writer as a write is queued (or the writer stops), so a write never waits
+  // out the rest of a poll.
+  std::condition_variable _queued;
   std::deque<SaveFileInfo> _saveFileInfoList;
   engine::WorkerThread _saveFileThread;
 };
