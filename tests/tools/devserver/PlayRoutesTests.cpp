@@ -220,18 +220,18 @@ TEST_F(StandInTest, WhatABingoCardClearedIsNewsOnce) {
 
 TEST_F(StandInTest, ATrainingRaisesTheCardWithinItsCapsAndUsesItsMenus) {
   devserver::Training& training = *stand_in->training;
-  // Beni (rarity 4): shoot 280 + 100 of growth + 300 of training, 20 below her cap of 700. Two
-  // shooting drills (24) take her to the cap; a passing square adds pass and technic, a
-  // practice match a game to her 3 league and 6 exhibition games.
+  // Beni (rarity 4): shoot 280 + 90 of growth (rarities 2 to 4) + 300 of training, 30 below her
+  // cap of 700, as the client previews it. Two shooting drills add 24; a passing square adds pass
+  // and technic, a practice match a game to her 3 league and 6 exhibition games.
   Dict answer =
       training.Train(Dict{{"man_id", 102}, {"training", "501,502,504,505"}, {"token_flg", 0}});
   ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
-  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t0\t-1\t680,300,400,500\t20,0,10,4\t9\t1");
+  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t0\t-1\t670,290,390,490\t24,0,10,4\t9\t1");
   EXPECT_TRUE(Block(answer, "user_chara").Contains("2"));
   EXPECT_EQ(Field(training.Data(), "training_data"), "0\t20\t503,2,100200|506,4,100500");
-  // At the cap a drill gains nothing; the sure success costs 300 hearts.
+  // The sure success costs 300 hearts.
   answer = training.Train(Dict{{"man_id", 102}, {"training", "503"}, {"token_flg", 1}});
-  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t1\t-1\t700,300,410,504\t0,10,0,0\t10\t0");
+  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t1\t-1\t694,290,400,494\t0,10,0,0\t10\t0");
   EXPECT_EQ(Account().Hearts(), 1250);
   // Used menus, a menu named twice, an unknown card: refused, nothing used.
   for (const auto& [man_id, menus] : std::vector<std::pair<int, std::string>>{

@@ -16,7 +16,8 @@ namespace devserver {
 namespace {
 
 constexpr const char* kParams[] = {"shoot", "dribble", "pass", "technic"};
-// The rarity whose growth a heroine's base parameters count at most (the client's).
+// The rarities whose growth a heroine's base parameters count (the client's).
+constexpr int64_t kFirstGrowthRarity = 2;
 constexpr int64_t kTopGrowthRarity = 7;
 
 std::string Joined(const std::array<int64_t, 4>& values) {
@@ -65,7 +66,7 @@ std::array<int64_t, 4> Training::BaseParams(int32_t chara_id, int32_t rarity) co
     if (heroine != _masters.heroines.end())
       params[p] = NumberOf(heroine->second, kParams[p]).value_or(0);
     for (const auto& [step, row] : _masters.rarities)
-      if (step <= std::min<int64_t>(rarity, kTopGrowthRarity))
+      if (step >= kFirstGrowthRarity && step <= std::min<int64_t>(rarity, kTopGrowthRarity))
         params[p] += NumberOf(row, std::string("add_") + kParams[p]).value_or(0);
   }
   return params;
