@@ -202,6 +202,19 @@ std::optional<Dict> AccountStore::SpendItem(std::string_view item_id, int64_t co
   return std::nullopt;
 }
 
+std::optional<Dict> AccountStore::SellItem(std::string_view item_id, int64_t count,
+                                           int64_t gold_each) {
+  std::lock_guard lock(_mutex);
+  for (Item& item : _items) {
+    if (item.id != item_id) continue;
+    if (count < 1 || item.count < count || gold_each < 0) return std::nullopt;
+    item.count -= count;
+    SetStatusNumber(kGoldField, StatusNumber(kGoldField) + count * gold_each);
+    return SystemKeysLocked();
+  }
+  return std::nullopt;
+}
+
 std::optional<Dict> AccountStore::TakePrice(int64_t item_id, int64_t count) {
   std::lock_guard lock(_mutex);
   if (count < 0 || HeldLocked(item_id) < count) return std::nullopt;

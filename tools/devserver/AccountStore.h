@@ -88,6 +88,9 @@ class AccountStore {
   // Takes `count` of the held item `item_id`: the system keys of the items left, or none when
   // the account holds fewer or `count` is below 1.
   std::optional<Dict> SpendItem(std::string_view item_id, int64_t count);
+  // Sells `count` of the held item `item_id` for `gold_each` gold each: the system keys of the
+  // new balance, or none (nothing changed) when the account holds fewer or `count` is below 1.
+  std::optional<Dict> SellItem(std::string_view item_id, int64_t count, int64_t gold_each);
   // Takes a price of `count` × item `item_id`: hearts (any, free ones first; paid only; free
   // only), gold, or a held item. The system keys of what is left, or none when the account
   // holds less (nothing is taken then). A price of 0 takes nothing.

@@ -4,10 +4,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -38,6 +41,24 @@ std::string ContentTypeOf(const std::string& path) {
     if (ext == e) return type;
   }
   return "application/octet-stream";
+}
+
+// Letters, digits, "_" and "-" only, so a parameter cannot change which folder is read.
+bool IsPlainWord(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
+}
+
+// `path` with "<name>=<value>" before its extension; none for a parameter that is no plain word.
+std::optional<std::string> VariantPath(const std::string& path, const std::string& name,
+                                       const std::string& value) {
+  if (!IsPlainWord(name) || !IsPlainWord(value)) return std::nullopt;
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  const size_t at =
+      dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+  return path.substr(0, at) + "." + name + "=" + value + path.substr(at);
 }
 
 bool IEquals(const std::string& a, const std::string& b) {
@@ -155,6 +176,19 @@ void InstallRoutes(httplib::Server& server, const std::vector<std::string>& data
       return;
     }
     if (req.method == "GET") {
+      // A page asked with a parameter ("detail.php?title_id=2") is the page of that value
+      // ("detail.title_id=2.php") where a folder holds one.
+      for (const auto& [name, value] : req.params) {
+        const auto variant = VariantPath(req.path, name, value);
+        if (!variant) continue;
+        for (const auto& [answers, files] : layers) {
+          const auto path = ResolveUnder(files, *variant);
+          auto body = path ? ReadWhole(*path) : std::nullopt;
+          if (!body) continue;
+          res.set_content(*body, ContentTypeOf(*path));
+          return;
+        }
+      }
       // A list (".txt") that several folders hold is their lines in folder order; any other
       // file is the first folder's.
       const bool list = req.path.ends_with(".txt");

@@ -8,8 +8,10 @@
 #include "tools/devserver/FateData.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/routes/AccountRoutes.h"
+#include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
 #include "tools/devserver/routes/CharaRoutes.h"
+#include "tools/devserver/routes/ClubRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/HomeRoutes.h"
@@ -18,6 +20,7 @@
 #include "tools/devserver/routes/ScenarioRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TestRoutes.h"
+#include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
 
 namespace devserver {
@@ -82,13 +85,18 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.treatment =
             InstallTreatmentRoutes(server, dir, request, response, account, cards, error)) ||
       !(stand_in.challenges =
-            InstallChallengeRoutes(server, dir, request, response, account, cards, error)))
+            InstallChallengeRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.club = InstallClubRoutes(server, dir, request, response, account, error)) ||
+      !(stand_in.bingo = InstallBingoRoutes(server, dir, request, response, error)) ||
+      !(stand_in.training =
+            InstallTrainingRoutes(server, dir, request, response, account, cards, error)))
     return std::nullopt;
   stand_in.presents->SetClock(options.clock);
   stand_in.scouts->SetClock(options.clock);
   stand_in.exchange->SetClock(options.clock);
   stand_in.treatment->SetClock(options.clock);
   stand_in.challenges->SetClock(options.clock);
+  stand_in.club->SetClock(options.clock);
   if (with_day) {
     stand_in.scenarios = std::make_shared<ScenarioReads>();
     if (!InstallHomeRoutes(server, dir, response, error) ||

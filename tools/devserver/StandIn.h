@@ -21,7 +21,9 @@ class Server;
 namespace devserver {
 
 class AccountStore;
+class Bingo;
 class Challenges;
+class Club;
 class CharaStore;
 class DeckStore;
 class LeagueMatch;
@@ -30,6 +32,7 @@ class MedalExchange;
 class PresentBox;
 class ScenarioReads;
 class ScoutDraws;
+class Training;
 class Treatment;
 
 struct StandInOptions {
@@ -60,6 +63,9 @@ struct StandIn {
   std::shared_ptr<MedalExchange> exchange;
   std::shared_ptr<Treatment> treatment;
   std::shared_ptr<Challenges> challenges;
+  std::shared_ptr<Club> club;
+  std::shared_ptr<Bingo> bingo;
+  std::shared_ptr<Training> training;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;

@@ -10,6 +10,7 @@
 #include "foundation/record/Json.h"
 #include "net/cipher/Base64.h"
 #include "tools/devserver/AccountStore.h"
+#include "tools/devserver/routes/AccountRoutes.h"
 
 namespace {
 
@@ -277,6 +278,31 @@ TEST_F(AccountStoreTest, EarningsPayTheAccountAndALevelReachedFillsTheGauge) {
   Dict login = Login();
   store->PatchLogin(login);
   EXPECT_EQ(Field(login, "user_data2"), "0\t102\t102\t-1\t7\t12600\t1090\t0\t130");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountStoreTest, SoldSkillItemsLeaveTheItemsAndPayTheirGold) {
+  const Dict items{{"0", Dict{{"item_id", 101}, {"item_category", 14}, {"g_ball", 200}}},
+                   {"1", Dict{{"item_id", 301}, {"item_category", 9}, {"g_ball", 500}}}};
+  const Dict sold = devserver::SellSkill(*store, items, Dict{{"item_id", "101"}, {"num", 2}});
+  EXPECT_EQ(Field(sold, "error"), "0");
+  EXPECT_EQ(store->ItemCount("101"), 1);
+  EXPECT_EQ(store->Gold(), 12900);
+  EXPECT_NE(Field(sold, "user_data2").find("\t12900\t"), std::string::npos);
+  // More than held, none, not a skill item, an item the master lacks: refused, nothing changed.
+  for (const Dict& fields :
+       {Dict{{"item_id", "101"}, {"num", 2}}, Dict{{"item_id", "101"}, {"num", 0}},
+        Dict{{"item_id", "301"}, {"num", 1}}, Dict{{"item_id", "999"}, {"num", 1}}}) {
+    const Dict refused = devserver::SellSkill(*store, items, fields);
+    EXPECT_EQ(Field(refused, "error"), "1") << Field(fields, "item_id");
+    EXPECT_FALSE(Field(refused, "error_messsage").empty());
+  }
+  EXPECT_EQ(store->ItemCount("101"), 1);
+  EXPECT_EQ(store->ItemCount("301"), 2);
+  EXPECT_EQ(store->Gold(), 12900);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ class DevServer : public ::testing::Test {
     Write(data + "/answers/both.answer", "200\n\nfrom the answer");
     Write(data + "/files/both", "from the file");
     Write(data + "/files/assets/hello.txt", "0123456789");
+    Write(data + "/files/info/detail.php", "every notice");
+    Write(data + "/files/info/detail.title_id=2.php", "notice 2");
+    Write(data + "/files/info/notice.title_id=2", "no extension");
     // What a path escaping the data folder would reach: a leak shows as 200.
     Write(tmp / "outside/secret.txt", "secret");
     Write(tmp / "outside/secret.txt.answer", "200\n\nsecret");
@@ -81,6 +84,27 @@ TEST_F(DevServer, FileIsServedWholeAndByRange) {
   ASSERT_TRUE(part);
   EXPECT_EQ(part->status, 206);
   EXPECT_EQ(part->body, "2345");
+}
+
+TEST_F(DevServer, APageAskedWithAParameterIsThePageOfItsValueWhereOneIsHeld) {
+  const struct {
+    const char* target;
+    const char* body;
+  } cases[] = {
+      {"/info/detail.php?title_id=2", "notice 2"},
+      {"/info/detail.php?platform=2&title_id=2", "notice 2"},
+      {"/info/detail.php?title_id=9", "every notice"},
+      {"/info/detail.php", "every notice"},
+      // A value that is no plain word never names a file.
+      {"/info/detail.php?title_id=2.php%2F..", "every notice"},
+      {"/info/notice?title_id=2", "no extension"},
+  };
+  for (const auto& c : cases) {
+    auto res = client->Get(c.target);
+    ASSERT_TRUE(res) << c.target;
+    EXPECT_EQ(res->status, 200) << c.target;
+    EXPECT_EQ(res->body, c.body) << c.target;
+  }
 }
 
 TEST_F(DevServer, AnswerWinsOverFileOfTheSamePath) {

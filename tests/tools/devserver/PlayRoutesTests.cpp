@@ -4,16 +4,20 @@
 // the masters do not offer is refused and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/common/CommonJson.h"
 #include "tests/tools/devserver/StandInFixture.h"
 #include "tools/devserver/FieldText.h"
+#include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
+#include "tools/devserver/routes/ClubRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/PresentRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
+#include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
 
 namespace {
@@ -127,6 +131,11 @@ TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndSendsTheGoodsToThePresentBox)
 
 TEST_F(StandInTest, ATreatmentHealsForHeartsOrActionPoints) {
   devserver::Treatment& treatment = *stand_in->treatment;
+  // The canned injuries' fixed dates give way to the stand-in's clock: the first ends two hours
+  // after the first answer, the other as far after it as the canned dates lie apart.
+  const std::string friends = Field(treatment.Data(), "injury_friend_response");
+  EXPECT_NE(friends.find("2027-01-15 11:30:00,10,5,Rival Owner"), std::string::npos) << friends;
+  EXPECT_NE(friends.find("2027-01-15 10:00:00,4,2,Harbor Kickers"), std::string::npos) << friends;
   EXPECT_EQ(Field(treatment.Treat(Dict{{"user_id", 1001}, {"man_id", 102}}), "is_update"), "0")
       << "not injured";
   // Two hard matches: Beni's condition falls below the border, the next match injures her.
@@ -156,6 +165,81 @@ TEST_F(StandInTest, ATreatmentHealsForHeartsOrActionPoints) {
   EXPECT_EQ(Field(treatment.Data(), "injury_friend_response"),
             Field(healed, "injury_friend_response"));
   EXPECT_EQ(Field(treatment.Treat(Dict{{"user_id", 2001}, {"man_id", 511}}), "is_update"), "0");
+}
+
+TEST_F(StandInTest, AClubConstructionRunsOnTheStandInsClock) {
+  devserver::Club& club = *stand_in->club;
+  const int64_t compact = devserver::ToCompact(now);
+  const auto facilities = [](const Dict& answer) {
+    const auto fields = devserver::Split(Field(Block(answer, "udres"), "14"), '\t');
+    return fields.size() > 2 ? fields[2] : std::string("<no facilities>");
+  };
+  // The canned construction (level 2 to 3) ends its build time, three hours, after the first
+  // answer, not on its fixed date.
+  const std::string building = "|2," + std::to_string(compact + 10800) + "|";
+  EXPECT_EQ(facilities(club.Data()), "3,0" + building + "1,0");
+  // A level-up of a facility being built, a time saving of one that is not, a facility the
+  // club lacks: refused; a level-up the gold does not pay (level 4: 20,000): too short.
+  EXPECT_EQ(Field(club.Extend(Dict{{"type", 1}, {"isExpand", 1}}), "res_code"), "5");
+  EXPECT_EQ(Field(club.Extend(Dict{{"type", 0}, {"isExpand", 0}}), "res_code"), "5");
+  EXPECT_EQ(Field(club.Extend(Dict{{"type", 3}, {"isExpand", 1}}), "res_code"), "5");
+  EXPECT_EQ(Field(club.Extend(Dict{{"type", 0}, {"isExpand", 1}}), "res_code"), "4");
+  EXPECT_EQ(Account().Gold(), 12500);
+  // A level-up to level 2: 1,200 gold and two hours.
+  Dict answer = club.Extend(Dict{{"type", 2}, {"isExpand", 1}});
+  EXPECT_EQ(facilities(answer), "3,0" + building + "1," + std::to_string(compact + 7200));
+  EXPECT_EQ(Account().Gold(), 11300);
+  // Time saving: the next level's 30 hearts end the construction at once.
+  answer = club.Extend(Dict{{"type", 1}, {"isExpand", 0}});
+  EXPECT_EQ(Account().Hearts(), 1520);
+  EXPECT_EQ(facilities(answer), "3,0|3,0|1," + std::to_string(compact + 7200));
+  // Two hours on, the level-up has raised the level.
+  now += 7200;
+  EXPECT_EQ(facilities(club.Data()), "3,0|3,0|2,0");
+}
+
+// Every "clear_state" below `record`, in order.
+std::string ClearStates(const Dict& record) {
+  std::string states;
+  for (const auto& [key, value] : record) {
+    if (value.IsDict()) states += ClearStates(value.AsDict());
+    if (key == "clear_state") states += value.ToText();
+  }
+  return states;
+}
+
+TEST_F(StandInTest, WhatABingoCardClearedIsNewsOnce) {
+  devserver::Bingo& bingo = *stand_in->bingo;
+  const std::string first = ClearStates(bingo.Data());
+  ASSERT_NE(first.find('1'), std::string::npos) << "the sample card has news";
+  std::string later = first;
+  std::replace(later.begin(), later.end(), '1', '2');
+  EXPECT_EQ(ClearStates(bingo.Data()), later);
+  EXPECT_EQ(ClearStates(bingo.Data()), later);
+}
+
+TEST_F(StandInTest, ATrainingRaisesTheCardWithinItsCapsAndUsesItsMenus) {
+  devserver::Training& training = *stand_in->training;
+  // Beni (rarity 4): shoot 280 + 90 of growth (rarities 2 to 4) + 300 of training, 30 below her
+  // cap of 700, as the client previews it. Two shooting drills add 24; a passing square adds pass
+  // and technic, a practice match a game to her 3 league and 6 exhibition games.
+  Dict answer =
+      training.Train(Dict{{"man_id", 102}, {"training", "501,502,504,505"}, {"token_flg", 0}});
+  ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
+  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t0\t-1\t670,290,390,490\t24,0,10,4\t9\t1");
+  EXPECT_TRUE(Block(answer, "user_chara").Contains("2"));
+  EXPECT_EQ(Field(training.Data(), "training_data"), "0\t20\t503,2,100200|506,4,100500");
+  // The sure success costs 300 hearts.
+  answer = training.Train(Dict{{"man_id", 102}, {"training", "503"}, {"token_flg", 1}});
+  EXPECT_EQ(Field(answer, "training_result"), "0\t1\t1\t-1\t694,290,400,494\t0,10,0,0\t10\t0");
+  EXPECT_EQ(Account().Hearts(), 1250);
+  // Used menus, a menu named twice, an unknown card: refused, nothing used.
+  for (const auto& [man_id, menus] : std::vector<std::pair<int, std::string>>{
+           {102, "501"}, {102, "506,506"}, {999, "506"}, {102, ""}}) {
+    EXPECT_EQ(Field(training.Train(Dict{{"man_id", man_id}, {"training", menus}}), "res_code"), "2")
+        << man_id << " " << menus;
+  }
+  EXPECT_EQ(Field(training.Data(), "training_data"), "0\t20\t506,4,100500");
 }
 
 TEST_F(StandInTest, AReachedChallengeStagePaysItsRewardOnce) {

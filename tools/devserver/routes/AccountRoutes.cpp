@@ -45,6 +45,23 @@ std::optional<Order> ReadReceipt(const Dict& fields, const std::string& request_
 
 }  // namespace
 
+Dict SellSkill(AccountStore& store, const Dict& items, const Dict& fields) {
+  const std::string item_id = TextOf(fields, "item_id");
+  const Dict* row = FindRow(items, "item_id", item_id);
+  const auto count = NumberOf(fields, "num");
+  const auto keys = row && NumberOf(*row, "item_category") == kSkillItemCategory && count
+                        ? store.SellItem(item_id, *count, NumberOf(*row, "g_ball").value_or(0))
+                        : std::nullopt;
+  if (!keys)
+    return Dict{
+        {"res_code", 0}, {"error", "1"}, {"error_messsage", "These skills cannot be sold."}};
+  Dict answer = *keys;
+  answer.Set("res_code", 0);
+  answer.Set("error", "0");
+  answer.Set("error_messsage", "");
+  return answer;
+}
+
 std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
                                                    const std::string& data_dir,
                                                    const std::string& request_password,
@@ -69,6 +86,10 @@ std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
                         {"err_message", "The receipt does not read."}};
   });
   route(kCurePath, [store](const Dict&) { return store->CureActionPoints(); });
+  const auto items = ReadServedMaster(data_dir, kItemMaster, response_password, error);
+  if (!items) return nullptr;
+  route(kSkillSalePath,
+        [store, items = *items](const Dict& fields) { return SellSkill(*store, items, fields); });
   std::string no_levels;
   if (const auto levels =
           ReadServedMaster(data_dir, kOwnerLevelMaster, response_password, &no_levels)) {

@@ -25,10 +25,20 @@ inline constexpr const char* kStorePurchasePath = "/web/shop/exe_shop.php";
 inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
 inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
 inline constexpr const char* kCurePath = "/web/common/exe_cure.php";
+// The skill sale ("item_id" a skill item, "num"): the items for their "g_ball" gold each.
+inline constexpr const char* kSkillSalePath = "/web/chara/exe_chara_skill_buy.php";
+inline constexpr const char* kItemMaster = "item_data_m";
+inline constexpr int64_t kSkillItemCategory = 14;
 // The owner level table the store's levels follow (a served master; without it the level stays).
 inline constexpr const char* kOwnerLevelMaster = "user_grow_data_m";
 // The canned shop answer below the data folder; its goods seed the store.
 inline constexpr const char* kShopAnswer = "answers/web/shop/get_shop.php.answer";
+
+// The skill sale of `fields` ("item_id", "num") over the item master `items`: the held skill
+// items for their "g_ball" gold each, answered "error" 0 with the account's system keys; an item
+// that is no skill item, too few held or a count below 1 get "error" 1 with the message the
+// client shows, and change nothing.
+Dict SellSkill(AccountStore& store, const Dict& items, const Dict& fields);
 
 // Seeds a store from the canned login and shop answers of `data_dir` and routes the paths
 // above to it; install before InstallRoutes so these win over the canned answers. None (and

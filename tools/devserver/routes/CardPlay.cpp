@@ -1,5 +1,6 @@
-// What matches, draws, exchanges and treatments do to the kept cards: experience, condition,
-// injuries, the games counted, and heroines given as new cards or rank points.
+// What matches, trainings, draws, exchanges and treatments do to the kept cards: experience,
+// condition, injuries, the games counted, the training bonus, and heroines given as new cards or
+// rank points.
 
 #include <algorithm>
 
@@ -111,6 +112,34 @@ std::vector<CharaStore::PlayedResult> CharaStore::PlayMatch(const std::vector<Pl
     }
   }
   return results;
+}
+
+std::optional<CharaStore::Trained> CharaStore::Train(int32_t man_id, const BaseParams& base,
+                                                     const std::array<int64_t, 4>& gains,
+                                                     int64_t games) {
+  std::lock_guard lock(_mutex);
+  for (const auto& [key, entry] : _cards) {
+    auto items = RecordItems(entry);
+    if (!items || Whole((*items)[kManId]) != man_id) continue;
+    const std::array<int64_t, 4> params =
+        base(Whole((*items)[kCharaId]).value_or(0), Whole((*items)[kRarity]).value_or(0));
+    Trained trained;
+    for (size_t p = 0; p < params.size(); ++p) {
+      const int64_t bonus = Number(*items, kTrainingParams + p);
+      const int64_t cap = Number(*items, kMaxParams + p);
+      trained.before[p] = params[p] + bonus;
+      trained.gains[p] =
+          std::clamp<int64_t>(cap - trained.before[p], 0, std::max<int64_t>(0, gains[p]));
+      (*items)[kTrainingParams + p] = std::to_string(bonus + trained.gains[p]);
+    }
+    trained.games_before = Number(*items, kLeagueGames) + Number(*items, kExhibitionGames);
+    (*items)[kLeagueGames] = std::to_string(Number(*items, kLeagueGames) + games);
+    Dict card_entry = Entry(*items);
+    _cards.Set(key, card_entry);
+    trained.changed = Dict{{key, std::move(card_entry)}};
+    return trained;
+  }
+  return std::nullopt;
 }
 
 std::vector<int32_t> CharaStore::InjuredCards(int64_t now) const {

@@ -28,6 +28,7 @@ inline constexpr size_t kInjuryTime = 9;
 inline constexpr size_t kCaptain = 10;
 inline constexpr size_t kLevel = 13;
 inline constexpr size_t kExp = 14;
+inline constexpr size_t kTrainingParams = 15;
 inline constexpr size_t kPose = 24;
 inline constexpr size_t kCostume = 25;
 inline constexpr size_t kGetTime = 26;

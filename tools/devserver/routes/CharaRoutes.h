@@ -9,6 +9,7 @@
 // it did. A refused change answers "res_code" 2 with an "err_message" and keeps the cards as
 // they were.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,15 @@ class CharaStore {
     int32_t levels_gained = 0;
     bool is_injured = false;
   };
+  // What a training did to a card: its four main parameters (base and training bonus) before,
+  // the gains it took within their caps, and its games before.
+  struct Trained {
+    std::array<int64_t, 4> before{};
+    std::array<int64_t, 4> gains{};
+    int64_t games_before = 0;
+    // The changed card ("user_chara" entries).
+    Dict changed;
+  };
   // A heroine given by a draw, a present or a challenge.
   struct Gain {
     int32_t man_id = 0;
@@ -135,6 +145,12 @@ class CharaStore {
   // is injured for INJURY_SECONDS. The changed cards go into `changed` ("user_chara" entries).
   std::vector<PlayedResult> PlayMatch(const std::vector<Played>& played, int32_t condition_cost,
                                       bool is_league, int64_t now, Dict* changed);
+  // A training of the kept card `man_id`: `base` gives the four main parameters of its heroine
+  // at `rarity` (the caller's masters) for each rarity; the card's training bonus takes `gains`
+  // up to its caps, its league games `games`. None when the account has no such card.
+  using BaseParams = std::function<std::array<int64_t, 4>(int32_t chara_id, int32_t rarity)>;
+  std::optional<Trained> Train(int32_t man_id, const BaseParams& base,
+                               const std::array<int64_t, 4>& gains, int64_t games);
   // The kept cards injured at `now`.
   std::vector<int32_t> InjuredCards(int64_t now) const;
   // Heals the injured card `man_id`: the changed entry ("user_chara" entries); none when the

@@ -17,6 +17,9 @@ namespace {
 constexpr size_t kFriendUser = 0;
 constexpr size_t kFriendCard = 1;
 constexpr size_t kFriendInjuryEnd = 11;
+// The canned injuries' ends are fixed dates; the first of them ends this long after the
+// stand-in first answers, the others as far after it as the canned dates lie apart.
+constexpr int64_t kFirstInjuryLeft = 2 * 3600;
 
 int64_t PerStarted(int64_t seconds, int64_t per) {
   return seconds < 1 ? 0 : (seconds + per - 1) / per;
@@ -44,6 +47,27 @@ Treatment::Treatment(const Dict& canned, std::shared_ptr<AccountStore> account,
   _use_act_flag = NumberOf(canned, "use_act_ver_response").value_or(0);
 }
 
+void Treatment::StartInjuries(int64_t now) {
+  if (_started) return;
+  _started = true;
+  std::optional<int64_t> first;
+  for (const std::string& record : _friends) {
+    const std::vector<std::string> items = Split(record, ',');
+    if (items.size() <= kFriendInjuryEnd) continue;
+    if (const auto end = ReadTime(items[kFriendInjuryEnd]); end && (!first || *end < *first))
+      first = end;
+  }
+  if (!first) return;
+  for (std::string& record : _friends) {
+    std::vector<std::string> items = Split(record, ',');
+    if (items.size() <= kFriendInjuryEnd) continue;
+    const auto end = ReadTime(items[kFriendInjuryEnd]);
+    if (!end) continue;
+    items[kFriendInjuryEnd] = TimeText(now + kFirstInjuryLeft + (*end - *first));
+    record = Join(items, ',');
+  }
+}
+
 void Treatment::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);
@@ -53,8 +77,9 @@ std::string Treatment::FriendList() const {
   return "1\t" + Join(_friends, '|');
 }
 
-Dict Treatment::Data() const {
+Dict Treatment::Data() {
   std::lock_guard lock(_mutex);
+  StartInjuries(_clock());
   Dict answer = _canned;
   answer.Set("injury_friend_response", FriendList());
   return answer;
@@ -65,6 +90,7 @@ Dict Treatment::Treat(const Dict& fields) {
   const auto user_id = NumberOf(fields, "user_id");
   const auto man_id = NumberOf(fields, "man_id");
   const int64_t now = _clock();
+  StartInjuries(now);
   if (!user_id || !man_id || !_account) return NotInjured();
   if (*user_id == _account->UserId()) {
     const auto card = _cards ? _cards->Card(static_cast<int32_t>(*man_id), now) : std::nullopt;

@@ -44,17 +44,20 @@ class Treatment {
   Treatment(const Dict& canned, std::shared_ptr<AccountStore> account,
             std::shared_ptr<CharaStore> cards);
 
-  Dict Data() const;
+  Dict Data();
   Dict Treat(const Dict& fields);
   void SetClock(Clock clock);
 
  private:
   std::string FriendList() const;
+  // Moves the canned injuries' ends to the stand-in's clock, once.
+  void StartInjuries(int64_t now);
 
   Dict _canned;
   // The friends' injured players, one record of fields each.
   std::vector<std::string> _friends;
   int64_t _use_act_flag = 0;
+  bool _started = false;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   mutable std::mutex _mutex;
