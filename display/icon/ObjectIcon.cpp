@@ -38,6 +38,21 @@ void OrderTree(engine::SceneObject* obj, int32_t order) {
     d->SetSortingOrder(order);
 }
 
+// The plate is no larger than the icon's size (a full-size icon is ICON_SIDE wide): a small
+// icon on a layout's full plate would otherwise reach into its row neighbours. A layout that
+// gives a smaller plate keeps it.
+void FitPlateToSize(const engine::SceneObject& icon, std::optional<float> rate) {
+  engine::SceneObject* plate_obj = icon.Find("plate");
+  const auto* plate = plate_obj ? plate_obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!plate) return;
+  const engine::Vec2 laid = plate->drawSize();
+  const float side = std::max(laid.x, laid.y);
+  float scale = 1.0f;
+  if (rate && side > 0.0f) scale = std::min(1.0f, *rate * ObjectIconKinds::ICON_SIDE / side);
+  const engine::Vec3 was = plate_obj->localScale();
+  plate_obj->SetLocalScale({scale, scale, was.z});
+}
+
 // The layout gives an icon its plate: the picture at its size's scale is drawn no larger than
 // the plate, so an icon set small in a row keeps its picture inside the row.
 void FitPictureToPlate(engine::SceneObject& picture_obj, const engine::SceneObject& icon) {
@@ -93,7 +108,9 @@ void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32
   else if (picture.kind == ObjectIconKinds::IconPicture::Kind::Item)
     sprite = SpriteManager::SetSprite_ItemIcon(picture.id);
   if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
-  if (const auto rate = ObjectIconKinds::SizeRate(size)) icon->SetLocalScale({*rate, *rate, 1.0f});
+  const auto rate = ObjectIconKinds::SizeRate(size);
+  if (rate) icon->SetLocalScale({*rate, *rate, 1.0f});
+  FitPlateToSize(*gameObject(), rate);
   FitPictureToPlate(*icon, *gameObject());
   SetFrame(frame, param0, param1);
 }

@@ -6,16 +6,16 @@
 // set-up goes through SetIcon; the mark setters come after it.
 //
 // The parts are the icon object's children by name: "icon" (the picture's sprite renderer,
-// scaled by the size and drawn no larger than the layout's "plate" where the icon has one),
-// "injury", "back", "rarity", "expedition", "frame/<slot>" and "frame_chara/<slot>" (slot =
-// size * 3 + frame, with "face<76|96|120>_back" and "..._back2" below a heroine frame),
-// "back_type/<variant>", "condition/<band 0..5>", "position/<0..3>" (FW, MF, DF, GK; numbers
-// "1".."10" below the first three, "11" below GK), "position_extra"; the parameter line "param"
-// with "param/text" (a text label), "param/type/<kind>" and "param/favorite/<level>", and the name
-// label "name"; the deck parameter plate "deck_param" with "deck_param/text" and
-// "deck_param/type/<kind>"; the badges "event_point_up" and "teambtl_pointUp", each with the
-// digit places of a NumericObj and the sign child "+(Used for 3 figures only)". Missing parts
-// are skipped.
+// scaled by the size and drawn no larger than the layout's "plate" where the icon has one, the
+// plate itself no larger than the size), "injury", "back", "rarity", "expedition", "frame/<slot>"
+// and "frame_chara/<slot>" (slot = size * 3 + frame, with "face<76|96|120>_back" and "..._back2"
+// below a heroine frame), "back_type/<variant>", "condition/<band 0..5>", "position/<0..3>" (FW,
+// MF, DF, GK; numbers "1".."10" below the first three, "11" below GK), "position_extra"; the
+// parameter line "param" with "param/text" (a text label), "param/type/<kind>" and
+// "param/favorite/<level>", and the name label "name"; the deck parameter plate "deck_param" with
+// "deck_param/text" and "deck_param/type/<kind>"; the badges "event_point_up" and
+// "teambtl_pointUp", each with the digit places of a NumericObj and the sign child "+(Used for 3
+// figures only)". Missing parts are skipped.
 
 #include <cstdint>
 #include <map>

@@ -44,6 +44,8 @@ enum class DECK_PARAM : int32_t {
 };
 
 inline constexpr int32_t BASE_SIZE = 120;
+// The side of a SIZE_120 icon in world units; the other sizes take their SIZE_RATE of it.
+inline constexpr float ICON_SIDE = 1.2f;
 // The picture scale per size (76 is 0.63, not 76/120).
 inline const std::map<SIZE, float> SIZE_RATE = {
     {SIZE::SIZE_48, 0.4f}, {SIZE::SIZE_76, 0.63f}, {SIZE::SIZE_96, 0.8f}, {SIZE::SIZE_120, 1.0f}};

@@ -185,6 +185,30 @@ TEST_F(ObjectIconTest, ThePictureStaysInsideTheLayoutsPlate) {
   Resource::SetItemImageLookup(nullptr);
 }
 
+// Icons in a row at their size's spacing: the full plate of the shared layout would reach into
+// the neighbours, so it takes the size; a plate the layout already gives small keeps its size,
+// and an icon set again at another size gets its plate back.
+TEST_F(ObjectIconTest, ThePlateFollowsTheIconsSize) {
+  auto* plate = Child(root, "plate")->AddComponent<engine::SpriteRenderer>();
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "flat");
+  plate->SetSprite(engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "flat"));
+  struct Case {
+    float laid;
+    SIZE size;
+    float drawn;
+  };
+  for (const Case c : {Case{1.2f, SIZE::SIZE_96, 0.96f}, Case{1.2f, SIZE::SIZE_76, 0.756f},
+                       Case{1.2f, SIZE::SIZE_48, 0.48f}, Case{1.2f, SIZE::SIZE_120, 1.2f},
+                       Case{0.76f, SIZE::SIZE_96, 0.76f}, Case{0.76f, SIZE::SIZE_48, 0.48f},
+                       Case{1.2f, SIZE::NONE, 1.2f}}) {
+    plate->SetSize({c.laid, c.laid});
+    icon->SetIcon(TYPE::G, c.size, -1, 0, 0, FRAME::NOT_TOUCH);
+    EXPECT_NEAR(plate->bounds().size().x, c.drawn, 1e-4f)
+        << c.laid << " at size " << static_cast<int>(c.size);
+    EXPECT_NEAR(plate->bounds().size().y, c.drawn, 1e-4f);
+  }
+}
+
 TEST_F(ObjectIconTest, HeroineFramesShowTheFacePlateOfTheirLook) {
   icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::NOT_TOUCH);
   EXPECT_TRUE(Shown("frame_chara/5"));
