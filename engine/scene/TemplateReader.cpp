@@ -2,6 +2,7 @@
 // defaults, parts to bind and keys nobody read.
 #include "engine/scene/TemplateReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -80,22 +81,31 @@ JsonReader::JsonReader(object obj, std::string file, std::string object_name, Bu
       _object(std::move(object_name)),
       _ctx(ctx),
       _scope(scope),
-      _owner(owner) {}
+      _owner(owner) {
+  _members.reserve(_obj.size());
+  for (auto [key, value] : _obj) _members.push_back({key, value});
+}
+
+const element* JsonReader::Own(std::string_view key) const {
+  for (Member& member : _members) {
+    if (member.key != key) continue;
+    member.read = true;
+    return &member.value;
+  }
+  return nullptr;
+}
 
 void JsonReader::SetDefault(std::string key, Found value) {
   _defaults[std::move(key)] = value;
 }
 
 bool JsonReader::Has(std::string_view key) const {
-  _read.emplace(key);
-  return !_obj.at_key(key).error() || (_fallback && !_fallback->at_key(key).error()) ||
-         _defaults.count(key) != 0;
+  return Own(key) || (_fallback && !_fallback->at_key(key).error()) || _defaults.count(key) != 0;
 }
 
 bool JsonReader::Lookup(std::string_view key, Found& out) const {
-  _read.emplace(key);
-  if (auto own = _obj.at_key(key); !own.error()) {
-    out = Found{own.value_unsafe(), _scope};
+  if (const element* own = Own(key)) {
+    out = Found{*own, _scope};
     return Resolve(key, out);
   }
   if (_fallback) {
@@ -267,11 +277,14 @@ std::string JsonReader::Context() const {
 }
 
 void JsonReader::CheckUnread(const std::vector<std::string_view>& allowed) const {
-  for (auto [key, value] : _obj) {
-    (void)value;
-    bool known = _read.count(key) != 0;
-    for (std::string_view a : allowed) known = known || a == key;
-    if (!known) Error("unknown field " + Quote(key));
+  for (const Member& member : _members) {
+    // A repeated key counts as read when any of its copies was.
+    bool known =
+        member.read || std::any_of(_members.begin(), _members.end(), [&](const Member& other) {
+          return other.read && other.key == member.key;
+        });
+    for (std::string_view a : allowed) known = known || a == member.key;
+    if (!known) Error("unknown field " + Quote(member.key));
   }
 }
 

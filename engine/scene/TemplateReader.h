@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +122,8 @@ class JsonReader final : public PropertyReader {
 
  private:
   bool Resolve(std::string_view key, Found& found) const;
+  // The object's own member named `key`, marked read; null when it has none.
+  const simdjson::dom::element* Own(std::string_view key) const;
   bool Numbers(std::string_view key, std::vector<float>& out) const;
   template <class T>
   T Bad(std::string_view key, const char* expected, T fallback) const {
@@ -139,7 +140,14 @@ class JsonReader final : public PropertyReader {
   const Scope* _scope;
   SceneObject* _owner;
   Component* _component = nullptr;
-  mutable std::set<std::string, std::less<>> _read;
+  // The object's members in order, each marked once a reader asks for it: a build asks many
+  // keys an object lacks, so only its own are kept, without a copy of any key.
+  struct Member {
+    std::string_view key;
+    simdjson::dom::element value;
+    bool read = false;
+  };
+  mutable std::vector<Member> _members;
 };
 
 // `text` parsed, named `file` in errors.
