@@ -87,7 +87,7 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.challenges =
             InstallChallengeRoutes(server, dir, request, response, account, cards, error)) ||
       !(stand_in.club = InstallClubRoutes(server, dir, request, response, account, error)) ||
-      !(stand_in.bingo = InstallBingoRoutes(server, dir, request, response, error)) ||
+      !(stand_in.bingo = InstallBingoRoutes(server, dir, request, response, account, error)) ||
       !(stand_in.training =
             InstallTrainingRoutes(server, dir, request, response, account, cards, error)))
     return std::nullopt;

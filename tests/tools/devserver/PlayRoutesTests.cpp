@@ -208,14 +208,32 @@ std::string ClearStates(const Dict& record) {
   return states;
 }
 
-TEST_F(StandInTest, WhatABingoCardClearedIsNewsOnce) {
+TEST_F(StandInTest, WhatABingoCardClearedIsNewsOnceAndPaidOnce) {
   devserver::Bingo& bingo = *stand_in->bingo;
-  const std::string first = ClearStates(bingo.Data());
+  const int64_t gold = Account().Gold();
+  const std::vector<std::string> items{"101", "201", "301"};
+  std::vector<int64_t> held;
+  for (const auto& item : items) held.push_back(Account().ItemCount(item));
+  const Dict answer = bingo.Data();
+  const std::string first = ClearStates(answer);
   ASSERT_NE(first.find('1'), std::string::npos) << "the sample card has news";
+  // The sample's news: period 1's first card, cells 1104 (item 201), 1105 (item 301), 1106 (300
+  // gold) and line 2 (item 101); its third card, cells 1305 (item 301), 1308 (1,000 gold), lines
+  // 3 and 5 (500 gold each) and 4 (item 201), and its completion, the ninth cell (5 of item
+  // 201); period 2's first card, cell 2101 (100 gold). The answer carries the new balance.
+  const std::vector<int64_t> paid{1, 7, 2};
+  EXPECT_EQ(Account().Gold(), gold + 2400);
+  EXPECT_EQ(Field(answer, "res_update_item"), "1");
+  EXPECT_TRUE(answer.Contains("user_data2"));
+  for (size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(Account().ItemCount(items[i]), held[i] + paid[i]) << items[i];
   std::string later = first;
   std::replace(later.begin(), later.end(), '1', '2');
   EXPECT_EQ(ClearStates(bingo.Data()), later);
   EXPECT_EQ(ClearStates(bingo.Data()), later);
+  EXPECT_EQ(Account().Gold(), gold + 2400) << "paid once";
+  for (size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(Account().ItemCount(items[i]), held[i] + paid[i]) << items[i];
 }
 
 TEST_F(StandInTest, ATrainingRaisesTheCardWithinItsCapsAndUsesItsMenus) {
