@@ -28,6 +28,14 @@ std::string ItemName(int32_t item_id) {
   return item ? item->_item_name : "";
 }
 
+// The texts pluralise with "#NAME#s"; a name already in the plural ("Nova Hearts") keeps its
+// own ending rather than showing "Heartss".
+std::string WithName(const std::string& format, const std::string& name) {
+  if (!name.empty() && name.back() == 's')
+    return Replace(Replace(format, "#NAME#s", name), "#NAME#", name);
+  return Replace(format, "#NAME#", name);
+}
+
 }  // namespace
 
 void ConfirmGacha::Init(DelegateFuncScout action) {
@@ -51,7 +59,7 @@ std::string ConfirmGacha::GetItemUnitStr(int32_t item_id) {
 
 std::string ConfirmGacha::HeadText(const std::string& format, int32_t item_id,
                                    int64_t price) const {
-  std::string text = Replace(format, "#NAME#", ItemName(item_id));
+  std::string text = WithName(format, ItemName(item_id));
   text = Replace(std::move(text), "#UNIT#", GetItemUnitStr(item_id));
   return Replace(std::move(text), "#NUM#", CommonText::GetValueCommaStr(price));
 }
@@ -94,7 +102,7 @@ void ConfirmGacha::ShowOutcome(bool in_period, int32_t item_id, int64_t price,
     if (buy) buy->ResetActionFunction();
   } else if (_held < price) {
     ShowPart(_obj_impossible.get());
-    if (_text_error) _text_error->SetText(Replace(_set_text_error, "#NAME#", ItemName(item_id)));
+    if (_text_error) _text_error->SetText(WithName(_set_text_error, ItemName(item_id)));
     if (buy) buy->ResetActionFunction();
     if (_button_shop) engine::SetShown(_button_shop->gameObject(), item_id == ITEM_NOVA_HEART);
   } else {

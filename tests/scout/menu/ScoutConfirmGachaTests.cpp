@@ -33,6 +33,7 @@ class ScoutConfirmGacha : public uitest::UITest {
     Mgr();
     const ReadStatus status =
         ItemManager::SetItemData(Dict{{"1", Value(scouttest::ItemRow(1, "Heart"))},
+                                      {"2", Value(scouttest::ItemRow(2, "Paid Hearts"))},
                                       {"13", Value(scouttest::ItemRow(13, "Friend point"))},
                                       {"20007", Value(scouttest::ItemRow(20007, "Scout pass"))}});
     EXPECT_TRUE(status) << status.error();
@@ -83,6 +84,8 @@ TEST_F(ScoutConfirmGacha, ThePartFollowsHoldingAndPeriod) {
       {1, 1000, true, "possible", false, "Use 250 Hearts to Scout!", "1,000", "750"},
       {1, 100, true, "impossible", true, "Use 250 Hearts to Scout!", "100", "-150"},
       {13, 100, true, "impossible", false, "Use 250 Friend points to Scout!", "100", "-150"},
+      // A name already in the plural is not given a second "s".
+      {2, 100, true, "impossible", false, "Use 250 Paid Hearts to Scout!", "100", "-150"},
       {1, 1000, false, "timelimit", false, "Use 250 Hearts to Scout!", "1,000", "750"},
   };
   for (const Case& c : cases) {
@@ -98,8 +101,11 @@ TEST_F(ScoutConfirmGacha, ThePartFollowsHoldingAndPeriod) {
     EXPECT_FALSE(Shown("Dialog/scoutPass_confirm")) << what;
     if (std::string(c.part) == "impossible") {
       EXPECT_EQ(Shown("Dialog/impossible/btn_shop"), c.shop) << what;
-      EXPECT_EQ(Text("Dialog/impossible/text_error"),
-                std::string("Not enough ") + (c.item == 1 ? "Heart" : "Friend point") + "s.")
+      EXPECT_EQ(Text("Dialog/impossible/text_error"), std::string("Not enough ") +
+                                                          (c.item == 1   ? "Hearts"
+                                                           : c.item == 2 ? "Paid Hearts"
+                                                                         : "Friend points") +
+                                                          ".")
           << what;
     }
     confirm->BuyButton()->Action();
