@@ -2,6 +2,8 @@
 
 #include "tools/devserver/routes/BingoRoutes.h"
 
+#include <cstdio>
+
 #include <httplib.h>
 
 #include "tools/devserver/AccountStore.h"
@@ -91,8 +93,11 @@ void Bingo::Pay(const Dict& rows, std::string_view period, std::string_view card
     if (!row || TextOf(*row, "period_id") != period || TextOf(*row, "bingo_id") != card) continue;
     if (!id_key.empty() && TextOf(*row, id_key) != id) continue;
     const std::string reward = TextOf(*row, "reward_data");
-    // A heroine or another kind the account cannot take stays unpaid, as the client is told.
-    if (!reward.empty()) _account->Give(reward);
+    // A heroine or another kind the account cannot take stays unpaid, and says so.
+    if (!reward.empty() && !_account->Give(reward))
+      std::fprintf(stderr,
+                   "pitch_devserver: bingo reward \"%s\" not paid: not a kind the account holds\n",
+                   reward.c_str());
     return;
   }
 }
