@@ -8,7 +8,7 @@ html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, framese
 h4, h5, h6, noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section,
 article, aside, main, figure, figcaption, details, summary { display: block; }
 head, script, style, title, meta, link, base, template, noscript { display: none; }
-html { background-color: #ffffff; color: #000000; }
+html { color: #000000; }
 body { margin: 8px; line-height: 1.4; }
 p, blockquote, ul, ol, dl, pre, figure, fieldset { margin-top: 1em; margin-bottom: 1em; }
 blockquote, figure { margin-left: 40px; margin-right: 40px; }

@@ -445,9 +445,22 @@ void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/,
                                         static_cast<float>(_canvas->height())}
                                  : ToDevice(bg.clip_box);
     _canvas->Fill(area, ToPageColor(bg.color));
-    if (bg.is_root && bg.color.alpha == 255) _root_color = ToPageColor(bg.color);
   }
   if (!bg.image.empty()) DrawBackgroundPicture(bg);
+}
+
+PageColor PageContainer::CanvasColor(litehtml::document& document) {
+  const litehtml::element::ptr root = document.root();
+  auto opaque = [](const litehtml::element::ptr& element) -> const litehtml::background* {
+    const litehtml::background* bg = element ? element->get_background(true) : nullptr;
+    return bg && bg->m_color.alpha == 255 ? bg : nullptr;
+  };
+  const litehtml::background* bg = opaque(root);
+  for (size_t i = 0; !bg && root && i < root->get_children_count(); ++i) {
+    const litehtml::element::ptr child = root->get_child(static_cast<int>(i));
+    if (child && child->is_body()) bg = opaque(child);
+  }
+  return bg ? ToPageColor(bg->m_color) : PageColor{255, 255, 255, 255};
 }
 
 void PageContainer::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,

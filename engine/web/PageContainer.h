@@ -34,8 +34,9 @@ class PageContainer final : public litehtml::document_container {
   void SetPageAddress(const std::string& url);
   const std::string& baseAddress() const { return _base; }
   const std::string& caption() const { return _caption; }
-  // The colour the page's root element painted last (white before).
-  PageColor rootColor() const { return _root_color; }
+  // The colour under the whole page, as a browser's canvas takes it: the root element's
+  // opaque background, else the body's; white when neither has one.
+  static PageColor CanvasColor(litehtml::document& document);
   // The reference as the page wrote it made absolute against the page; empty when it cannot be.
   std::string Resolve(const char* reference, const char* base = nullptr) const;
 
@@ -140,7 +141,6 @@ class PageContainer final : public litehtml::document_container {
   int _top = 0;
   int _clips = 0;
   std::optional<std::string> _clicked;
-  PageColor _root_color{255, 255, 255, 255};
 };
 
 }  // namespace engine

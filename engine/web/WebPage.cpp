@@ -52,12 +52,17 @@ struct WebPage::Impl {
   float layout_scale = 1.0f;
   int height = 0;
   bool relayout = true;
+  PageColor canvas{255, 255, 255, 255};
 };
 
 void WebPage::Impl::Build(const std::string& html) {
   document = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
   relayout = true;
-  if (!document) LogError("WebView: the page could not be laid out: " + address);
+  if (!document) {
+    LogError("WebView: the page could not be laid out: " + address);
+    return;
+  }
+  canvas = PageContainer::CanvasColor(*document);
 }
 
 void WebPage::Impl::Fail(const std::string& reason) {
@@ -196,7 +201,7 @@ void WebPage::Paint(PageCanvas& canvas, float scale, int top) {
 }
 
 PageColor WebPage::background() const {
-  return _impl->container.rootColor();
+  return _impl->canvas;
 }
 
 std::optional<std::string> WebPage::LinkAt(int x, int y) {

@@ -46,7 +46,7 @@ class WebPage {
   // Paints the page scaled by `scale` (device px per page px) into the canvas, device row
   // `top` of the scaled page at the canvas's top row.
   void Paint(PageCanvas& canvas, float scale, int top);
-  // The colour of the page's own background (white until it has painted one).
+  // The colour under the whole page: the root's background, else the body's, else white.
   PageColor background() const;
 
   // The absolute address of the link at page point (x, y), if one is there.

@@ -18,6 +18,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
@@ -150,7 +151,7 @@ void ConfirmPresentResult::Init() {
     const auto fill = [](ScrollControlListObject* row, const ScrollControlListObject::Data& data) {
       if (!row || !data) return;
       row->gameObject()->SetActive(true);
-      Common::SetLayer(row->gameObject(), "ConfirmList");
+      Common::SetLayer2(row->gameObject(), engine::Layers::NameToLayer("ConfirmList"));
       const auto* entry = static_cast<const Row*>(data.get());
       if (auto* cell = row->gameObject()->GetComponent<PresentReceived>())
         cell->Init(*entry->object, entry->flag, true);

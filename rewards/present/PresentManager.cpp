@@ -13,6 +13,7 @@
 #include "engine/draw/components/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -155,7 +156,8 @@ void PresentList::Init(const std::vector<PresentData>& presents) {
                                const ScrollControlListObject::Data& data) {
         if (!cell || !data || !self) return;
         cell->gameObject()->SetActive(true);
-        Common::SetLayer(cell->gameObject(), "List");
+        // The other tab's page is hidden while its rows are filled: its rows move all the same.
+        Common::SetLayer2(cell->gameObject(), engine::Layers::NameToLayer("List"));
         if (auto* icon = cell->gameObject()->GetComponent<PresentIcon>())
           icon->Init(*static_cast<const PresentData*>(data.get()), self.get());
       };

@@ -13,6 +13,7 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -207,9 +208,10 @@ void MedalExchangeManager::findObj() {
                                                           if (self) self->BuyAnimOff();
                                                         }});
     });
-  // The pop-ups and the result draw over the goods list through the scene's dialog camera.
+  // The pop-ups and the result draw over the goods list through the scene's dialog camera,
+  // their parts that the result's animation shows later too.
   for (engine::SceneObject* layer : {_dialog_base_obj.get(), root->Find("result")})
-    if (layer) Common::SetLayer(layer, "Dialog");
+    if (layer) Common::SetLayer2(layer, engine::Layers::NameToLayer("Dialog"));
   _btn_next = Part<ButtonAction>(root, "btn_next_page");
   _btn_prev = Part<ButtonAction>(root, "btn_prev_page");
   const int32_t count = _medal_exchange_data_manager.GetMedalExchangeDataCount();
@@ -259,7 +261,7 @@ void MedalExchangeManager::InitScrol() {
           self->_medal_exchange_data_manager.GetMedalExchangeData(self->_medal_data_index);
       if (!shown) return;
       cell->gameObject()->SetActive(true);
-      Common::SetLayer(cell->gameObject(), "List");
+      Common::SetLayer2(cell->gameObject(), engine::Layers::NameToLayer("List"));
       if (auto* goods_row = cell->gameObject()->GetComponent<MedalExchangeRow>())
         goods_row->Init(
             shown->GetMedalExchangeDataM(), *static_cast<MedalExchangeItemContainer*>(data.get()),

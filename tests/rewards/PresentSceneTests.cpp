@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,17 @@ TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
   EXPECT_EQ(scroll->GetSelectListIndex(), 1);
   EXPECT_EQ(look(), (Look{false, true, false, true}));
   EXPECT_FLOAT_EQ(scene->_admin->gameObject()->position().x, 0.0f) << "laid where the pages show";
+  // The admin page was hidden when its rows were filled; its list's camera draws them whole.
+  int row_parts = 0;
+  const std::function<void(const engine::SceneObject*)> seen = [&](const engine::SceneObject* o) {
+    EXPECT_TRUE(list_camera(*scene->_admin)->SeesLayer(o->layer())) << o->Path();
+    ++row_parts;
+    for (const engine::SceneObject* child : o->children()) seen(child);
+  };
+  for (const engine::SceneObject* row :
+       scene->_admin->gameObject()->Find("anchor/content")->children())
+    if (row->activeSelf()) seen(row);
+  EXPECT_GT(row_parts, 10);
   EXPECT_EQ(scene->_tabs->getTabIndex(), 1) << "the tab heads follow";
 
   // A drag to the right beside the buttons goes back to the general tab.

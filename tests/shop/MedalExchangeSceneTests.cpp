@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,15 @@ TEST_F(MedalExchangeScene, PeriodsSortAndExchange) {
   MedalExchangeManager* scene = Enter();
   ASSERT_TRUE(scene);
   EXPECT_EQ(scene->ShownIndex(), 0);
+  // The pop-ups and the result are drawn over the list, their parts hidden now included.
+  const auto* dialog_camera =
+      scene->gameObject()->Find("Dialog Camera")->GetComponent<engine::Camera>();
+  const std::function<void(const engine::SceneObject*)> over = [&](const engine::SceneObject* o) {
+    EXPECT_TRUE(dialog_camera->SeesLayer(o->layer())) << o->Path();
+    for (const engine::SceneObject* child : o->children()) over(child);
+  };
+  over(scene->gameObject()->Find("result"));
+  over(scene->gameObject()->Find("Dialog"));
   // Newest goods start first.
   EXPECT_EQ(Goods(*scene), (std::vector<int32_t>{3, 2, 4, 1}));
   EXPECT_EQ(Text(scene->gameObject(), "remain_medal/_dytext_status"), "120");
@@ -121,6 +131,10 @@ TEST_F(MedalExchangeScene, PeriodsSortAndExchange) {
   EXPECT_FLOAT_EQ(plate->localScale().x, 1.0f);
   EXPECT_FALSE(Shown(reward, "animation_base/burst"));
   EXPECT_TRUE(Shown(reward, "animation_base/text_recieve"));
+  // What the animation shows late is drawn by the camera over the dialog, as the plate is.
+  for (const char* part : {"animation_base/plate", "animation_base/text_recieve",
+                           "animation_base/btn_ok", "animation_base/burst/s0"})
+    EXPECT_TRUE(dialog_camera->SeesLayer(reward->Find(part)->layer())) << part;
   EXPECT_EQ(beni->_medalExchangeItemDataI._exchangeNum, 1);
   EXPECT_TRUE(beni->IsLock()) << "she waits in the present box now";
   h.Step(2);

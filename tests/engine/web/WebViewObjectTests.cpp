@@ -133,6 +133,43 @@ TEST_F(WebViewObjectTest, APageIsPaintedInsideItsMarginsWithItsStylesAndPictures
   EXPECT_TRUE(engine::OpenedAddresses().empty()) << "nothing goes to the browser";
 }
 
+// A page's background fills the whole view, as a browser's canvas does: the root's, or else
+// the body's, beyond the body's margins and below a page shorter than the view.
+TEST_F(WebViewObjectTest, ThePageBackgroundFillsTheViewFromTheRootOrTheBody) {
+  const Color blue{16 / 255.0f, 32 / 255.0f, 58 / 255.0f, 1.0f};
+  const Color green{0.0f, 128 / 255.0f, 0.0f, 1.0f};
+  const std::string text = "<p style=\"font-size: 30px; color: #f0f0f0\">News</p>";
+  struct Case {
+    const char* name;
+    std::string html;
+    Color canvas;  // at the view's corners and under the text
+    Color body;    // inside the body's box, beside the text
+  } cases[] = {
+      {"body", "<html><body style=\"margin: 2em; background: #10203a\">" + text + "</body></html>",
+       blue, blue},
+      {"html",
+       "<html style=\"background: #10203a\"><body style=\"margin: 2em\">" + text + "</body></html>",
+       blue, blue},
+      {"both",
+       "<html style=\"background: #008000\"><body style=\"margin: 2em; "
+       "background: #10203a\">" +
+           text + "</body></html>",
+       green, blue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Serve(std::string("/") + c.name + ".html", c.html);
+    Open(std::string("/") + c.name + ".html");
+    ASSERT_EQ(view->page()->state(), WebPage::State::Shown) << view->page()->error();
+    const int right = 1138 - kRight, bottom = kScreenH - kBottom;
+    for (const auto& [x, y] : {std::pair{kLeft + 2, kTop + 2}, std::pair{right - 8, kTop + 2},
+                               std::pair{kLeft + 2, bottom - 3}, std::pair{right - 8, bottom - 3},
+                               std::pair{kLeft + 400, bottom - 60}})
+      EXPECT_TRUE(testsupport::SameColor(At(x, y), c.canvas)) << x << "," << y;
+    EXPECT_TRUE(testsupport::SameColor(At(kLeft + 600, kTop + 45), c.body)) << "the body's box";
+  }
+}
+
 // A link on a server the view shows opens inside it, a place on the page scrolls to it, and
 // any other address goes to the system browser (recorded here) while the page stays.
 TEST_F(WebViewObjectTest, LinksOpenInsideScrollToTheirPlaceOrGoToTheBrowser) {
