@@ -160,6 +160,13 @@ int64_t AccountStore::OwnerExp() const {
   return StatusNumber(kExpField);
 }
 
+std::optional<int64_t> AccountStore::ExpToNextLevel() const {
+  std::lock_guard lock(_mutex);
+  const OwnerLevel* next = LevelRowLocked(static_cast<int32_t>(StatusNumber(kLevelField)) + 1);
+  if (!next) return std::nullopt;
+  return std::max<int64_t>(0, next->exp - StatusNumber(kExpField));
+}
+
 int64_t AccountStore::FanPoints() const {
   std::lock_guard lock(_mutex);
   return StatusNumber(kFanPointField);

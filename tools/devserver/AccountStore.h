@@ -130,10 +130,15 @@ class AccountStore {
   int64_t Hearts() const;
   int64_t Gold() const;
   int64_t ItemCount(std::string_view item_id) const;
+  // The held items (id and count, none of a count below 1), in the order they were first held.
+  std::vector<std::pair<std::string, int64_t>> HeldItems() const;
   int32_t ActionPoints() const;
   int32_t ActionPointsMax() const;
   int32_t OwnerLevelNow() const;
   int64_t OwnerExp() const;
+  // The experience still to earn to the next owner level; none at the table's top level or
+  // without a table.
+  std::optional<int64_t> ExpToNextLevel() const;
   int64_t FanPoints() const;
   int32_t FriendMax() const;
   int32_t UserId() const;

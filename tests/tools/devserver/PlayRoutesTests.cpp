@@ -13,6 +13,7 @@
 #include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
 #include "tools/devserver/routes/ClubRoutes.h"
+#include "tools/devserver/routes/ConditionRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/PresentRoutes.h"
@@ -90,6 +91,72 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
   Dict login;
   Cards().PatchLogin(login);
   EXPECT_EQ(Block(login, "chara_data").size(), 6u) << "three, and three drawn new";
+}
+
+TEST_F(StandInTest, TheScoutLogListsEveryDrawNewestFirstWithinWhatItKeeps) {
+  ScoutDraws& scouts = *stand_in->scouts;
+  std::string error;
+  auto canned = devserver::ReadCannedAnswer(folder / "world", ScoutDraws::LOG_ANSWER,
+                                            passwords.response, &error);
+  ASSERT_TRUE(canned) << error;
+  const auto actions = [&](const Dict& log) {
+    const auto lines = devserver::Split(Field(scouts.ScoutLog(log), "response_data"), '\n');
+    EXPECT_EQ(lines.size(), 3u);
+    return lines.size() == 3 ? devserver::Split(lines[1], '\t') : std::vector<std::string>{};
+  };
+  EXPECT_EQ(actions(*canned).size(), 3u) << "the canned history";
+  ASSERT_EQ(Field(scouts.Scout(Dict{{"scout_id", 1011}, {"try_num", 1}}), "res_code"), "0");
+  now += 60;
+  ASSERT_EQ(
+      Field(scouts.BoxScout(Dict{{"scout_id", 12001}, {"try_num", 1}, {"item_id", 1}}), "res_code"),
+      "0");
+  // A draw refused for its price is not logged.
+  EXPECT_NE(Field(scouts.Scout(Dict{{"scout_id", 1012}, {"try_num", 1}}), "res_code"), "0");
+  std::vector<std::string> listed = actions(*canned);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_TRUE(listed[0].starts_with("12001\r")) << listed[0];
+  EXPECT_TRUE(listed[0].ends_with("\r2027-01-15 08:01:00")) << listed[0];
+  EXPECT_EQ(devserver::Split(listed[1], '\r'),
+            (std::vector<std::string>{"1011", "Star Scout", "1,3001,5", "2027-01-15 08:00:00"}));
+  EXPECT_TRUE(listed[2].starts_with("1203\rKickoff Scout\r")) << "then the canned history";
+  // No more than the log keeps.
+  canned->Set("response_data", "1\n1203\rKickoff Scout\r1,3003,3\r2025-05-01 09:40:12\n2");
+  listed = actions(*canned);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(listed[1].starts_with("1011\r"));
+}
+
+TEST_F(StandInTest, AConditionRecoveryFillsTheConditionForAHeartAMinuteLeft) {
+  devserver::ConditionRecovery& recovery = *stand_in->condition;
+  EXPECT_EQ(Field(recovery.Data(), "account_item_num"), "1550") << "the hearts held";
+  // A match spends the players' condition; the clock gives a point back a minute.
+  League(devserver::LeagueMatch::START_PATH,
+         Dict{{"play_mode", 1}, {"league_type", 1}, {"exhibition_id", 1}, {"target_id", 2001}});
+  League(devserver::LeagueMatch::RESULT_PATH, Dict{{"score", "1-0"}, {"result", "1"}});
+  now += 90;
+  const int32_t condition = Cards().Card(101, now)->condition;
+  ASSERT_LT(condition, devserver::CharaStore::CONDITION_CLOCK_TOP - 1);
+  // The next point is 30 seconds away, the rest a minute each: a heart a started minute.
+  const int64_t hearts = devserver::CharaStore::CONDITION_CLOCK_TOP - condition;
+  const int64_t held = Account().Hearts();
+  EXPECT_EQ(Cards().SecondsToFullCondition(101, now), 30 + 60 * (hearts - 1));
+  const Dict answer = recovery.Recover(Dict{{"man_id", 101}, {"use_item_num", hearts}});
+  ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
+  EXPECT_EQ(Account().Hearts(), held - hearts);
+  EXPECT_EQ(Field(answer, "account_item_num"), std::to_string(held - hearts));
+  EXPECT_TRUE(Block(answer, "cara_data_list").Contains("1"));
+  EXPECT_EQ(Cards().Card(101, now)->condition, devserver::CharaStore::CONDITION_CLOCK_TOP);
+  // Full: nothing more to pay. An unknown card, or too few hearts, change nothing.
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 101}}), "res_code"), "0");
+  EXPECT_EQ(Account().Hearts(), held - hearts);
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 999}}), "res_code"),
+            std::to_string(devserver::ConditionRecovery::NO_CARD_CODE));
+  ASSERT_TRUE(Account().SpendHearts(Account().Hearts()));
+  const int32_t tired = Cards().Card(102, now)->condition;
+  ASSERT_LT(tired, devserver::CharaStore::CONDITION_CLOCK_TOP);
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 102}}), "res_code"),
+            std::to_string(devserver::ConditionRecovery::SHORT_CODE));
+  EXPECT_EQ(Cards().Card(102, now)->condition, tired);
 }
 
 TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndSendsTheGoodsToThePresentBox) {
