@@ -71,6 +71,14 @@ std::optional<Dict> AccountStore::SpendActionPoints(int32_t points) {
   return SystemKeysLocked();
 }
 
+std::optional<Dict> AccountStore::SpendFanPoints(int64_t points) {
+  std::lock_guard lock(_mutex);
+  const int64_t held = StatusNumber(kFanPointField);
+  if (points < 0 || held < points) return std::nullopt;
+  SetStatusNumber(kFanPointField, held - points);
+  return SystemKeysLocked();
+}
+
 Dict AccountStore::CureActionPoints() {
   std::lock_guard lock(_mutex);
   RecoverActionPointsLocked();

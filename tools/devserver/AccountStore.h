@@ -115,6 +115,9 @@ class AccountStore {
   // Takes `points` action points, after the recovery that has come due: the system keys of
   // what is left, or none when fewer are held.
   std::optional<Dict> SpendActionPoints(int32_t points);
+  // Takes `points` fan points: the system keys of what is left, or none (nothing taken) when
+  // fewer are held or `points` is negative.
+  std::optional<Dict> SpendFanPoints(int64_t points);
   // "web/common/exe_cure.php": the missing action points restored for hearts, as many as the
   // hearts pay for (kActCureHearts a point); "res_code" 4 when they pay for none, 0 with
   // nothing taken when none is missing.

@@ -25,6 +25,7 @@
 #include "tools/devserver/routes/TestRoutes.h"
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
+#include "tools/devserver/routes/VoteRoutes.h"
 
 namespace devserver {
 namespace {
@@ -97,10 +98,12 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
             InstallGameRecordRoutes(server, dir, request, response, account, cards, error)) ||
       !InstallFriendRoutes(server, dir, request, response, account, error) ||
       !(stand_in.condition =
-            InstallConditionRoutes(server, dir, request, response, account, cards, error)))
+            InstallConditionRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)))
     return std::nullopt;
   stand_in.record->SetClock(options.clock);
   stand_in.condition->SetClock(options.clock);
+  stand_in.vote->SetClock(options.clock);
   stand_in.league->SetResultCounter([record = stand_in.record](bool is_exhibition,
                                                                MatchVerdict verdict, int32_t own,
                                                                int32_t opponent) {

@@ -32,6 +32,7 @@ class LeagueMatch;
 class LoginBonusDay;
 class MedalExchange;
 class PresentBox;
+class RankingVote;
 class ScenarioReads;
 class ScoutDraws;
 class Training;
@@ -70,6 +71,7 @@ struct StandIn {
   std::shared_ptr<Training> training;
   std::shared_ptr<GameRecord> record;
   std::shared_ptr<ConditionRecovery> condition;
+  std::shared_ptr<RankingVote> vote;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;

@@ -20,6 +20,7 @@
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
+#include "tools/devserver/routes/VoteRoutes.h"
 
 namespace {
 
@@ -372,6 +373,45 @@ TEST_F(StandInTest, AReceivedPresentLeavesTheBoxAndPaysItsObject) {
           .empty())
       << "received once";
   EXPECT_EQ(Account().Gold(), 17500);
+}
+
+TEST_F(StandInTest, VoteTicketsCostFanPointsAndCastTheirVotesWithinTheDaysLimit) {
+  devserver::RankingVote& vote = *stand_in->vote;
+  Dict data = vote.Data();
+  const Dict& user = Block(data, "user_vote_data");
+  EXPECT_EQ(Field(user, "fan_point"), "120") << "the account's fan points";
+  EXPECT_EQ(Field(user, "today_vote_num"), "0") << "a vote of an earlier day";
+  EXPECT_EQ(Field(Block(Block(user, "ticket_data"), "0"), "1"), "4");
+  // A ticket is 100 fan points: two are more than 120 pay for.
+  EXPECT_EQ(Field(vote.BuyTickets(Dict{{"ticket_data", "|1,2|"}}), "res_code"),
+            std::to_string(devserver::RankingVote::SHORT_CODE));
+  Dict bought = vote.BuyTickets(Dict{{"ticket_data", "|1,1|"}});
+  ASSERT_EQ(Field(bought, "res_code"), "0") << Field(bought, "err_message");
+  EXPECT_EQ(Field(bought, "fan_point"), "20");
+  EXPECT_EQ(Account().FanPoints(), 20);
+  EXPECT_EQ(Field(Block(Block(bought, "user_ticket_data"), "0"), "1"), "5");
+
+  // Two tickets for Beni: three votes each; she moves to the heroines voted for.
+  Dict cast = vote.Vote(Dict{{"vote_chara_data_list", "|3002,1,2|"}});
+  ASSERT_EQ(Field(cast, "is_success"), "True");
+  EXPECT_EQ(Field(Block(Block(cast, "vote_chara_data"), "0"), "vote_num"), "6");
+  EXPECT_EQ(Field(Block(cast, "user_base_data"), "today_vote_num"), "2");
+  EXPECT_EQ(Field(Block(cast, "user_base_data"), "last_vote_time"), "2027-01-15 08:00:00");
+  data = vote.Data();
+  EXPECT_EQ(Block(Block(data, "disp_chara_data"), "user_vote_chara").size(), 2u);
+  EXPECT_EQ(Field(Block(Block(Block(data, "user_vote_data"), "ticket_data"), "0"), "1"), "3");
+  // More tickets than held, a heroine not standing, a list that does not read: refused.
+  for (const char* list : {"|3001,1,4|", "|3999,1,1|", "|3001,one,1|"}) {
+    EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", list}}), "is_success"), "False")
+        << list;
+  }
+  // The day allows ten: eight more after the two; the next day starts again.
+  for (int i = 0; i < 8; ++i) Account().Earn(0, 100, 0, "");
+  ASSERT_EQ(Field(vote.BuyTickets(Dict{{"ticket_data", "|1,6|"}}), "res_code"), "0");
+  EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", "|3001,1,9|"}}), "is_success"), "False");
+  EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", "|3001,1,8|"}}), "is_success"), "True");
+  now += 24 * 3600;
+  EXPECT_EQ(Field(Block(vote.Data(), "user_vote_data"), "today_vote_num"), "0");
 }
 
 }  // namespace
