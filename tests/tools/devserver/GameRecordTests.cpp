@@ -9,6 +9,8 @@
 
 #include "tests/tools/devserver/StandInFixture.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/FriendRoutes.h"
 #include "tools/devserver/routes/GameRecordRoutes.h"
 
 namespace {
@@ -123,6 +125,20 @@ TEST_F(StandInTest, TheRecordsSummaryAndHoldingsAreTheAccounts) {
   EXPECT_EQ(Field(Block(answer, "user_record_data"), "next_exp"),
             std::to_string(1500 - Account().OwnerExp()))
       << "the match's owner experience";
+}
+
+// The friend scene names the limit the owner's level gives, as the result screens count it.
+TEST_F(StandInTest, TheFriendDataNamesTheLimitOfTheOwnersLevel) {
+  std::string error;
+  const auto canned = devserver::ReadCannedAnswer(folder / "world", devserver::kFriendDataAnswer,
+                                                  passwords.response, &error);
+  ASSERT_TRUE(canned) << error;
+  EXPECT_EQ(Field(*canned, "friend_max"), "30");
+  EXPECT_EQ(Field(devserver::FriendData(*canned, Account()), "friend_max"), "35")
+      << "30 and the levels' 0, 1, 1, 1 and 2";
+  ASSERT_TRUE(Account().Earn(0, 0, 460, ""));
+  ASSERT_EQ(Account().OwnerLevelNow(), 6);
+  EXPECT_EQ(Field(devserver::FriendData(*canned, Account()), "friend_max"), "36");
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 
 namespace devserver {
 
+Dict FriendData(const Dict& canned, const AccountStore& account) {
+  Dict answer = canned;
+  answer.Set("friend_max", account.FriendMax());
+  return answer;
+}
+
 bool InstallFriendRoutes(httplib::Server& server, const std::string& data_dir,
                          const std::string& request_password, const std::string& response_password,
                          std::shared_ptr<AccountStore> account, std::string* error) {
@@ -16,9 +22,7 @@ bool InstallFriendRoutes(httplib::Server& server, const std::string& data_dir,
   if (!canned) return false;
   RouteSealed(server, kFriendDataPath, request_password, response_password,
               [account = std::move(account), canned = *canned](const Dict&) {
-                Dict answer = canned;
-                answer.Set("friend_max", account->FriendMax());
-                return answer;
+                return FriendData(canned, *account);
               });
   return true;
 }

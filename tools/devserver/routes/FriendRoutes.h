@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/record/Value.h"
+
 namespace httplib {
 class Server;
 }
@@ -17,6 +19,9 @@ class AccountStore;
 
 inline constexpr const char* kFriendDataPath = "/web/friend/get_friend_data.php";
 inline constexpr const char* kFriendDataAnswer = "answers/web/friend/get_friend_data.php.answer";
+
+// `canned` (the canned friend data) with the account's friend limit.
+Dict FriendData(const Dict& canned, const AccountStore& account);
 
 // Routes the friend data over `account`; false (and `error`) when its canned answer does not
 // read. Install before InstallRoutes.
