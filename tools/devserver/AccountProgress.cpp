@@ -71,6 +71,14 @@ std::optional<Dict> AccountStore::SpendActionPoints(int32_t points) {
   return SystemKeysLocked();
 }
 
+std::optional<Dict> AccountStore::SpendFanPoints(int64_t points) {
+  std::lock_guard lock(_mutex);
+  const int64_t held = StatusNumber(kFanPointField);
+  if (points < 0 || held < points) return std::nullopt;
+  SetStatusNumber(kFanPointField, held - points);
+  return SystemKeysLocked();
+}
+
 Dict AccountStore::CureActionPoints() {
   std::lock_guard lock(_mutex);
   RecoverActionPointsLocked();
@@ -158,6 +166,13 @@ int32_t AccountStore::OwnerLevelNow() const {
 int64_t AccountStore::OwnerExp() const {
   std::lock_guard lock(_mutex);
   return StatusNumber(kExpField);
+}
+
+std::optional<int64_t> AccountStore::ExpToNextLevel() const {
+  std::lock_guard lock(_mutex);
+  const OwnerLevel* next = LevelRowLocked(static_cast<int32_t>(StatusNumber(kLevelField)) + 1);
+  if (!next) return std::nullopt;
+  return std::max<int64_t>(0, next->exp - StatusNumber(kExpField));
 }
 
 int64_t AccountStore::FanPoints() const {

@@ -273,6 +273,15 @@ int64_t AccountStore::ItemCount(std::string_view item_id) const {
   return 0;
 }
 
+std::vector<std::pair<std::string, int64_t>> AccountStore::HeldItems() const {
+  std::lock_guard lock(_mutex);
+  std::vector<std::pair<std::string, int64_t>> held;
+  for (const Item& item : _items) {
+    if (item.count > 0) held.emplace_back(item.id, item.count);
+  }
+  return held;
+}
+
 int32_t AccountStore::UserId() const {
   std::lock_guard lock(_mutex);
   return NumberText::ParseInt32(_user_data[kUserIdField]).value_or(0);

@@ -115,6 +115,9 @@ class AccountStore {
   // Takes `points` action points, after the recovery that has come due: the system keys of
   // what is left, or none when fewer are held.
   std::optional<Dict> SpendActionPoints(int32_t points);
+  // Takes `points` fan points: the system keys of what is left, or none (nothing taken) when
+  // fewer are held or `points` is negative.
+  std::optional<Dict> SpendFanPoints(int64_t points);
   // "web/common/exe_cure.php": the missing action points restored for hearts, as many as the
   // hearts pay for (kActCureHearts a point); "res_code" 4 when they pay for none, 0 with
   // nothing taken when none is missing.
@@ -130,10 +133,15 @@ class AccountStore {
   int64_t Hearts() const;
   int64_t Gold() const;
   int64_t ItemCount(std::string_view item_id) const;
+  // The held items (id and count, none of a count below 1), in the order they were first held.
+  std::vector<std::pair<std::string, int64_t>> HeldItems() const;
   int32_t ActionPoints() const;
   int32_t ActionPointsMax() const;
   int32_t OwnerLevelNow() const;
   int64_t OwnerExp() const;
+  // The experience still to earn to the next owner level; none at the table's top level or
+  // without a table.
+  std::optional<int64_t> ExpToNextLevel() const;
   int64_t FanPoints() const;
   int32_t FriendMax() const;
   int32_t UserId() const;

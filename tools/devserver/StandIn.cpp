@@ -12,8 +12,11 @@
 #include "tools/devserver/routes/ChallengeRoutes.h"
 #include "tools/devserver/routes/CharaRoutes.h"
 #include "tools/devserver/routes/ClubRoutes.h"
+#include "tools/devserver/routes/ConditionRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
+#include "tools/devserver/routes/FriendRoutes.h"
+#include "tools/devserver/routes/GameRecordRoutes.h"
 #include "tools/devserver/routes/HomeRoutes.h"
 #include "tools/devserver/routes/LoginBonusRoutes.h"
 #include "tools/devserver/routes/PresentRoutes.h"
@@ -22,6 +25,7 @@
 #include "tools/devserver/routes/TestRoutes.h"
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
+#include "tools/devserver/routes/VoteRoutes.h"
 
 namespace devserver {
 namespace {
@@ -89,8 +93,22 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.club = InstallClubRoutes(server, dir, request, response, account, error)) ||
       !(stand_in.bingo = InstallBingoRoutes(server, dir, request, response, account, error)) ||
       !(stand_in.training =
-            InstallTrainingRoutes(server, dir, request, response, account, cards, error)))
+            InstallTrainingRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.record =
+            InstallGameRecordRoutes(server, dir, request, response, account, cards, error)) ||
+      !InstallFriendRoutes(server, dir, request, response, account, error) ||
+      !(stand_in.condition =
+            InstallConditionRoutes(server, dir, request, response, account, cards, error)) ||
+      !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)))
     return std::nullopt;
+  stand_in.record->SetClock(options.clock);
+  stand_in.condition->SetClock(options.clock);
+  stand_in.vote->SetClock(options.clock);
+  stand_in.league->SetResultCounter([record = stand_in.record](bool is_exhibition,
+                                                               MatchVerdict verdict, int32_t own,
+                                                               int32_t opponent) {
+    record->Count(is_exhibition, verdict, own, opponent);
+  });
   stand_in.presents->SetClock(options.clock);
   stand_in.scouts->SetClock(options.clock);
   stand_in.exchange->SetClock(options.clock);

@@ -3,9 +3,9 @@
 // The stand-in's stateful routes wired together, as pitch_devserver serves them with the key
 // resource: the account store (names, hearts, gold, items, action points, owner level), the
 // player cards, the decks, the league match and its results, the scout draws, the medal
-// exchange, the treatment, the challenges and the present box, each answering from and changing the
-// one account. The tests that run the whole client against the stand-in in-process wire it the same
-// way.
+// exchange, the treatment, the challenges, the present box and the game record, each answering from
+// and changing the one account. The tests that run the whole client against the stand-in in-process
+// wire it the same way.
 
 #include <cstdint>
 #include <memory>
@@ -24,12 +24,15 @@ class AccountStore;
 class Bingo;
 class Challenges;
 class Club;
+class ConditionRecovery;
 class CharaStore;
 class DeckStore;
+class GameRecord;
 class LeagueMatch;
 class LoginBonusDay;
 class MedalExchange;
 class PresentBox;
+class RankingVote;
 class ScenarioReads;
 class ScoutDraws;
 class Training;
@@ -66,6 +69,9 @@ struct StandIn {
   std::shared_ptr<Club> club;
   std::shared_ptr<Bingo> bingo;
   std::shared_ptr<Training> training;
+  std::shared_ptr<GameRecord> record;
+  std::shared_ptr<ConditionRecovery> condition;
+  std::shared_ptr<RankingVote> vote;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;

@@ -13,12 +13,14 @@
 #include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
 #include "tools/devserver/routes/ClubRoutes.h"
+#include "tools/devserver/routes/ConditionRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/PresentRoutes.h"
 #include "tools/devserver/routes/ScoutRoutes.h"
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
+#include "tools/devserver/routes/VoteRoutes.h"
 
 namespace {
 
@@ -90,6 +92,72 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
   Dict login;
   Cards().PatchLogin(login);
   EXPECT_EQ(Block(login, "chara_data").size(), 6u) << "three, and three drawn new";
+}
+
+TEST_F(StandInTest, TheScoutLogListsEveryDrawNewestFirstWithinWhatItKeeps) {
+  ScoutDraws& scouts = *stand_in->scouts;
+  std::string error;
+  auto canned = devserver::ReadCannedAnswer(folder / "world", ScoutDraws::LOG_ANSWER,
+                                            passwords.response, &error);
+  ASSERT_TRUE(canned) << error;
+  const auto actions = [&](const Dict& log) {
+    const auto lines = devserver::Split(Field(scouts.ScoutLog(log), "response_data"), '\n');
+    EXPECT_EQ(lines.size(), 3u);
+    return lines.size() == 3 ? devserver::Split(lines[1], '\t') : std::vector<std::string>{};
+  };
+  EXPECT_EQ(actions(*canned).size(), 3u) << "the canned history";
+  ASSERT_EQ(Field(scouts.Scout(Dict{{"scout_id", 1011}, {"try_num", 1}}), "res_code"), "0");
+  now += 60;
+  ASSERT_EQ(
+      Field(scouts.BoxScout(Dict{{"scout_id", 12001}, {"try_num", 1}, {"item_id", 1}}), "res_code"),
+      "0");
+  // A draw refused for its price is not logged.
+  EXPECT_NE(Field(scouts.Scout(Dict{{"scout_id", 1012}, {"try_num", 1}}), "res_code"), "0");
+  std::vector<std::string> listed = actions(*canned);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_TRUE(listed[0].starts_with("12001\r")) << listed[0];
+  EXPECT_TRUE(listed[0].ends_with("\r2027-01-15 08:01:00")) << listed[0];
+  EXPECT_EQ(devserver::Split(listed[1], '\r'),
+            (std::vector<std::string>{"1011", "Star Scout", "1,3001,5", "2027-01-15 08:00:00"}));
+  EXPECT_TRUE(listed[2].starts_with("1203\rKickoff Scout\r")) << "then the canned history";
+  // No more than the log keeps.
+  canned->Set("response_data", "1\n1203\rKickoff Scout\r1,3003,3\r2025-05-01 09:40:12\n2");
+  listed = actions(*canned);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(listed[1].starts_with("1011\r"));
+}
+
+TEST_F(StandInTest, AConditionRecoveryFillsTheConditionForAHeartAMinuteLeft) {
+  devserver::ConditionRecovery& recovery = *stand_in->condition;
+  EXPECT_EQ(Field(recovery.Data(), "account_item_num"), "1550") << "the hearts held";
+  // A match spends the players' condition; the clock gives a point back a minute.
+  League(devserver::LeagueMatch::START_PATH,
+         Dict{{"play_mode", 1}, {"league_type", 1}, {"exhibition_id", 1}, {"target_id", 2001}});
+  League(devserver::LeagueMatch::RESULT_PATH, Dict{{"score", "1-0"}, {"result", "1"}});
+  now += 90;
+  const int32_t condition = Cards().Card(101, now)->condition;
+  ASSERT_LT(condition, devserver::CharaStore::CONDITION_CLOCK_TOP - 1);
+  // The next point is 30 seconds away, the rest a minute each: a heart a started minute.
+  const int64_t hearts = devserver::CharaStore::CONDITION_CLOCK_TOP - condition;
+  const int64_t held = Account().Hearts();
+  EXPECT_EQ(Cards().SecondsToFullCondition(101, now), 30 + 60 * (hearts - 1));
+  const Dict answer = recovery.Recover(Dict{{"man_id", 101}, {"use_item_num", hearts}});
+  ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");
+  EXPECT_EQ(Account().Hearts(), held - hearts);
+  EXPECT_EQ(Field(answer, "account_item_num"), std::to_string(held - hearts));
+  EXPECT_TRUE(Block(answer, "cara_data_list").Contains("1"));
+  EXPECT_EQ(Cards().Card(101, now)->condition, devserver::CharaStore::CONDITION_CLOCK_TOP);
+  // Full: nothing more to pay. An unknown card, or too few hearts, change nothing.
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 101}}), "res_code"), "0");
+  EXPECT_EQ(Account().Hearts(), held - hearts);
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 999}}), "res_code"),
+            std::to_string(devserver::ConditionRecovery::NO_CARD_CODE));
+  ASSERT_TRUE(Account().SpendHearts(Account().Hearts()));
+  const int32_t tired = Cards().Card(102, now)->condition;
+  ASSERT_LT(tired, devserver::CharaStore::CONDITION_CLOCK_TOP);
+  EXPECT_EQ(Field(recovery.Recover(Dict{{"man_id", 102}}), "res_code"),
+            std::to_string(devserver::ConditionRecovery::SHORT_CODE));
+  EXPECT_EQ(Cards().Card(102, now)->condition, tired);
 }
 
 TEST_F(StandInTest, AMedalExchangeTakesTheMedalsAndSendsTheGoodsToThePresentBox) {
@@ -305,6 +373,45 @@ TEST_F(StandInTest, AReceivedPresentLeavesTheBoxAndPaysItsObject) {
           .empty())
       << "received once";
   EXPECT_EQ(Account().Gold(), 17500);
+}
+
+TEST_F(StandInTest, VoteTicketsCostFanPointsAndCastTheirVotesWithinTheDaysLimit) {
+  devserver::RankingVote& vote = *stand_in->vote;
+  Dict data = vote.Data();
+  const Dict& user = Block(data, "user_vote_data");
+  EXPECT_EQ(Field(user, "fan_point"), "120") << "the account's fan points";
+  EXPECT_EQ(Field(user, "today_vote_num"), "0") << "a vote of an earlier day";
+  EXPECT_EQ(Field(Block(Block(user, "ticket_data"), "0"), "1"), "4");
+  // A ticket is 100 fan points: two are more than 120 pay for.
+  EXPECT_EQ(Field(vote.BuyTickets(Dict{{"ticket_data", "|1,2|"}}), "res_code"),
+            std::to_string(devserver::RankingVote::SHORT_CODE));
+  Dict bought = vote.BuyTickets(Dict{{"ticket_data", "|1,1|"}});
+  ASSERT_EQ(Field(bought, "res_code"), "0") << Field(bought, "err_message");
+  EXPECT_EQ(Field(bought, "fan_point"), "20");
+  EXPECT_EQ(Account().FanPoints(), 20);
+  EXPECT_EQ(Field(Block(Block(bought, "user_ticket_data"), "0"), "1"), "5");
+
+  // Two tickets for Beni: three votes each; she moves to the heroines voted for.
+  Dict cast = vote.Vote(Dict{{"vote_chara_data_list", "|3002,1,2|"}});
+  ASSERT_EQ(Field(cast, "is_success"), "True");
+  EXPECT_EQ(Field(Block(Block(cast, "vote_chara_data"), "0"), "vote_num"), "6");
+  EXPECT_EQ(Field(Block(cast, "user_base_data"), "today_vote_num"), "2");
+  EXPECT_EQ(Field(Block(cast, "user_base_data"), "last_vote_time"), "2027-01-15 08:00:00");
+  data = vote.Data();
+  EXPECT_EQ(Block(Block(data, "disp_chara_data"), "user_vote_chara").size(), 2u);
+  EXPECT_EQ(Field(Block(Block(Block(data, "user_vote_data"), "ticket_data"), "0"), "1"), "3");
+  // More tickets than held, a heroine not standing, a list that does not read: refused.
+  for (const char* list : {"|3001,1,4|", "|3999,1,1|", "|3001,one,1|"}) {
+    EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", list}}), "is_success"), "False")
+        << list;
+  }
+  // The day allows ten: eight more after the two; the next day starts again.
+  for (int i = 0; i < 8; ++i) Account().Earn(0, 100, 0, "");
+  ASSERT_EQ(Field(vote.BuyTickets(Dict{{"ticket_data", "|1,6|"}}), "res_code"), "0");
+  EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", "|3001,1,9|"}}), "is_success"), "False");
+  EXPECT_EQ(Field(vote.Vote(Dict{{"vote_chara_data_list", "|3001,1,8|"}}), "is_success"), "True");
+  now += 24 * 3600;
+  EXPECT_EQ(Field(Block(vote.Data(), "user_vote_data"), "today_vote_num"), "0");
 }
 
 }  // namespace

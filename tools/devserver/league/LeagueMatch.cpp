@@ -339,6 +339,11 @@ void LeagueMatch::SetCards(std::shared_ptr<CharaStore> cards) {
   _cards = std::move(cards);
 }
 
+void LeagueMatch::SetResultCounter(ResultCounter counter) {
+  std::lock_guard lock(_mutex);
+  _count_result = std::move(counter);
+}
+
 void LeagueMatch::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);

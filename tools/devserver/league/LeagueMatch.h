@@ -73,6 +73,9 @@ class LeagueMatch {
   // Takes hearts from the account: the system keys of the new balance, none when it holds
   // fewer.
   using HeartSpender = std::function<std::optional<Dict>(int64_t hearts)>;
+  // Told of every match that ended with its earnings paid (the tutorial match left out).
+  using ResultCounter = std::function<void(bool is_exhibition, MatchVerdict verdict,
+                                           int32_t own_goals, int32_t opponent_goals)>;
 
   // The passwords are the key resource's request ("s1") and response ("s2") passwords.
   LeagueMatch(std::string data_dir, std::string request_password, std::string response_password);
@@ -87,6 +90,7 @@ class LeagueMatch {
   // them a match changes neither.
   void SetAccount(std::shared_ptr<AccountStore> account);
   void SetCards(std::shared_ptr<CharaStore> cards);
+  void SetResultCounter(ResultCounter counter);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
 
@@ -146,6 +150,7 @@ class LeagueMatch {
   mutable std::mutex _mutex;
   std::optional<Match> _match;
   HeartSpender _spend_hearts;
+  ResultCounter _count_result;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   Clock _clock = SystemSeconds;

@@ -203,6 +203,8 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
     if (!earned) return Refused(BAD_RESULT_CODE, "The match's rewards cannot be given.");
     growth = *earned;
   }
+  if (_count_result && !facts.is_tutorial)
+    _count_result(!is_league, verdict, report->own_goals, report->opponent_goals);
   const int32_t friend_max = _account ? _account->FriendMax() : AccountStore::kBaseFriendMax;
   const Dict* seed_friends = nullptr;
   if (const Value* friends = _tables ? _tables->result_seed.Find("friend_data") : nullptr)

@@ -153,6 +153,56 @@ std::vector<int32_t> CharaStore::InjuredCards(int64_t now) const {
   return injured;
 }
 
+std::vector<int32_t> CharaStore::LearnedSkills() const {
+  std::vector<int32_t> skills;
+  std::lock_guard lock(_mutex);
+  for (const auto& [key, entry] : _cards) {
+    const auto items = RecordItems(entry);
+    if (!items) continue;
+    // A learned-skill record: its id, the learning, the skill (-1 an empty slot).
+    for (const std::string& record : Split((*items)[kSkills], '|')) {
+      const auto pieces = Split(record, '\t');
+      const auto skill = pieces.size() > 2 ? Whole(pieces[2]) : std::nullopt;
+      if (skill && *skill >= 0) skills.push_back(*skill);
+    }
+  }
+  return skills;
+}
+
+std::optional<int64_t> CharaStore::SecondsToFullCondition(int32_t man_id, int64_t now) const {
+  const int64_t compact_now = ToCompact(now);
+  std::lock_guard lock(_mutex);
+  for (const auto& [key, entry] : _cards) {
+    const auto items = RecordItems(entry);
+    if (!items || Whole((*items)[kManId]) != man_id) continue;
+    const int64_t condition = ConditionNow(*items, compact_now);
+    if (condition >= CONDITION_CLOCK_TOP) return 0;
+    // The next point comes at its due time, then one an interval.
+    const int64_t due = Number(*items, kConditionTime);
+    const int64_t next = compact_now < due
+                             ? due
+                             : due + ((compact_now - due) / CONDITION_INTERVAL_SECONDS + 1) *
+                                         CONDITION_INTERVAL_SECONDS;
+    return next - compact_now + CONDITION_INTERVAL_SECONDS * (CONDITION_CLOCK_TOP - condition - 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<Dict> CharaStore::FillCondition(int32_t man_id, int64_t now) {
+  std::lock_guard lock(_mutex);
+  for (const auto& [key, entry] : _cards) {
+    auto items = RecordItems(entry);
+    if (!items || Whole((*items)[kManId]) != man_id) continue;
+    (*items)[kCondition] = std::to_string(std::max<int64_t>(
+        CONDITION_CLOCK_TOP, NumberText::ParseInt64((*items)[kCondition]).value_or(0)));
+    (*items)[kConditionTime] = std::to_string(ToCompact(now));
+    Dict card_entry = Entry(*items);
+    _cards.Set(key, card_entry);
+    return Dict{{key, std::move(card_entry)}};
+  }
+  return std::nullopt;
+}
+
 std::optional<Dict> CharaStore::Heal(int32_t man_id, int64_t now) {
   const int64_t compact_now = ToCompact(now);
   std::lock_guard lock(_mutex);

@@ -153,6 +153,14 @@ class CharaStore {
                                const std::array<int64_t, 4>& gains, int64_t games);
   // The kept cards injured at `now`.
   std::vector<int32_t> InjuredCards(int64_t now) const;
+  // The seconds until the kept card `man_id`'s condition is full by the clock (0 when it is);
+  // none when the account has no such card.
+  std::optional<int64_t> SecondsToFullCondition(int32_t man_id, int64_t now) const;
+  // Makes the card's condition full at `now`: the changed entry ("user_chara" entries); none
+  // when the account has no such card.
+  std::optional<Dict> FillCondition(int32_t man_id, int64_t now);
+  // The skills the kept cards have learnt (skill ids, card by card; empty slots left out).
+  std::vector<int32_t> LearnedSkills() const;
   // Heals the injured card `man_id`: the changed entry ("user_chara" entries); none when the
   // card is not injured.
   std::optional<Dict> Heal(int32_t man_id, int64_t now);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/record/Json.h"
+#include "foundation/record/NumberText.h"
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
@@ -234,6 +235,17 @@ Dict ScoutDraws::Draw(const Price& price, int32_t draws, std::optional<int32_t> 
             Entry("atari", heroine.is_lucky) + ",\"drop\":\"0\"}";
     drawn.push_back(heroine);
   }
+  if (!drawn.empty()) {
+    // The log names each heroine drawn with the rarity she was drawn at.
+    std::string objects;
+    for (const Drawn& heroine : drawn) {
+      if (!objects.empty()) objects += "|";
+      objects += "1," + std::to_string(heroine.chara_id) + "," +
+                 std::to_string(heroine.is_lucky ? LUCKY_RARITY : NEW_RARITY);
+    }
+    _log.insert(_log.begin(),
+                std::to_string(scout_id) + "\r" + name + "\r" + objects + "\r" + TimeText(now));
+  }
   Dict production;
   for (size_t i = 0; i < PRODUCTION_ENTRIES; ++i) {
     Dict entry{{"chara_id",
@@ -257,6 +269,24 @@ Dict ScoutDraws::Draw(const Price& price, int32_t draws, std::optional<int32_t> 
   answer.Set("chara_data", std::move(cards));
   answer.Set("draw_chara_data", std::move(production));
   if (drawn_out) *drawn_out = std::move(drawn);
+  return answer;
+}
+
+Dict ScoutDraws::ScoutLog(const Dict& canned) const {
+  std::lock_guard lock(_mutex);
+  // Lines: not read, the actions (tab-separated), the number of actions the log keeps.
+  std::vector<std::string> lines = Split(TextOf(canned, "response_data"), '\n');
+  lines.resize(std::max<size_t>(lines.size(), 3));
+  std::vector<std::string> actions = _log;
+  for (std::string& action : Split(lines[1], '\t')) {
+    if (!action.empty()) actions.push_back(std::move(action));
+  }
+  if (const auto keeps = NumberText::ParseInt64(lines[2]);
+      keeps && *keeps >= 0 && actions.size() > static_cast<size_t>(*keeps))
+    actions.resize(static_cast<size_t>(*keeps));
+  lines[1] = Join(actions, '\t');
+  Dict answer = canned;
+  answer.Set("response_data", Join(lines, '\n'));
   return answer;
 }
 
@@ -291,6 +321,10 @@ std::shared_ptr<ScoutDraws> InstallScoutRoutes(httplib::Server& server, const st
   if (!list) return nullptr;
   RouteSealed(server, ScoutDraws::LIST_PATH, request_password, response_password,
               [draws, canned = *list](const Dict&) { return draws->ScoutList(canned); });
+  const auto log = ReadCannedAnswer(data_dir, ScoutDraws::LOG_ANSWER, response_password, error);
+  if (!log) return nullptr;
+  RouteSealed(server, ScoutDraws::LOG_PATH, request_password, response_password,
+              [draws, canned = *log](const Dict&) { return draws->ScoutLog(canned); });
   route(ScoutDraws::SCOUT_PATH, &ScoutDraws::Scout);
   route(ScoutDraws::BOX_PATH, &ScoutDraws::BoxScout);
   route(ScoutDraws::HOSTED_PATH, &ScoutDraws::HostedScout);

@@ -9,7 +9,8 @@
 // store: a heroine the account lacks as a new card, one it holds as rank points to her card. The
 // answer carries the result, the changed cards ("chara_data"), the production's twelve entries
 // and the account's system keys; a draw the account cannot pay, or of a scout the masters do not
-// hold, gets "res_code" 4 or 5 and changes nothing.
+// hold, gets "res_code" 4 or 5 and changes nothing. Every draw goes into the scout log
+// ("web/scout_log/get_scout_log.php").
 
 #include <cstdint>
 #include <map>
@@ -40,6 +41,9 @@ class ScoutDraws {
   // The scout screen's list, its canned answer the sets' states the draws move on.
   static constexpr const char* LIST_PATH = "/web/scout/get_gacha_ver5.php";
   static constexpr const char* LIST_ANSWER = "answers/web/scout/get_gacha_ver5.php.answer";
+  // The scout log: its canned answer's actions come after the draws made since.
+  static constexpr const char* LOG_PATH = "/web/scout_log/get_scout_log.php";
+  static constexpr const char* LOG_ANSWER = "answers/web/scout_log/get_scout_log.php.answer";
   static constexpr int32_t SHORT_CODE = 4;
   static constexpr int32_t NO_SCOUT_CODE = 5;
   // A new card's rarity, a lucky draw's, and the rank points a held heroine takes (twice when
@@ -63,6 +67,9 @@ class ScoutDraws {
   // `canned` (the list's canned answer) with the draws made of each normal set added to its
   // record and the day's discounts used as the usage records.
   Dict ScoutList(const Dict& canned) const;
+  // `canned` (the log's canned answer) with every draw made since before its actions, newest
+  // first, as many as the log keeps (its third line).
+  Dict ScoutLog(const Dict& canned) const;
   Dict Scout(const Dict& fields);
   Dict BoxScout(const Dict& fields);
   Dict HostedScout(const Dict& fields);
@@ -103,6 +110,8 @@ class ScoutDraws {
   std::vector<std::pair<int64_t, int64_t>> _discount_days;
   std::map<int64_t, int64_t> _set_draws;
   int32_t _hosted_count = 0;
+  // The draws' log actions ("work id\rname\rdrawn\rtime"), newest first.
+  std::vector<std::string> _log;
 };
 
 // Seeds the draws from the scout and heroine masters of `data_dir` and routes the four paths
