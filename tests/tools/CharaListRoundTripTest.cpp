@@ -19,7 +19,9 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "display/icon/ObjectIcon.h"
 #include "engine/Engine.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
@@ -85,6 +87,19 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   const std::vector<std::string> lines_before = param_lines();
   ASSERT_EQ(lines_before.size(), 3u);
   EXPECT_NE(lines_before[0], "<hidden>") << "the sample cards sit in decks";
+  // The line sits under the card's picture (whose foot carries the heroine's initials) and
+  // above the name.
+  for (const auto& row : manager->Rows()) {
+    ASSERT_TRUE(row && row->icon());
+    const engine::SpriteRenderer* picture = row->icon()->GetIconRenderer();
+    engine::SceneObject* line = row->gameObject()->FindDeep("param");
+    const auto* marks = line->Find("text")->GetComponent<engine::TextLabel>();
+    const auto* name = row->gameObject()->Find("text_name")->GetComponent<engine::TextLabel>();
+    ASSERT_TRUE(picture && marks && name);
+    const float top = line->Find("back")->GetComponent<engine::Drawable>()->bounds().max().y;
+    EXPECT_LE(top, picture->bounds().min().y + 0.01f) << "the line is clear of the picture";
+    EXPECT_LE(name->bounds().max().y, marks->bounds().min().y + 0.01f) << "and of the name";
+  }
 
   // The pop-up of the card the sample rental answer rents out.
   std::string row_path;

@@ -39,6 +39,8 @@ void ScrollControlListBar::Start() {
   ButtonAction::Start();
   SetPos_fromRate(0.0f);
   SetPlaySe("se_0001");
+  // A list filled while the bar still slept (a window opened later) found no bar to size.
+  if (ScrollControlList* list = _scroll_list.get(); list && list->GetNum() > 0) SetScale();
 }
 
 void ScrollControlListBar::OnPointerDown(const engine::PointerEvent& event) {

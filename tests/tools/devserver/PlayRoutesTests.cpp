@@ -306,9 +306,9 @@ TEST_F(StandInTest, WhatABingoCardClearedIsNewsOnceAndPaidOnce) {
 
 TEST_F(StandInTest, ATrainingRaisesTheCardWithinItsCapsAndUsesItsMenus) {
   devserver::Training& training = *stand_in->training;
-  // Beni (rarity 4): shoot 280 + 90 of growth (rarities 2 to 4) + 300 of training, 30 below her
-  // cap of 700, as the client previews it. Two shooting drills add 24; a passing square adds pass
-  // and technic, a practice match a game to her 3 league and 6 exhibition games.
+  // Beni (rarity 4): shoot 280 + 90 of growth (rarities 2 to 4) + 300 of training, well below her
+  // rarity's cap of 1800, as the client previews it. Two shooting drills add 24; a passing square
+  // adds pass and technic, a practice match a game to her 3 league and 6 exhibition games.
   Dict answer =
       training.Train(Dict{{"man_id", 102}, {"training", "501,502,504,505"}, {"token_flg", 0}});
   ASSERT_EQ(Field(answer, "res_code"), "0") << Field(answer, "err_message");

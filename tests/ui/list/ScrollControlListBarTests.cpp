@@ -11,16 +11,10 @@ namespace {
 class ListBarTest : public ScrollListTest {
  protected:
   ListBarTest() {
-    track = engine::CreateObject("Track");
-    engine::SceneObject* thumb = engine::CreateObject("Thumb", track);
-    middle = engine::CreateObject("Middle", thumb);
-    engine::SceneObject* top = engine::CreateObject("Min", track);
-    engine::SceneObject* bottom = engine::CreateObject("Max", track);
-    top->SetLocalPosition({0, 1, 0});
-    bottom->SetLocalPosition({0, -1, 0});
-    bar = thumb->AddComponent<ScrollControlListBar>();
-    bar->SetMarks(top, bottom);
-    bar->SetParts(nullptr, middle, nullptr);
+    const BarParts parts = MakeBar();
+    track = parts.track;
+    middle = parts.middle;
+    bar = parts.bar;
     bar->SetScrollControlList(list);
     list->SetBar(bar);
     h.Step();  // the thumb's start: rate 0
@@ -50,6 +44,32 @@ TEST_F(ListBarTest, ThumbLengthFollowsTheVisibleShare) {
   for (float refused : {0.5f, 22.0f}) {
     bar->SetScale(refused);
     EXPECT_FLOAT_EQ(bar->GetBarScale(), 1.0f) << refused;
+  }
+}
+
+// A window filled while closed: its bar wakes only when the window opens, after the rows.
+TEST_F(ScrollListTest, BarWakingAfterItsListWasFilledSizesItself) {
+  struct Case {
+    int entries;
+    bool shown;
+    float scale;
+  };
+  for (const Case& c : {Case{3, false, 1.0f}, Case{24, true, 10.5f}}) {
+    engine::SceneObject* window = engine::CreateObject("Window");
+    window->SetActive(false);
+    const BarParts parts = MakeBar(window);
+    ScrollControlListBar* bar = parts.bar;
+    bar->SetScrollControlList(list);
+    list->SetBar(nullptr);
+    Configure(3, 4, c.entries);
+    ASSERT_EQ(list->GetBar(), nullptr) << "the sleeping bar has not joined its list";
+    window->SetActive(true);
+    h.Step();
+    EXPECT_EQ(list->GetBar(), bar);
+    EXPECT_EQ(parts.track->activeSelf(), c.shown) << c.entries;
+    EXPECT_FLOAT_EQ(bar->GetBarScale(), c.scale) << c.entries;
+    engine::Destroy(window);
+    h.Step();
   }
 }
 

@@ -11,14 +11,7 @@ namespace uitest {
 namespace {
 
 TEST_F(ScrollListTest, PlainGridLimitAndBarTouchFollowTheEntryCount) {
-  engine::SceneObject* track = engine::CreateObject("Track");
-  engine::SceneObject* thumb = engine::CreateObject("Thumb", track);
-  engine::SceneObject* top = engine::CreateObject("Min", track);
-  engine::SceneObject* bottom = engine::CreateObject("Max", track);
-  top->SetLocalPosition({0, 1, 0});
-  bottom->SetLocalPosition({0, -1, 0});
-  auto* bar = thumb->AddComponent<ScrollControlListBar>();
-  bar->SetMarks(top, bottom);
+  ScrollControlListBar* bar = MakeBar().bar;
   bar->SetScrollControlList(list);
   list->SetBar(bar);
   list->SetScrollOffsetValue(0.0f, 0.25f);

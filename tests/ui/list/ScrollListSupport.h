@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
 
 namespace uitest {
@@ -45,6 +46,28 @@ class ScrollListTest : public UITest {
   ScrollControlList* list = nullptr;
   ScrollControlListCamera* camera = nullptr;
 };
+
+// A bar over a track of 2 (marks at y 1 and -1) whose thumb has a middle part.
+struct BarParts {
+  engine::SceneObject* track = nullptr;
+  engine::SceneObject* middle = nullptr;
+  ScrollControlListBar* bar = nullptr;
+};
+
+inline BarParts MakeBar(engine::SceneObject* parent = nullptr) {
+  BarParts parts;
+  parts.track = engine::CreateObject("Track", parent);
+  engine::SceneObject* thumb = engine::CreateObject("Thumb", parts.track);
+  parts.middle = engine::CreateObject("Middle", thumb);
+  engine::SceneObject* top = engine::CreateObject("Min", parts.track);
+  engine::SceneObject* bottom = engine::CreateObject("Max", parts.track);
+  top->SetLocalPosition({0, 1, 0});
+  bottom->SetLocalPosition({0, -1, 0});
+  parts.bar = thumb->AddComponent<ScrollControlListBar>();
+  parts.bar->SetMarks(top, bottom);
+  parts.bar->SetParts(nullptr, parts.middle, nullptr);
+  return parts;
+}
 
 // The data object of a pooled list entry: its entry number.
 struct Entry {

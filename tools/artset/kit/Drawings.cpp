@@ -175,35 +175,37 @@ Picture GradientBackground(Rgba top, Rgba bottom) {
   return p;
 }
 
+// Drawn to the picture's edge: an icon fits the picture to its plate, so a margin here shows as
+// a small mark on the plate.
 Picture ItemPicture(ItemKind kind, int image_id) {
   Picture p(96, 96);
   switch (kind) {
     case ItemKind::Premium:
-      for (int r = 0; r < 36; ++r)
-        p.FillRect(48 - r, 12 + r, 2 * r, 1, FromHsv(200, 0.6f, 1.0f - r / 80.0f));
-      for (int r = 0; r < 36; ++r)
-        p.FillRect(12 + r, 48 + r, 72 - 2 * r, 1, FromHsv(210, 0.8f, 0.8f));
+      for (int r = 0; r < 44; ++r)
+        p.FillRect(48 - r, 4 + r, 2 * r, 1, FromHsv(200, 0.6f, 1.0f - r / 90.0f));
+      for (int r = 0; r < 44; ++r)
+        p.FillRect(4 + r, 48 + r, 88 - 2 * r, 1, FromHsv(210, 0.8f, 0.8f));
       break;
     case ItemKind::Gold:
-      p.Disc(48, 48, 40, Rgba{200, 150, 20, 255});
-      p.Disc(48, 48, 32, Rgba{240, 200, 60, 255});
-      Caption(p, "G", 40, 48, 48, Rgba{150, 100, 10, 255});
+      p.Disc(48, 48, 46, Rgba{200, 150, 20, 255});
+      p.Disc(48, 48, 38, Rgba{240, 200, 60, 255});
+      Caption(p, "G", 48, 48, 48, Rgba{150, 100, 10, 255});
       break;
     case ItemKind::Rental:
-      p.FillRect(8, 24, 80, 48, Rgba{230, 120, 40, 255});
-      p.Frame(8, 24, 80, 48, 4, Rgba{255, 230, 200, 255});
-      Caption(p, "R", 36, 48, 48, kWhite);
+      p.FillRect(2, 16, 92, 64, Rgba{230, 120, 40, 255});
+      p.Frame(2, 16, 92, 64, 5, Rgba{255, 230, 200, 255});
+      Caption(p, "R", 44, 48, 48, kWhite);
       break;
     case ItemKind::Other: {
       const float hue = static_cast<float>((image_id * 53) % 360);
-      p.FillRect(12, 12, 72, 72, FromHsv(hue, 0.5f, 0.85f));
-      p.Frame(12, 12, 72, 72, 4, FromHsv(hue, 0.7f, 0.5f));
-      Caption(p, std::to_string(image_id % 100), 30, 48, 48, kWhite);
+      p.FillRect(2, 2, 92, 92, FromHsv(hue, 0.5f, 0.85f));
+      p.Frame(2, 2, 92, 92, 5, FromHsv(hue, 0.7f, 0.5f));
+      Caption(p, std::to_string(image_id % 100), 40, 48, 48, kWhite);
       break;
     }
     case ItemKind::Placeholder:
-      p.FillRect(8, 8, 80, 80, Rgba{150, 150, 160, 255});
-      Caption(p, "?", 56, 48, 48, kWhite);
+      p.FillRect(2, 2, 92, 92, Rgba{150, 150, 160, 255});
+      Caption(p, "?", 64, 48, 48, kWhite);
       break;
   }
   return p;
