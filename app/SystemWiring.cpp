@@ -128,6 +128,7 @@
 #include "team/edit/scene/TeamSelectManager.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/control/UISound.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/scene/FadeManager.h"
@@ -151,7 +152,6 @@
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "social/screens/SocialScreensComponents.h"
-#include "social/screens/help/HelpButtonAction.h"
 #include "social/screens/settings/SettingsWindowHooks.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
@@ -686,12 +686,13 @@ void InstallTestStore() {
   }
 }
 
-// The exhibition windows' help buttons open their pages in the web view; the ranking scene
-// that would take the event to open on is not built yet.
+// The exhibition and event windows' help buttons open their pages in the help dialog; the
+// ranking scene takes the event to open on.
 class GameExhibitionHooks : public League2Select::ExhibitionHooks {
  public:
   void SetHelpUrl(engine::SceneObject& button, const std::string& url) override {
-    button.GetOrAddComponent<help::HelpButtonAction>()->SetHelpUrl(url);
+    // The button's own action: a second button on it would answer the same tap.
+    button.GetOrAddComponent<ButtonAction>()->SetActionFunction([url] { OpenHelpDialog(url); });
   }
   void SetRankingEventInitId(int32_t event_id) override {
     Ranking::RankingEvent::_get_init_event_id = event_id;

@@ -27,8 +27,6 @@
 
 namespace app {
 
-namespace {
-
 // A help page in the help dialog, through a help button made for this one opening: the
 // dialog and its button are children of one holder, which goes when the dialog closes (its
 // close button or the back key).
@@ -45,6 +43,8 @@ void OpenHelpDialog(const std::string& path) {
   // Drawn by the dialog's own camera, above the menu and its windows.
   button->SetLayer("Confirm");
 }
+
+namespace {
 
 help::HelpButtonAction2* HelpButtonOf(ButtonAction2* button) {
   auto* help = dynamic_cast<help::HelpButtonAction2*>(button);

@@ -3,6 +3,8 @@
 // The home scene's place in the program: the home of home/ registered with the team edit its
 // team window leads to, and what the home asks of the scene tutorials.
 
+#include <string>
+
 namespace app {
 
 // The name every caller asks for, and the scene the scene switch turns it into.
@@ -28,6 +30,8 @@ bool IsHomeAtRest();
 bool IsHomeNotificationPassDone();
 // Registers "ownerroom_v5" on the current Engine, and the team edit it leads to.
 void RegisterHomeScene();
+// A help page in the help dialog above every window, closed by its button or the back key.
+void OpenHelpDialog(const std::string& path);
 // The home's hooks: the scene tutorials' list and record.
 void InstallHomeHooks();
 

@@ -52,7 +52,9 @@ void ExpectTheSampleLeagueRows() {
   using GameLib::GameMgr;
   ASSERT_NE(GameMgr::GetLeagueDataM(1), nullptr);
   EXPECT_EQ(GameMgr::GetLeagueDataM(1)->_start_time, "2024-01-01 00:00:00");
-  EXPECT_EQ(GameMgr::GetLeagueDivisionDataMList()->size(), 3u);
+  EXPECT_EQ(GameMgr::GetLeagueDivisionDataMList()->size(), 6u) << "league 1's and the event's";
+  ASSERT_NE(GameMgr::GetLeagueDataM(2), nullptr);
+  EXPECT_TRUE(GameMgr::GetLeagueDataM(2)->IsEvent());
   ASSERT_NE(GameMgr::GetLeagueRewardData(1, 3), nullptr);
   EXPECT_EQ(GameMgr::GetLeagueRewardData(1, 3)->_reward_win_list.size(), 2u);
   ASSERT_NE(GameMgr::GetExhibitionDataM(1), nullptr);

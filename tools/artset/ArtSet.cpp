@@ -27,6 +27,7 @@
 #include "tools/artset/heroines/ShownLooks.h"
 #include "tools/artset/kit/Drawings.h"
 #include "tools/artset/kit/SheetPicture.h"
+#include "tools/artset/league/EventArt.h"
 #include "tools/artset/league/LeagueArt.h"
 #include "tools/artset/league/LeagueBannerArt.h"
 #include "tools/artset/league/TeamBattleArt.h"
@@ -626,6 +627,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
       WriteCmnPictures(writer, MenuTilePictures(error), error) &&
       WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
       WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
+      WriteCmnPictures(writer, EventPictures(paths.world, error), error) &&
       WriteBingoArt(writer, error) && WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
       WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
       WriteVoiceSets(writer, paths.world, *looks, error) && WriteSoundEffects(writer, error) &&

@@ -1,5 +1,7 @@
 #include "tools/artset/league/LeagueBannerArt.h"
 
+#include <cstdio>
+
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -29,10 +31,27 @@ std::optional<Picture> BannerPicture(const Banner& banner, const std::string& di
   return p;
 }
 
+// An event league's banners are named "ev" and its id's last three digits, as the client
+// asks for them.
+std::string LeaguePart(const Dict& leagues, const Value& league_id) {
+  for (const auto& [key, row] : leagues) {
+    const Dict* fields = row.TryGetDict();
+    const Value* id = fields ? fields->Find("league_id") : nullptr;
+    const Value* flag = fields ? fields->Find("event_flg") : nullptr;
+    if (!id || id->ToText() != league_id.ToText() || !flag || flag->ToText() != "1") continue;
+    char part[16];
+    std::snprintf(part, sizeof(part), "ev%03d", static_cast<int>(league_id.AsInt32() % 1000));
+    return part;
+  }
+  return league_id.ToText();
+}
+
 }  // namespace
 
 std::optional<std::vector<std::pair<std::string, Picture>>> LeagueBannerPictures(
     const std::filesystem::path& world, std::string* error) {
+  const auto leagues = sampledata::ReadObject(world / "masters/league2_data_m.json", error);
+  if (!leagues) return std::nullopt;
   const auto path = world / "masters/league2_division_data_m.json";
   const auto divisions = sampledata::ReadObject(path, error);
   if (!divisions) return std::nullopt;
@@ -50,10 +69,10 @@ std::optional<std::vector<std::pair<std::string, Picture>>> LeagueBannerPictures
         *error = path.string() + ": row " + key + " has no \"league_id\" and \"division_id\"";
       return std::nullopt;
     }
-    const std::string tail = league->ToText() + "_" + division->ToText() + ".png";
+    const std::string tail = LeaguePart(*leagues, *league) + "_" + division->ToText() + ".png";
     const std::string title = name ? name->ToText() : std::string();
-    for (const auto& [folder, banner] : {std::pair{"banner_first_game", &first},
-                                         std::pair{"banner_upgrade_game", &upgrade}}) {
+    for (const auto& [folder, banner] :
+         {std::pair{"banner_first_game", &first}, std::pair{"banner_upgrade_game", &upgrade}}) {
       auto picture = BannerPicture(*banner, title, error);
       if (!picture) return std::nullopt;
       out.emplace_back(std::string("league/") + folder + "/" + folder + "_" + tail,

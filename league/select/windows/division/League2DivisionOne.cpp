@@ -96,8 +96,13 @@ void League2DivisionOne::SetBtnMode(BTN_MODE mode) {
   engine::SetShown(_case_retry, mode == BTN_MODE::RETRY);
   engine::SetShown(_case_cannot_challenge, mode == BTN_MODE::LOCK);
   SetLockInfo(mode == BTN_MODE::LOCK && _division_data_m && _division_data_m->GetUnlockType() != 0);
-  // The colour setter passes only the alpha on, so the grade stays fully opaque.
-  if (_grade_info) _grade_info->GetOrAddComponent<ColorSetter>()->SetColor(0.5f, 0.5f, 0.5f, 1.0f);
+  // The colour setter passes only the alpha on, so the grade stays fully opaque. A row built
+  // while its window is still hidden wakes later: its start-up clearing would hide the grade.
+  if (_grade_info) {
+    auto* setter = _grade_info->GetOrAddComponent<ColorSetter>();
+    setter->init_clear(false);
+    setter->SetColor(0.5f, 0.5f, 0.5f, 1.0f);
+  }
 }
 
 void League2DivisionOne::SetLockInfo(bool enable) {

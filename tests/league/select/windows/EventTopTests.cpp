@@ -21,6 +21,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/pictures/Screenshot.h"
 #include "ui/scene/FadeManager.h"
 
@@ -130,6 +131,16 @@ TEST_F(EventTopTest, AnActiveEventLeagueOpensOnItsTopWindowAndADivisionLeadsOn) 
   ASSERT_TRUE(StepUntil([this] { return manager->GetSubWndClass<SubWnd_EventTop>() != nullptr; }));
   ASSERT_TRUE(Settled(&TopWnd()));
   EXPECT_EQ(TopWnd().EventId(), 900);
+  // The rows are built while the window is still hidden: their grade must not wake cleared.
+  h.Step(2);
+  for (const char* text : {"text_other", "_dytext_challenge1"}) {
+    engine::SceneObject* obj = TopWnd().gameObject()->Find(
+        std::string("Canvas/DivisionSelectScroll/Scroll View/Viewport/Content/"
+                    "DivisionNode(Clone)/bar_league_select/grade_info/") +
+        text);
+    ASSERT_TRUE(obj && obj->GetComponent<TextUnit>()) << text;
+    EXPECT_FLOAT_EQ(obj->GetComponent<TextUnit>()->GetColor().a, 1.0f) << text;
+  }
   EXPECT_EQ(TextAt("Canvas/Limit_time/dytext_Period"), "Until: 5/3 18:5");
   EXPECT_TRUE(ShownAt("Canvas/event_status/status_back_white/Text_ranking"));
   EXPECT_FALSE(ShownAt("Canvas/event_status/status_back_white/Text_Pt"));
@@ -173,6 +184,26 @@ TEST_F(EventTopTest, AnActiveEventLeagueOpensOnItsTopWindowAndADivisionLeadsOn) 
   EXPECT_EQ(manager->GetSelectLeagueDivision(), picked);
   EXPECT_EQ(Mgr()->Loacl_data()._select_league_id, 1);
   EXPECT_EQ(Mgr()->Loacl_data()._select_event_id, 900) << "kept when the window ended";
+}
+
+TEST_F(EventTopTest, TheNextRewardShowsThePointsMissingAndItsIcon) {
+  // Reward 2 of event 900 is the one the user works towards; event 901's row is filtered out.
+  testsupport::WriteInstallMaster(
+      SubWnd_EventTop::REWARD_MASTER,
+      R"({"1":{"event_id":900,"reward_id":1,"point":5000,"item_data":"3,0,100"},)"
+      R"("2":{"event_id":901,"reward_id":2,"point":99,"item_data":"3,0,1"},)"
+      R"("3":{"event_id":900,"reward_id":2,"point":20000,"item_data":"3,0,1000|5,0,5"}})");
+  server.Answer(kLeagueDataPath, R"({"res_code":0,"active_league_data_id_ary":{"0":"1"},)"
+                                 R"("event_reward_data_i_ary":{"0":"AJ[0,900,2]"}})");
+  Build({});
+  DataLoaderMgr::GetInstance()->setup(manager.get());
+  ASSERT_TRUE(StepUntil([this] { return manager->GetSubWndClass<SubWnd_EventTop>() != nullptr; }));
+  ASSERT_TRUE(Settled(&TopWnd()));
+  EXPECT_TRUE(ShownAt("Canvas/event_status/fukidasi_back"));
+  EXPECT_FALSE(ShownAt("Canvas/event_status/last_reward_btn"));
+  EXPECT_EQ(TextAt("Canvas/event_status/fukidasi_back/Text_Pt/dytext_Pt"), "7655")
+      << "20,000 less 12,345, without commas";
+  EXPECT_TRUE(ShownAt("Canvas/event_status/fukidasi_back/item_icon/item_icon"));
 }
 
 TEST_F(EventTopTest, AnEventThatEndedSendsTheUserToTheExhibitionList) {
