@@ -2,6 +2,7 @@
 // list, its comparison with the installed list and the existence check, and the end of the
 // install once the download is over.
 
+#include <atomic>
 #include <memory>
 
 #include "assets/fetch/RetriedFetch.h"
@@ -13,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/DesignedWaits.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/HttpRequest2.h"
@@ -69,6 +71,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
     if (!_isGetInstallDataSuccess) co_return;
   }
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   auto record = FileListNoFile::GetInstance();
   if (_installCtrlNo != -1) {
@@ -92,6 +95,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   if (!engine::Files::MakeDirs(Common::GetInstallDirPath()))
     engine::LogError("InstallMgr: cannot create the install folder " + Common::GetInstallDirPath());
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   bool is_first_install = false;
   std::string old_text;
@@ -125,7 +129,10 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   int32_t tested = 0;
   for (auto& [path, hash] : _old_file_list_data) {
     if (!KeepIfPresent(path, hash)) ++reinstall;
-    if (++tested % kExistChecksPerFrame == 0) co_await engine::NextFrame{};
+    if (++tested % kExistChecksPerFrame == 0) {
+      co_await engine::NextFrame{};
+      engine::DesignedWaits::Mark();
+    }
   }
   LogFileCheck(reinstall);
 
@@ -142,6 +149,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
     co_return;
   }
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   Common::SetDataDownloadTimeOut(_timeout_install);
   _is_install_first_step_end = true;
@@ -161,12 +169,21 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   record->Save();
   record.reset();
   FileListNoFile::Release();
-  if (!SaveFileList(new_text)) {
+  // Written by the file cache's writer after the lists of the passes (queued before it), so no
+  // frame waits on the disk; the routine goes on once it is there.
+  if (IsFileListWritePending())
+    co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
+  auto stored = std::make_shared<std::atomic<int>>(0);  // 0 queued, 1 written, 2 failed
+  if (!QueueFileListWrite(new_text, [stored](bool written) { stored->store(written ? 1 : 2); }))
+    stored->store(2);
+  co_await engine::WaitUntil{[&stored] { return stored->load() != 0; }};
+  if (stored->load() != 1) {
     // The files are in place; the next start compares and checks them again.
     engine::LogError("InstallMgr: the installed list was not stored");
   }
   DeleteReported(check_file);
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   EndInstallSteps();
   engine::LogInfo("OK!!!!!!!!!!!!!!!!!!!!!!!!!!");
   Common::SetDataDownloadTimeOut(_timeout_data);

@@ -98,8 +98,7 @@ engine::Routine InstallMgr::tmp_wait_work_file_limit() {
 }
 
 void InstallMgr::StoreInstallFileText() {
-  if (!SaveFileList(GetInstallFileText()))
-    engine::LogError("InstallMgr: the list of files installed so far was not stored");
+  if (!IsFileListWritePending()) QueueFileListWrite(GetInstallFileText());
 }
 
 void InstallMgr::RequestDownloadCache(const std::string& target, const std::string& listed) {
