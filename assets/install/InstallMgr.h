@@ -117,6 +117,8 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Asks the game server for the install information (fields "ui", "uu").
   void StartLoadPHP();
   bool IsFinishLoadPHP() const { return _isFinishLoadPHP; }
+  // Whether a write of the installed list queued for the file cache's writer has not ended.
+  bool IsFileListWritePending() const { return _list_write_pending->load(); }
   bool IsGetInstallDataSuccess() const { return _isGetInstallDataSuccess; }
 
   // --- install information (InstallMgrInfo.cpp) ---
@@ -221,8 +223,9 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Queues the list for the writer, which replaces the file atomically; `done` (on the writer's
   // thread) learns whether it reached the disk. False when nothing could be queued.
   bool QueueFileListWrite(std::string_view a_data, std::function<void(bool written)> done = {});
-  // Whether a queued write of the list has not ended yet.
-  bool IsFileListWritePending() const { return _list_write_pending->load(); }
+  // Queues the list once no earlier write of it is queued and ends once it is written (or
+  // failed: `stored` false).
+  engine::Routine StoreFileListWritten(std::string text, bool* stored);
 
   // Writes ended on the file cache's thread, handed to the main thread (Update), so that a
   // completion never reaches a manager the reset has destroyed.

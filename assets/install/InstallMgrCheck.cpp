@@ -2,7 +2,6 @@
 // list, its comparison with the installed list and the existence check, and the end of the
 // install once the download is over.
 
-#include <atomic>
 #include <memory>
 
 #include "assets/fetch/RetriedFetch.h"
@@ -169,15 +168,12 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   record->Save();
   record.reset();
   FileListNoFile::Release();
-  // Written by the file cache's writer after the lists of the passes (queued before it), so no
-  // frame waits on the disk; the routine goes on once it is there.
-  if (IsFileListWritePending())
-    co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
-  auto stored = std::make_shared<std::atomic<int>>(0);  // 0 queued, 1 written, 2 failed
-  if (!QueueFileListWrite(new_text, [stored](bool written) { stored->store(written ? 1 : 2); }))
-    stored->store(2);
-  co_await engine::WaitUntil{[&stored] { return stored->load() != 0; }};
-  if (stored->load() != 1) {
+  // Written by the file cache's writer after the lists of the passes, so no frame waits on the
+  // disk; the routine goes on once it is there.
+  bool stored = false;
+  engine::Routine store = StoreFileListWritten(new_text, &stored);
+  co_await store;
+  if (!stored) {
     // The files are in place; the next start compares and checks them again.
     engine::LogError("InstallMgr: the installed list was not stored");
   }
