@@ -118,7 +118,7 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   void StartLoadPHP();
   bool IsFinishLoadPHP() const { return _isFinishLoadPHP; }
   // Whether a write of the installed list queued for the file cache's writer has not ended.
-  bool IsFileListWritePending() const { return _list_write_pending->load(); }
+  bool IsFileListWritePending() const { return _list_writes_queued->load() > 0; }
   bool IsGetInstallDataSuccess() const { return _isGetInstallDataSuccess; }
 
   // --- install information (InstallMgrInfo.cpp) ---
@@ -223,9 +223,6 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Queues the list for the writer, which replaces the file atomically; `done` (on the writer's
   // thread) learns whether it reached the disk. False when nothing could be queued.
   bool QueueFileListWrite(std::string_view a_data, std::function<void(bool written)> done = {});
-  // Queues the list once no earlier write of it is queued and ends once it is written (or
-  // failed: `stored` false).
-  engine::Routine StoreFileListWritten(std::string text, bool* stored);
 
   // Writes ended on the file cache's thread, handed to the main thread (Update), so that a
   // completion never reaches a manager the reset has destroyed.
@@ -235,7 +232,7 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   };
   std::shared_ptr<WriteResults> _write_results = std::make_shared<WriteResults>();
   // Shared with the writer's completion, which may end after this manager.
-  std::shared_ptr<std::atomic<bool>> _list_write_pending = std::make_shared<std::atomic<bool>>();
+  std::shared_ptr<std::atomic<int>> _list_writes_queued = std::make_shared<std::atomic<int>>(0);
 
   bool _isFinishLoadPHP = false;
   bool _isGetInstallDataSuccess = false;

@@ -2,6 +2,7 @@
 // list, its comparison with the installed list and the existence check, and the end of the
 // install once the download is over.
 
+#include <atomic>
 #include <memory>
 
 #include "assets/fetch/RetriedFetch.h"
@@ -168,18 +169,21 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   record->Save();
   record.reset();
   FileListNoFile::Release();
-  // Written by the file cache's writer after the lists of the passes, so no frame waits on the
-  // disk; the routine goes on once it is there.
-  bool stored = false;
-  engine::Routine store = StoreFileListWritten(new_text, &stored);
-  co_await store;
-  if (!stored) {
+  // Written by the file cache's writer after the passes' lists, during the step's own frame,
+  // so no frame waits on the disk; the install ends once it is there.
+  auto stored = std::make_shared<std::atomic<bool>>(false);
+  const bool queued =
+      QueueFileListWrite(new_text, [stored](bool written) { stored->store(written); });
+  co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
+  if (IsFileListWritePending())
+    co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
+  if (queued && stored->load()) {
+    DeleteReported(check_file);
+  } else {
     // The files are in place; the next start compares and checks them again.
     engine::LogError("InstallMgr: the installed list was not stored");
   }
-  DeleteReported(check_file);
-  co_await engine::NextFrame{};
-  engine::DesignedWaits::Mark();
   EndInstallSteps();
   engine::LogInfo("OK!!!!!!!!!!!!!!!!!!!!!!!!!!");
   Common::SetDataDownloadTimeOut(_timeout_data);

@@ -3,7 +3,6 @@
 // files written through the file cache, heroine pictures and voices put on disk by the asset
 // manager under "CACHE_LOAD_KEY". Failed files go round again after the error panel.
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <set>
@@ -47,6 +46,9 @@ engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light
     engine::Routine pass = DownloadPass();
     co_await pass;
     if (_isInstallEscape || !TakeErrorListForRetry()) break;
+    // The pass's list is on disk before the retry panel.
+    if (IsFileListWritePending())
+      co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
     engine::Routine wait = WaitBeforeRetry(retry);
     co_await wait;
   }
@@ -80,21 +82,8 @@ engine::Routine InstallMgr::DownloadPass() {
     engine::LogInfo("InstallMgr Final Loading  work :" + std::to_string(GetWorkingFileCount()));
     co_await engine::NextFrame{};
   }
-  // The pass's list is on disk before what follows it (the error panel, the end).
-  bool stored = false;
-  engine::Routine store = StoreFileListWritten(GetInstallFileText(), &stored);
-  co_await store;
-  if (!stored) engine::LogError("InstallMgr: the list of files installed so far was not stored");
-}
-
-engine::Routine InstallMgr::StoreFileListWritten(std::string text, bool* stored) {
-  if (IsFileListWritePending())
-    co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
-  auto result = std::make_shared<std::atomic<int>>(0);  // 0 queued, 1 written, 2 failed
-  if (!QueueFileListWrite(text, [result](bool written) { result->store(written ? 1 : 2); }))
-    result->store(2);
-  if (result->load() == 0) co_await engine::WaitUntil{[&result] { return result->load() != 0; }};
-  *stored = result->load() == 1;
+  // After any list still queued: the writer keeps their order.
+  QueueFileListWrite(GetInstallFileText());
 }
 
 void InstallMgr::Update() {

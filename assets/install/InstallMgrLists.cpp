@@ -166,13 +166,13 @@ bool InstallMgr::QueueFileListWrite(std::string_view a_data,
     engine::LogError("InstallMgr: installed list not saved: no password");
     return false;
   }
-  _list_write_pending->store(true);
+  _list_writes_queued->fetch_add(1);
   FileCache::GetInstance()->SaveFileReporting(
       FileCache::DATA, InstallFilePath(), engine::Bytes(enciphered->begin(), enciphered->end()),
-      [pending = _list_write_pending, done = std::move(done)](bool written) {
+      [queued = _list_writes_queued, done = std::move(done)](bool written) {
         if (!written) engine::LogError("InstallMgr: installed list not saved");
-        pending->store(false);
         if (done) done(written);
+        queued->fetch_sub(1);
       });
   return true;
 }
