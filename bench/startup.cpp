@@ -7,9 +7,14 @@
 // first run not measured). Each measured road runs in a fresh process of this program, timed
 // from just before its exec (the program's own start, its libraries and set-up, are in it).
 // Counters: `wall_s` from the exec to the home at rest; beside it `fades_s`, the game clock's
-// time of the frames in which the switch's cover moves between clear and black (the only waits
-// the screens themselves give), and `remainder_s` = wall - fades (`remainder_wanted_s`: 0.5
-// installed); `exec_s`, the wall time from the exec to the first frame; `frames`, `cpu_s` (the
+// time of the frames in which the switch's cover moves between clear and black, and
+// `remainder_s` = wall - fades (`remainder_wanted_s`: 0.5 installed); beside that
+// `part_waits_s` (`part_wait_frames`), the wall time of the other frames the screens' steps
+// wait by design (engine::DesignedWaits: a start-up step's own frame, the start-up chain's
+// last frame, the install check's yield every 20 files, a window's opening, a tap awaited),
+// and `other_s` = remainder - part waits, what is lost to waiting on work or to steps that
+// need not wait, the figure to set beside `remainder_wanted_s`;
+// `exec_s`, the wall time from the exec to the first frame; `frames`, `cpu_s` (the
 // main thread's CPU seconds); `transfer_s`, the wall time of frames with a transfer out;
 // `<scene>_s`, the wall time of each scene's frames outside the fades; `fades`,
 // `frames_per_fade` beside `fade_frames_at_rate` (a fade's mean clock time in frames at the
@@ -35,6 +40,7 @@
 #include "bench/ClientRun.h"
 #include "bench/StandIn.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/DesignedWaits.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -103,8 +109,8 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
   run.HoldToFrameRate(at_frame_rate);
   FadeCount fades;
   std::map<std::string, double> scenes;
-  double transfer = 0, install_from = -1, install_to = -1, end = 0;
-  int frames = 0;
+  double transfer = 0, install_from = -1, install_to = -1, end = 0, part_waits = 0;
+  int frames = 0, part_wait_frames = 0;
   bool home = false;
   out["exec_s"] = bench::Seconds(CLOCK_MONOTONIC) - start;
   while (frames < kFrameLimit && !run.engine().quitRequested()) {
@@ -119,7 +125,12 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
       if (install_from < 0) install_from = begin;
       install_to = after;
     }
-    if (!fades.Frame(engine::Time::unscaledDeltaTime())) scenes[scene] += after - begin;
+    const bool infade = fades.Frame(engine::Time::unscaledDeltaTime());
+    if (!infade) scenes[scene] += after - begin;
+    if (!infade && engine::DesignedWaits::MarkedThisFrame()) {
+      part_waits += after - begin;
+      ++part_wait_frames;
+    }
     if (app::IsHomeAtRest()) {
       home = true;
       end = begin + took.wall;  // to the end of the frame's work, not its rest
@@ -136,6 +147,9 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
   out["cpu_s"] = bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
   out["fades_s"] = fades.seconds;
   out["remainder_s"] = end - start - fades.seconds;
+  out["part_waits_s"] = part_waits;
+  out["part_wait_frames"] = part_wait_frames;
+  out["other_s"] = end - start - fades.seconds - part_waits;
   out["transfer_s"] = transfer;
   if (install_from >= 0) out["install_s"] = install_to - install_from;
   for (const auto& [scene, seconds] : scenes)

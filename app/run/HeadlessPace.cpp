@@ -2,6 +2,7 @@
 
 #include "assets/cache/FileCache.h"
 #include "assets/load/LoadingQueue.h"
+#include "assets/load/SspTemplates.h"
 #include "engine/io/Http.h"
 #include "engine/time/Time.h"
 #include "net/request/HttpSimple.h"
@@ -21,6 +22,7 @@ bool WorkNow() {
     const auto queue = GameLib::LoadingQueue::GetInstance();
     if (queue->GetLoadingCount() > 0 || queue->GetRequestNum() > 0) return true;
   }
+  if (GameLib::SspTemplateRead::UnderWay() > 0) return true;
   return GameLib::FileCache::IsCreated() && GameLib::FileCache::GetInstance()->PendingCount() > 0;
 }
 

@@ -12,7 +12,8 @@ namespace app {
 // (the asset loads).
 bool TransferUnderWay();
 // Work that runs on the real clock and that the frames' steps wait for: a transfer, an asset
-// load started or queued, a file write queued for the file cache; also for a few frames after
+// load started or queued, animation templates read on a worker, a file write queued for the
+// file cache; also for a few frames after
 // the last of it, so a chain of requests keeps its pace.
 bool RealClockWorkUnderWay();
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/time/DesignedWaits.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
@@ -59,6 +60,8 @@ void UnattendedStart::Update() {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
   if (_pressed) {
+    // The player's tap: the frames it is awaited and given in are the screen's own wait.
+    engine::DesignedWaits::Mark();
     if (_scene == kHomeSceneV5)
       engine->input().KeyUp(engine::Key::Escape);
     else
@@ -73,6 +76,7 @@ void UnattendedStart::Update() {
     _settled = 0;
     return;
   }
+  engine::DesignedWaits::Mark();
   const bool same =
       _settled > 0 && what == _candidate && at.x == _candidate_at.x && at.y == _candidate_at.y;
   _settled = same ? _settled + 1 : 1;

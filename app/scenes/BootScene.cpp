@@ -19,6 +19,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/time/DesignedWaits.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "missions/MissionsComponents.h"
@@ -86,6 +87,7 @@ void CommonManagerPage::StartScene() {
 // The desktop device answers the advertising id at once, from the data folder.
 engine::Routine CommonManagerPage::GetDeviceInfo() {
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   kst7203Activity& device = kst7203Activity::GetInstance();
   BootReset::SetAdverId(device.GetAdvertisingId());
   CommonConfig::SetOSVersion(device.GetOSVersion());
@@ -95,10 +97,12 @@ engine::Routine CommonManagerPage::GetDeviceInfo() {
 
 engine::Routine CommonManagerPage::SetupEmbeddedSounds() {
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   const std::vector<std::string> names = AudioManager::GetEmbeddedAudioList();
   const std::string ext = AudioManager::GetAudioFileExtension();
   const bool installed = AllShippedSoundsInstalled(names, ext);
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   if (!installed) {
     for (const std::string& name : names) {
       CopyShippedSound(name, ext);

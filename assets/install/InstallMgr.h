@@ -5,7 +5,9 @@
 // the list check and download selection, the bookkeeping of files in work, and the step
 // routines that fetch the list and the files (they run on the manager's own "sys:" object).
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -115,6 +117,8 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Asks the game server for the install information (fields "ui", "uu").
   void StartLoadPHP();
   bool IsFinishLoadPHP() const { return _isFinishLoadPHP; }
+  // Whether a write of the installed list queued for the file cache's writer has not ended.
+  bool IsFileListWritePending() const { return _list_writes_queued->load() > 0; }
   bool IsGetInstallDataSuccess() const { return _isGetInstallDataSuccess; }
 
   // --- install information (InstallMgrInfo.cpp) ---
@@ -213,7 +217,12 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // A heroine picture or voice pack, put on disk by the asset manager under CACHE_LOAD_KEY; a
   // name without heroine id, pose or costume goes to the error list.
   void RequestDownloadCache(const std::string& target, const std::string& listed);
+  // The list of files installed so far, queued for the file cache's writer unless a write of
+  // it is still queued (the next call writes a newer list).
   void StoreInstallFileText();
+  // Queues the list for the writer, which replaces the file atomically; `done` (on the writer's
+  // thread) learns whether it reached the disk. False when nothing could be queued.
+  bool QueueFileListWrite(std::string_view a_data, std::function<void(bool written)> done = {});
 
   // Writes ended on the file cache's thread, handed to the main thread (Update), so that a
   // completion never reaches a manager the reset has destroyed.
@@ -222,6 +231,8 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
     std::vector<std::pair<std::string, bool>> ended;  // listed path, written
   };
   std::shared_ptr<WriteResults> _write_results = std::make_shared<WriteResults>();
+  // Shared with the writer's completion, which may end after this manager.
+  std::shared_ptr<std::atomic<int>> _list_writes_queued = std::make_shared<std::atomic<int>>(0);
 
   bool _isFinishLoadPHP = false;
   bool _isGetInstallDataSuccess = false;

@@ -2,6 +2,7 @@
 // list, its comparison with the installed list and the existence check, and the end of the
 // install once the download is over.
 
+#include <atomic>
 #include <memory>
 
 #include "assets/fetch/RetriedFetch.h"
@@ -13,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/DesignedWaits.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/HttpRequest2.h"
@@ -69,6 +71,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
     if (!_isGetInstallDataSuccess) co_return;
   }
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   auto record = FileListNoFile::GetInstance();
   if (_installCtrlNo != -1) {
@@ -92,6 +95,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   if (!engine::Files::MakeDirs(Common::GetInstallDirPath()))
     engine::LogError("InstallMgr: cannot create the install folder " + Common::GetInstallDirPath());
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   bool is_first_install = false;
   std::string old_text;
@@ -125,7 +129,10 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   int32_t tested = 0;
   for (auto& [path, hash] : _old_file_list_data) {
     if (!KeepIfPresent(path, hash)) ++reinstall;
-    if (++tested % kExistChecksPerFrame == 0) co_await engine::NextFrame{};
+    if (++tested % kExistChecksPerFrame == 0) {
+      co_await engine::NextFrame{};
+      engine::DesignedWaits::Mark();
+    }
   }
   LogFileCheck(reinstall);
 
@@ -142,6 +149,7 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
     co_return;
   }
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 
   Common::SetDataDownloadTimeOut(_timeout_install);
   _is_install_first_step_end = true;
@@ -161,12 +169,21 @@ engine::Routine InstallMgr::tmp_load_func_step10() {
   record->Save();
   record.reset();
   FileListNoFile::Release();
-  if (!SaveFileList(new_text)) {
+  // Written by the file cache's writer after the passes' lists, during the step's own frame,
+  // so no frame waits on the disk; the install ends once it is there.
+  auto stored = std::make_shared<std::atomic<bool>>(false);
+  const bool queued =
+      QueueFileListWrite(new_text, [stored](bool written) { stored->store(written); });
+  co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
+  if (IsFileListWritePending())
+    co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
+  if (queued && stored->load()) {
+    DeleteReported(check_file);
+  } else {
     // The files are in place; the next start compares and checks them again.
     engine::LogError("InstallMgr: the installed list was not stored");
   }
-  DeleteReported(check_file);
-  co_await engine::NextFrame{};
   EndInstallSteps();
   engine::LogInfo("OK!!!!!!!!!!!!!!!!!!!!!!!!!!");
   Common::SetDataDownloadTimeOut(_timeout_data);

@@ -46,6 +46,9 @@ engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light
     engine::Routine pass = DownloadPass();
     co_await pass;
     if (_isInstallEscape || !TakeErrorListForRetry()) break;
+    // The pass's list is on disk before the retry panel.
+    if (IsFileListWritePending())
+      co_await engine::WaitWhile{[this] { return IsFileListWritePending(); }};
     engine::Routine wait = WaitBeforeRetry(retry);
     co_await wait;
   }
@@ -79,7 +82,8 @@ engine::Routine InstallMgr::DownloadPass() {
     engine::LogInfo("InstallMgr Final Loading  work :" + std::to_string(GetWorkingFileCount()));
     co_await engine::NextFrame{};
   }
-  StoreInstallFileText();
+  // After any list still queued: the writer keeps their order.
+  QueueFileListWrite(GetInstallFileText());
 }
 
 void InstallMgr::Update() {
@@ -98,8 +102,7 @@ engine::Routine InstallMgr::tmp_wait_work_file_limit() {
 }
 
 void InstallMgr::StoreInstallFileText() {
-  if (!SaveFileList(GetInstallFileText()))
-    engine::LogError("InstallMgr: the list of files installed so far was not stored");
+  if (!IsFileListWritePending()) QueueFileListWrite(GetInstallFileText());
 }
 
 void InstallMgr::RequestDownloadCache(const std::string& target, const std::string& listed) {

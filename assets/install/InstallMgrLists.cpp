@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "assets/cache/FileCache.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/install/InstallText.h"
 #include "assets/load/GameAssetMgr.h"
@@ -156,6 +157,24 @@ std::vector<std::string> InstallMgr::GetInstallFileList() {
     if (fields.size() >= 2) paths.emplace_back(fields[0]);
   });
   return paths;
+}
+
+bool InstallMgr::QueueFileListWrite(std::string_view a_data,
+                                    std::function<void(bool written)> done) {
+  std::optional<std::string> enciphered = TextUtil::EncryptText(a_data, Common::DES_PASS());
+  if (!enciphered) {
+    engine::LogError("InstallMgr: installed list not saved: no password");
+    return false;
+  }
+  _list_writes_queued->fetch_add(1);
+  FileCache::GetInstance()->SaveFileReporting(
+      FileCache::DATA, InstallFilePath(), engine::Bytes(enciphered->begin(), enciphered->end()),
+      [queued = _list_writes_queued, done = std::move(done)](bool written) {
+        if (!written) engine::LogError("InstallMgr: installed list not saved");
+        if (done) done(written);
+        queued->fetch_sub(1);
+      });
+  return true;
 }
 
 bool InstallMgr::SaveFileList(std::string_view a_data) {

@@ -43,15 +43,62 @@ std::vector<std::shared_ptr<engine::Texture>> SlotTextures(const engine::SpriteA
 
 }  // namespace
 
-engine::SceneObject* MakeSspTemplate(const AssetBundle& bundle, const AssetBundle::Asset& entry,
-                                     std::string_view label, engine::SceneObject* parent) {
+std::shared_ptr<const engine::SpriteAnimData> ReadSspTemplateData(const AssetBundle::Asset& entry,
+                                                                  std::string_view label) {
   std::optional<engine::SpriteAnimData> data =
       engine::SpriteAnimData::Parse(entry.bytes, std::string(label) + ": " + entry.name);
   if (!data) return nullptr;
-  auto shared = std::make_shared<const engine::SpriteAnimData>(std::move(*data));
-  engine::SceneObject* obj = engine::CreateObject(std::string(LastPart(entry.name)), parent);
-  obj->AddComponent<engine::SpriteAnimation>()->SetData(shared, SlotTextures(*shared, bundle));
+  return std::make_shared<const engine::SpriteAnimData>(std::move(*data));
+}
+
+engine::SceneObject* MakeSspTemplate(const AssetBundle& bundle, std::string_view entry_name,
+                                     std::shared_ptr<const engine::SpriteAnimData> data,
+                                     engine::SceneObject* parent) {
+  if (!data) return nullptr;
+  engine::SceneObject* obj = engine::CreateObject(std::string(LastPart(entry_name)), parent);
+  auto slots = SlotTextures(*data, bundle);
+  obj->AddComponent<engine::SpriteAnimation>()->SetData(std::move(data), std::move(slots));
   return obj;
+}
+
+engine::SceneObject* MakeSspTemplate(const AssetBundle& bundle, const AssetBundle::Asset& entry,
+                                     std::string_view label, engine::SceneObject* parent) {
+  return MakeSspTemplate(bundle, entry.name, ReadSspTemplateData(entry, label), parent);
+}
+
+SspTemplateRead::SspTemplateRead(std::shared_ptr<const AssetBundle> bundle, std::string label,
+                                 std::vector<AssetBundle::Asset> entries)
+    : _bundle(std::move(bundle)), _shared(std::make_shared<Shared>()) {
+  _shared->label = std::move(label);
+  _shared->entries = std::move(entries);
+  _under_way.fetch_add(1, std::memory_order_relaxed);
+  // Without a thread of its own the read is done at once.
+  if (!_worker.Start([shared = _shared] { ReadAll(*shared); }, "SspTemplateRead"))
+    ReadAll(*_shared);
+}
+
+SspTemplateRead::~SspTemplateRead() {
+  _worker.Join();
+}
+
+void SspTemplateRead::ReadAll(Shared& shared) {
+  for (const AssetBundle::Asset& entry : shared.entries)
+    shared.reads.push_back({entry.name, ReadSspTemplateData(entry, shared.label)});
+  shared.entries.clear();
+  shared.read.store(true, std::memory_order_release);
+  _under_way.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::vector<engine::SceneObject*> SspTemplateRead::Build(engine::SceneObject* parent) {
+  _worker.Join();
+  std::vector<engine::SceneObject*> objects;
+  for (Read& read : _shared->reads) {
+    if (engine::SceneObject* obj =
+            MakeSspTemplate(*_bundle, read.entry_name, std::move(read.data), parent))
+      objects.push_back(obj);
+  }
+  _shared->reads.clear();
+  return objects;
 }
 
 SspTemplateShelf::~SspTemplateShelf() {

@@ -9,6 +9,7 @@
 #include "data/user/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/DesignedWaits.h"
 
 namespace {
 
@@ -170,16 +171,19 @@ engine::Routine CommonManager::StartupRoutine() {
     game_mgr->StartupGame();
     game_mgr->SetSTARTUP_GAME_FLAG(true);
     co_await engine::NextFrame{};
+    engine::DesignedWaits::Mark();
   }
   // 2
   game_mgr->UI().SetLoadStart();
   game_mgr->SetupCamera();
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 3
   display.DiscardPrevSceneResource();
   Init();
   game_mgr->StartupScene(this);
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 4
   if (!tutorial.IsDownLoadSceneManager(*this))
     while (!game_mgr->IsStartupGame()) co_await engine::NextFrame{};
@@ -191,11 +195,13 @@ engine::Routine CommonManager::StartupRoutine() {
   while (!IsStartSceneOK()) co_await engine::NextFrame{};
   StartScene();
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 7
   InitScene_Step2();
   while (!IsStartSceneOK_Step2()) co_await engine::NextFrame{};
   StartScene_Step2();
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 8
   while (display.IsDelaySpriteLoading()) co_await engine::NextFrame{};
   display.LoadingEndInScene();
@@ -205,18 +211,22 @@ engine::Routine CommonManager::StartupRoutine() {
     is_indicator = true;
   }
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 9
   Preparation();
   PreparationLast();
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
   // 10
   if (is_scene_tutorial) {
     while (!tutorial.IsTutorialFileLoadEnd()) co_await engine::NextFrame{};
     tutorial.StartSceneTutorial();
     co_await engine::NextFrame{};
+    engine::DesignedWaits::Mark();
   } else if (tutorial.ShowSceneTutorialMidstream()) {
     while (!tutorial.IsTutorialFileLoadEnd()) co_await engine::NextFrame{};
     co_await engine::NextFrame{};
+    engine::DesignedWaits::Mark();
   }
   // 11
   if (is_indicator) game_mgr->EndIndicatorPanel();

@@ -10,6 +10,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/LocalData.h"
 #include "engine/io/Log.h"
+#include "engine/time/DesignedWaits.h"
 #include "foundation/common/Common.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,7 @@ engine::Routine GameMgr::AfterInstallRoutine(std::shared_ptr<GameMgr> self) {
   StartupSceneHooks::Get().InitializeSceneTutorials();
   mgr->_is_install_end_func_ok = true;
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 }
 
 engine::Routine GameMgr::DeleteCacheRoutine(std::shared_ptr<GameMgr> self) {

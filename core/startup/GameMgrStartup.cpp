@@ -10,6 +10,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/CommonManager.h"
 #include "engine/io/Log.h"
+#include "engine/time/DesignedWaits.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/device/CrashReport.h"
@@ -85,6 +86,7 @@ engine::Routine GameMgr::StartupChain(std::shared_ptr<GameMgr> self,
   if (is_install && is_check_login) mgr->_is_startup_ok = true;
   ended();
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 }
 
 engine::Routine GameMgr::MasterLoadFailedRoutine(std::shared_ptr<GameMgr> self) {

@@ -324,12 +324,17 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
     _scene_now = loaded;
     engine::ObjRef<CommonManager> leaving = mgr->GetActiveCommonMgr();
     if (leaving) {
+      // Each end step goes on in the frame its test holds; a frame is waited only when it
+      // does not, so a scene that ends at once costs no frames under the cover.
       leaving->StartPreEndSceneMain();
-      co_await engine::WaitUntil{[&] { return !leaving || leaving->IsPreEndSceneOK(); }};
+      const auto pre_end_ok = [&] { return !leaving || leaving->IsPreEndSceneOK(); };
+      if (!pre_end_ok()) co_await engine::WaitUntil{pre_end_ok};
       if (leaving) leaving->StartAudioEndScene();
-      co_await engine::WaitUntil{[&] { return !leaving || leaving->IsEndAudioOK(); }};
+      const auto audio_ok = [&] { return !leaving || leaving->IsEndAudioOK(); };
+      if (!audio_ok()) co_await engine::WaitUntil{audio_ok};
       if (leaving) leaving->StartEndScene();
-      co_await engine::WaitUntil{[&] { return !leaving || leaving->IsEndSceneOK(); }};
+      const auto end_ok = [&] { return !leaving || leaving->IsEndSceneOK(); };
+      if (!end_ok()) co_await engine::WaitUntil{end_ok};
       const auto& hooks = SceneSwitchHooks::Installed();
       if (hooks.disable_navi_chara) hooks.disable_navi_chara();
       ReleaseMenu();
@@ -358,16 +363,19 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
     } else {
       entered->SetParamList(std::vector<std::string>(_param_list.begin() + 1, _param_list.end()));
       mgr->SetActiveCommonMgr(entered.get());
-      co_await engine::WaitUntil{[&] { return !entered || entered->IsStartSceneAllOK(); }};
+      const auto start_ok = [&] { return !entered || entered->IsStartSceneAllOK(); };
+      if (!start_ok()) co_await engine::WaitUntil{start_ok};
       if (entered) entered->StartAudioBeginScene();
-      co_await engine::WaitUntil{[&] { return !entered || entered->IsEndAudioBeginOK(); }};
+      const auto music_ok = [&] { return !entered || entered->IsEndAudioBeginOK(); };
+      if (!music_ok()) co_await engine::WaitUntil{music_ok};
     }
     // Until the new manager's start-up has ended: it marks its start and end, and a check
     // of its own flag keeps a switch from ending before the start is marked.
-    co_await engine::WaitWhile{[&] {
+    const auto starting = [&] {
       return _load_state == LoadState::EXE ||
              (entered && !entered->IsPreparationEnd() && _load_state != LoadState::END);
-    }};
+    };
+    if (starting()) co_await engine::WaitWhile{starting};
     if (!_reload_pending) break;
     _reload_pending = false;  // a request came in meanwhile: leave again for its target
   }

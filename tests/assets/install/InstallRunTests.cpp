@@ -187,7 +187,7 @@ TEST_F(InstallRunTest, AFreedPlaceStartsTheNextFileAtOnce) {
 }
 
 // The install's own time on the manual clock: frames in which it waits on no transfer (the
-// install information, the list, a file in work or being written). A first install of as many
+// install information, the list, a file in work or being written, the installed list's write). A first install of as many
 // files as the sample world lists takes well under 2 s of it beside its transfers, and an
 // installed start under 1 s.
 TEST_F(InstallRunTest, AnInstallTakesFewFramesBesideItsTransfers) {
@@ -202,7 +202,8 @@ TEST_F(InstallRunTest, AnInstallTakesFewFramesBesideItsTransfers) {
       if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
       if (install->IsEndInstall()) return true;
       const bool on_network = !install->IsFinishLoadPHP() || HttpSimple::GetNowDownloadCnt() > 0 ||
-                              install->GetWorkingFileCount() > 0;
+                              install->GetWorkingFileCount() > 0 ||
+                              install->IsFileListWritePending();
       if (!on_network) ++own_frames;  // the frame stepped next
       return false;
     });

@@ -9,6 +9,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/LoadingQueue.h"
+#include "assets/load/SspTemplates.h"
 #include "foundation/common/CommonConfig.h"
 #include "tests/support/servers/LoopbackServer.h"
 
@@ -18,6 +19,7 @@ namespace testsupport {
 // server's thread, so frames stepped meanwhile are frames of real time.
 inline bool AssetLoadsRunning() {
   if (DataLoaderMgr::IsCreated() && !DataLoaderMgr::GetInstance()->isLoadingEnd()) return true;
+  if (GameLib::SspTemplateRead::UnderWay() > 0) return true;
   if (!GameLib::LoadingQueue::IsCreated()) return false;
   const auto queue = GameLib::LoadingQueue::GetInstance();
   // A started load runs on its own routine once the scheduler has handed out the last one; a

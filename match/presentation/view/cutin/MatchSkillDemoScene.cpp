@@ -20,6 +20,7 @@ MatchSkillDemoScene::~MatchSkillDemoScene() {
 
 void MatchSkillDemoScene::Clear() {
   _is_cleared = true;
+  _skill_of_key.clear();
   _loads.ReleaseAll();
 }
 
@@ -33,10 +34,15 @@ void MatchSkillDemoScene::StartLoadAsset_LeagueSkillSSP(std::string_view asset_w
   }
   GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_LeagueSkillSSP(runner, asset_word, effect_id,
                                                                       ctrl_key);
+  _skill_of_key[ctrl_key] = {std::string(asset_word), effect_id};
 }
 
 bool MatchSkillDemoScene::IsEndLoadAsset(const std::string& ctrl_key) const {
-  return _loads.IsEnd(ctrl_key);
+  if (!_loads.IsEnd(ctrl_key)) return false;
+  // The templates are read on a worker as the load ends, so the cut-in's set-up parses none.
+  const auto skill = _skill_of_key.find(ctrl_key);
+  return skill == _skill_of_key.end() ||
+         _feed.PrepareSkillSsp(skill->second.first, skill->second.second);
 }
 
 std::vector<engine::SceneObject*> MatchSkillDemoScene::GetLeagueSkillSSPObjects(
@@ -45,6 +51,7 @@ std::vector<engine::SceneObject*> MatchSkillDemoScene::GetLeagueSkillSSPObjects(
 }
 
 void MatchSkillDemoScene::ReleaseAsset(const std::string& ctrl_key) {
+  _skill_of_key.erase(ctrl_key);
   _loads.Release(ctrl_key);
 }
 

@@ -7,7 +7,10 @@
 // the effect resource id; a set-up skill joins the cut-in sources. `Clear` lets go of every key
 // still held; later loads start nothing.
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/skill/SkillDemoScene.h"
@@ -49,6 +52,9 @@ class MatchSkillDemoScene final : public SkillDemoScene {
   LeagueSspSources& _sources;
   MatchSspFeed& _feed;
   ScreenLoadKeys _loads;
+  // The skill bundle each held key loads, whose templates are made before its load counts as
+  // ended.
+  std::map<std::string, std::pair<std::string, int32_t>, std::less<>> _skill_of_key;
   bool _is_cleared = false;
 };
 

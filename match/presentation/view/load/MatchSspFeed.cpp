@@ -64,8 +64,13 @@ std::vector<engine::SceneObject*> MatchSspFeed::GetSkillSspObjects(std::string_v
   const std::pair<std::string, int32_t> key{std::string(word), effect_id};
   auto kept = _skills.find(key);
   if (kept == _skills.end()) {
-    objects = BuildSspTemplates(GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(word, effect_id),
-                                _root.get());
+    if (auto read = _skill_reads.find(key); read != _skill_reads.end()) {
+      objects = read->second->Build(_root.get());
+      _skill_reads.erase(read);
+    } else {
+      objects = BuildSspTemplates(GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(word, effect_id),
+                                  _root.get());
+    }
     // Nothing is kept for a bundle not loaded yet, so a later ask finds it.
     if (!objects.empty())
       _skills.emplace(
@@ -78,12 +83,29 @@ std::vector<engine::SceneObject*> MatchSspFeed::GetSkillSspObjects(std::string_v
   return objects;
 }
 
+bool MatchSspFeed::PrepareSkillSsp(std::string_view word, int32_t effect_id) {
+  if (_is_cleared || !_root) return true;
+  const SkillKey key{std::string(word), effect_id};
+  if (_skills.contains(key)) return true;
+  auto read = _skill_reads.find(key);
+  if (read == _skill_reads.end()) {
+    std::unique_ptr<GameLib::SspTemplateRead> started =
+        StartSspTemplateRead(GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(word, effect_id));
+    if (!started) return true;  // nothing held: the set-up finds no templates, as before
+    read = _skill_reads.emplace(key, std::move(started)).first;
+  }
+  if (!read->second->IsRead()) return false;
+  GetSkillSspObjects(word, effect_id);
+  return true;
+}
+
 void MatchSspFeed::Clear() {
   _is_cleared = true;
   _sources.SetLeagueSspObjects({});
   _sources.SetSkillSspLoad(nullptr);
   OnPKRelease();
   _skills.clear();
+  _skill_reads.clear();
   if (_root) engine::Destroy(_root.get());
   _root.reset();
   _league.reset();

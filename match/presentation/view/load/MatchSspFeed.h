@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
+#include "match/presentation/view/load/SspTemplates.h"
 
 namespace LeagueGame2 {
 
@@ -34,6 +36,10 @@ class MatchSspFeed {
   void OnPKRelease();
   // The templates of one skill bundle, made the first time it is found loaded.
   std::vector<engine::SceneObject*> GetSkillSspObjects(std::string_view word, int32_t effect_id);
+  // Asked each frame once the skill bundle's load has ended: reads its templates on a worker
+  // and makes them once read, so the frame that sets up the cut-in parses nothing. True when
+  // they are made (or there is nothing to make: a bundle not held, a cleared feed).
+  bool PrepareSkillSsp(std::string_view word, int32_t effect_id);
   // Empties the sources (the skill load too) and destroys every template; later calls add
   // nothing.
   void Clear();
@@ -46,8 +52,9 @@ class MatchSspFeed {
   engine::ObjRef<engine::SceneObject> _root;
   engine::ObjRef<engine::SceneObject> _league;
   engine::ObjRef<engine::SceneObject> _pk;
-  std::map<std::pair<std::string, int32_t>, std::vector<engine::ObjRef<engine::SceneObject>>>
-      _skills;
+  using SkillKey = std::pair<std::string, int32_t>;
+  std::map<SkillKey, std::vector<engine::ObjRef<engine::SceneObject>>> _skills;
+  std::map<SkillKey, std::unique_ptr<GameLib::SspTemplateRead>> _skill_reads;
   bool _is_cleared = false;
 };
 

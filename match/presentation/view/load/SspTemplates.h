@@ -5,9 +5,11 @@
 // a player on it, its texture slots filled from the bundle's pictures of the same names. The
 // cut-ins copy these objects; an entry that does not read is logged and left out.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "assets/load/SspTemplates.h"
 #include "engine/EngineFwd.h"
 
 namespace LeagueGame2 {
@@ -16,5 +18,8 @@ namespace LeagueGame2 {
 // The objects go under the parent, which should stay hidden.
 std::vector<engine::SceneObject*> BuildSspTemplates(std::string_view bundle_path,
                                                     engine::SceneObject* parent);
+// The same templates read on a worker and made once read (SspTemplateRead::Build); null when
+// the bank does not hold the bundle.
+std::unique_ptr<GameLib::SspTemplateRead> StartSspTemplateRead(std::string_view bundle_path);
 
 }  // namespace LeagueGame2

@@ -11,6 +11,7 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/SspTemplates.h"
 #include "display/anim/SSPUnit.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/pictures/Texture.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
 #include "tests/match/presentation/view/shown/ShownMatch.h"
+#include "tests/support/Wait.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -143,6 +145,38 @@ TEST_F(ShownMatchSspFeedTest, SkillTemplatesAreMadeOnceTheirBundleIsLoaded) {
   EXPECT_TRUE(feed.GetSkillSspObjects("shoot", 12).empty());
   harness.Step();
   for (const auto& obj : made) EXPECT_FALSE(obj) << "destroyed with the screen's templates";
+}
+
+// A skill bundle found loaded during play is read on a worker: its load counts as ended only
+// once the templates are made, and the cut-in's set-up then finds them made.
+TEST_F(ShownMatchSspFeedTest, SkillTemplatesAreReadOffTheFrameBeforeTheirCutInIsSetUp) {
+  Start(testing::StartResponse(SEED));
+  MatchSspFeed& feed = view->GetSspFeed();
+  EXPECT_TRUE(feed.PrepareSkillSsp("shoot", 12)) << "nothing held: nothing to wait for";
+
+  const std::string folder = "assets/resources/league_skill_ssp/sp_shoot_0012/";
+  AddBundle(GameAssetMgr::GetPath_LeagueSkillSsp("shoot", 12), folder,
+            {"sp_shoot_0012_00", "sp_shoot_0012_01"},
+            {{folder + "prefab/broken.prefab", "not an animation"}});
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return feed.PrepareSkillSsp("shoot", 12); }));
+  EXPECT_EQ(GameLib::SspTemplateRead::UnderWay(), 0);
+  const std::vector<engine::SceneObject*> made = feed.GetSkillSspObjects("shoot", 12);
+  ASSERT_EQ(made.size(), 2u) << "the entry that does not read is left out";
+  EXPECT_EQ(made[0]->name(), "sp_shoot_0012_00");
+  const auto* player = made[0]->GetComponent<engine::SpriteAnimation>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->data(), nullptr);
+  EXPECT_EQ(player->data()->animations.at(0).name, "pop");
+  EXPECT_EQ(feed.GetSkillSspObjects("shoot", 12), made) << "made once";
+
+  // The bank lets a bundle go while its templates are read: the read keeps its own copies.
+  AddBundle(GameAssetMgr::GetPath_LeagueSkillSsp("shoot", 13),
+            "assets/resources/league_skill_ssp/sp_shoot_0013/", {"sp_shoot_0013_00"});
+  feed.PrepareSkillSsp("shoot", 13);
+  GameAssetMgr::GetInstance()->ReleaseAsset(kKey, true);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return feed.PrepareSkillSsp("shoot", 13); }));
+  ASSERT_EQ(feed.GetSkillSspObjects("shoot", 13).size(), 1u);
+  view->Detach();
 }
 
 }  // namespace
