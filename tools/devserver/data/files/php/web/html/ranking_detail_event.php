@@ -3,7 +3,7 @@
 <head><meta charset="utf-8"><title>Event ranking</title><link rel="stylesheet" href="help/help.css"></head>
 <body id="top">
 <h2>How points are counted</h2>
-<p>Every exhibition match of the event gives event points: more for a win, more again for bonus heroines in your line-up.</p>
+<p>Every match of the event league gives event points: more for a win, more again for bonus heroines in your line-up.</p>
 <h2>Rewards</h2>
 <ul>
 <li>1st to 10th: a super rare heroine and 3000 hearts.</li>
