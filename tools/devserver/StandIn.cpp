@@ -14,6 +14,7 @@
 #include "tools/devserver/routes/ClubRoutes.h"
 #include "tools/devserver/routes/ConditionRoutes.h"
 #include "tools/devserver/routes/DeckRoutes.h"
+#include "tools/devserver/routes/EventRankingRoutes.h"
 #include "tools/devserver/routes/ExchangeRoutes.h"
 #include "tools/devserver/routes/FriendRoutes.h"
 #include "tools/devserver/routes/GameRecordRoutes.h"
@@ -99,7 +100,8 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !InstallFriendRoutes(server, dir, request, response, account, error) ||
       !(stand_in.condition =
             InstallConditionRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)))
+      !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)) ||
+      !(stand_in.event_ranking = InstallEventRankingRoutes(server, dir, request, response, error)))
     return std::nullopt;
   stand_in.record->SetClock(options.clock);
   stand_in.condition->SetClock(options.clock);

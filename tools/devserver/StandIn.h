@@ -27,6 +27,7 @@ class Club;
 class ConditionRecovery;
 class CharaStore;
 class DeckStore;
+class EventRanking;
 class GameRecord;
 class LeagueMatch;
 class LoginBonusDay;
@@ -72,6 +73,7 @@ struct StandIn {
   std::shared_ptr<GameRecord> record;
   std::shared_ptr<ConditionRecovery> condition;
   std::shared_ptr<RankingVote> vote;
+  std::shared_ptr<EventRanking> event_ranking;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;

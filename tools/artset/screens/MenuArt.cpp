@@ -62,8 +62,9 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
   std::vector<Tile> big_banners = {
       {"banner/big_banner/0001.png", "NEW HEROINES", {228, 44, 135, 255}, {90, 20, 70, 255}},
       {"banner/big_banner/0002.png", "SAMPLE LEAGUE", {40, 110, 200, 255}, {20, 60, 40, 255}},
-      // The ranking hub's banners: one a month and the sample event's.
+      // The ranking hub's banners: one a month and the sample events'.
       {"banner/ranking/event/event_0001.png", "SPRING CUP", {200, 80, 60, 255}, {90, 30, 20, 255}},
+      {"banner/ranking/event/event_0012.png", "STAR CUP", {90, 60, 170, 255}, {40, 20, 90, 255}},
   };
   for (int month = 1; month <= 12; ++month) {
     char path[40];

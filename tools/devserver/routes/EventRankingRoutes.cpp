@@ -1,0 +1,82 @@
+// The stand-in's event ranking: the canned list shown for the event asked for.
+
+#include "tools/devserver/routes/EventRankingRoutes.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/Masters.h"
+#include "tools/devserver/routes/DeckRoutes.h"
+
+namespace devserver {
+
+EventRanking::EventRanking(Dict canned, Dict events, std::map<int64_t, Entry> entries)
+    : _canned(std::move(canned)), _events(std::move(events)), _entries(std::move(entries)) {}
+
+std::map<int64_t, EventRanking::Entry> EventRanking::ReadEntries(std::string_view list) {
+  std::map<int64_t, Entry> entries;
+  for (const std::string& line : Split(list, '\t')) {
+    const std::vector<std::string> fields = Split(line, ',');
+    if (fields.size() < 3) continue;
+    const auto id = NumberText::ParseInt64(fields[0]);
+    const auto points = NumberText::ParseInt64(fields[1]);
+    const auto rank = NumberText::ParseInt64(fields[2]);
+    if (id && points && rank) entries[*id] = Entry{*points, *rank};
+  }
+  return entries;
+}
+
+Dict EventRanking::Answer(const Dict& fields) const {
+  Dict answer = _canned;
+  const auto asked = NumberOf(fields, "event_id");
+  if (!asked) return answer;
+  const Dict& ids = DictOf(_canned.Find("event_ids"));
+  int64_t index = 0;
+  for (const auto& [key, id] : ids) {
+    if (id.ToText() == std::to_string(*asked)) {
+      answer.Set("now_event_ids_no", index);
+      char banner[32];
+      std::snprintf(banner, sizeof banner, "event_%04lld.png", static_cast<long long>(*asked));
+      answer.Set(
+          "event_banner_data",
+          Dict{{"open", Dict{{"banner_img", banner}}}, {"teaser", Dict{}}, {"result", Dict{}}});
+      if (const Dict* row = FindRow(_events, "event_id", std::to_string(*asked))) {
+        answer.Set("event_name", TextOf(*row, "name"));
+        answer.Set("date", Dict{{"start_time", TextOf(*row, "start_time")},
+                                {"end_time", TextOf(*row, "end_time")}});
+      }
+      if (auto entry = _entries.find(*asked); entry != _entries.end()) {
+        Dict mine = DictOf(_canned.Find("my_data"));
+        mine.Set("ranking_no", entry->second.rank);
+        mine.Set("point", std::to_string(entry->second.points));
+        answer.Set("my_data", std::move(mine));
+      }
+      return answer;
+    }
+    ++index;
+  }
+  return answer;
+}
+
+std::shared_ptr<EventRanking> InstallEventRankingRoutes(httplib::Server& server,
+                                                        const std::string& data_dir,
+                                                        const std::string& request_password,
+                                                        const std::string& response_password,
+                                                        std::string* error) {
+  auto canned = ReadCannedAnswer(data_dir, EventRanking::ANSWER, response_password, error);
+  if (!canned) return nullptr;
+  auto events = ReadServedMaster(data_dir, EventRanking::EVENT_MASTER, response_password, error);
+  if (!events) return nullptr;
+  auto login = ReadCannedAnswer(data_dir, EventRanking::LOGIN_ANSWER, response_password, error);
+  if (!login) return nullptr;
+  const std::string list = TextOf(DictOf(login->Find("udres")), EventRanking::EVENT_LIST_KEY);
+  auto ranking = std::make_shared<EventRanking>(std::move(*canned), std::move(*events),
+                                                EventRanking::ReadEntries(list));
+  RouteSealed(server, EventRanking::PATH, request_password, response_password,
+              [ranking](const Dict& fields) { return ranking->Answer(fields); });
+  return ranking;
+}
+
+}  // namespace devserver
