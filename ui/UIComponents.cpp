@@ -43,6 +43,7 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ScrollListBar);
   PITCH_LINK_COMPONENT(ScrollControlListBar);
   PITCH_LINK_COMPONENT(ScrollControlListCamera);
+  PITCH_LINK_COMPONENT(ScrollControlListTouch);
   PITCH_LINK_COMPONENT(ScrollSensitivity);
   PITCH_LINK_COMPONENT(CanvasScrollControll);
   PITCH_LINK_COMPONENT(CanvasScrollControlFixedRecordNum);

@@ -77,6 +77,23 @@ void ScrollControlListCamera::DragReleaseAt(engine::Vec3 a_pointer) {
   _drag = false;
 }
 
+void ScrollControlListCamera::OnScroll(const engine::PointerEvent& /*event*/, engine::Vec2 delta) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list || _drag || delta.y == 0.0f) return;
+  // Content follows a drag; a step away from the user shows the earlier rows.
+  const engine::Vec2 row = list->GetInterval();
+  const engine::Vec3 from = PointerWorld();
+  engine::Vec3 to = from;
+  if (list->GetScrollVertical()) to.y -= delta.y * std::abs(row.y);
+  if (list->GetScrollHorizontal()) to.x += delta.y * std::abs(row.x);
+  const engine::Vec2 margin = _focus_margin;
+  _focus_margin = {};
+  DragStartAt(from);
+  DragAt(to);
+  DragReleaseAt(to);
+  _focus_margin = margin;
+}
+
 engine::Vec2 ScrollControlListCamera::GetSlide() const {
   return {_end_pos.x - _start_pos.x, _end_pos.y - _start_pos.y};
 }
@@ -218,4 +235,20 @@ void ScrollControlListCamera::Update() {
   }
 }
 
+ScrollControlListCamera* ScrollControlListTouch::Camera() const {
+  engine::SceneObject* above = gameObject() ? gameObject()->parent() : nullptr;
+  return above ? above->GetComponent<ScrollControlListCamera>() : nullptr;
+}
+
+void ScrollControlListTouch::OnPointerDown(const engine::PointerEvent& event) {
+  if (ScrollControlListCamera* camera = Camera()) camera->OnPointerDown(event);
+}
+void ScrollControlListTouch::OnPointerDrag(const engine::PointerEvent& event) {
+  if (ScrollControlListCamera* camera = Camera()) camera->OnPointerDrag(event);
+}
+void ScrollControlListTouch::OnPointerUp(const engine::PointerEvent& event) {
+  if (ScrollControlListCamera* camera = Camera()) camera->OnPointerUp(event);
+}
+
 PITCH_REGISTER_COMPONENT(ScrollControlListCamera)
+PITCH_REGISTER_COMPONENT(ScrollControlListTouch)

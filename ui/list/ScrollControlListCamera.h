@@ -14,13 +14,17 @@ class ScrollControlList;
 // (a per-frame geometric decay of the release speed) and springing back (constant speed to
 // the nearest end). A press ends a slide or a spring-back. Speeds are world units per frame;
 // positions are the list's scroll offsets. Without a list every operation does nothing.
-class ScrollControlListCamera : public engine::Component, public engine::PointerHandler {
+class ScrollControlListCamera : public engine::Component,
+                                public engine::PointerHandler,
+                                public engine::ScrollHandler {
  public:
   void Update() override;
   // A collider on this object is the touch area for the empty parts of the list.
   void OnPointerDown(const engine::PointerEvent& /*event*/) override { DragStart(); }
   void OnPointerDrag(const engine::PointerEvent& /*event*/) override { Drag(); }
   void OnPointerUp(const engine::PointerEvent& /*event*/) override { DragRelease(); }
+  // A wheel step over that area moves the list by one row, stopping at its ends.
+  void OnScroll(const engine::PointerEvent& event, engine::Vec2 delta) override;
 
   void SetTarget(ScrollControlList* a_scroll_target);
   ScrollControlList* GetTarget() const { return _scroll_list.get(); }
@@ -86,4 +90,17 @@ class ScrollControlListCamera : public engine::Component, public engine::Pointer
   engine::Vec2 _focus_target;
   engine::Vec2 _focus_speed;
   engine::Vec2 _focus_margin;
+};
+
+// A touch area behind a list's rows (a child of the list camera's object with a collider):
+// its drags scroll the list, and the wheel reaches the camera above it, while buttons on the
+// rows, nearer the camera, keep their taps.
+class ScrollControlListTouch : public engine::Component, public engine::PointerHandler {
+ public:
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerDrag(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+
+ private:
+  ScrollControlListCamera* Camera() const;
 };

@@ -47,6 +47,22 @@ TEST_F(ListCameraTest, ContentFollowsTheFingerOneToOne) {
   EXPECT_FALSE(camera->IsButtonOutY(0.1f)) << "a small wobble still taps";
 }
 
+TEST_F(ListCameraTest, WheelStepsMoveARowAndStopAtTheEnds) {
+  const engine::PointerEvent event{};
+  const struct {
+    float steps;
+    float offset;
+  } cases[] = {{-1.0f, 1.0f}, {-2.0f, 3.0f}, {-20.0f, 6.0f}, {1.0f, 5.0f}, {50.0f, 0.0f}};
+  for (const auto& c : cases) {
+    camera->OnScroll(event, {0.0f, c.steps});
+    StepUntilIdle();
+    EXPECT_FLOAT_EQ(OffsetY(), c.offset) << c.steps << " steps";
+  }
+  camera->DragStartAt({0, 0, 0});
+  camera->OnScroll(event, {0.0f, -1.0f});
+  EXPECT_FLOAT_EQ(OffsetY(), 0.0f) << "the wheel leaves a drag in progress alone";
+}
+
 TEST_F(ListCameraTest, ReleaseAfterStandingStillHasNoInertia) {
   DragThrough({0.0f, 1.0f, 1.0f});
   EXPECT_FLOAT_EQ(OffsetY(), 1.0f);
