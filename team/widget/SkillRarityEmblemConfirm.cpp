@@ -10,6 +10,7 @@
 #include "display/ColorManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/gui/ElementCamera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -97,10 +98,12 @@ void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
   SetText(_text_skill_text.get(), skill._skill_text);
 }
 
+// An emblem in a list is seen through the list's own camera, whose view lies elsewhere in the
+// world than the main camera's: its place on screen comes from the camera that shows it.
 int32_t SkillRarityEmblemConfirm::GetDetail(const engine::SceneObject* a_target_obj) {
-  engine::Camera* main = engine::Camera::main();
-  if (!a_target_obj || !main) return 0;
-  const engine::Vec3 v = main->WorldToViewport(a_target_obj->position());
+  engine::Camera* seeing = a_target_obj ? engine::ElementCamera(*a_target_obj) : nullptr;
+  if (!seeing) return 0;
+  const engine::Vec3 v = seeing->WorldToViewport(a_target_obj->position());
   const bool upper = v.y >= 0.5f;
   const bool left = v.x <= 0.5f;
   return upper ? (left ? 0 : 1) : (left ? 2 : 3);
@@ -112,9 +115,9 @@ void SkillRarityEmblemConfirm::Open(SkillRarityEmblem* a_taget_emblem,
   engine::SceneObject* emblem_obj = a_taget_emblem->gameObject();
   if (engine::SceneObject* parent = _obj_parent.get()) {
     engine::Vec3 world = emblem_obj->position();
-    engine::Camera* main = engine::Camera::main();
-    if (engine::Camera* camera = _camera.get(); camera && main)
-      world = camera->ViewportToWorld(main->WorldToViewport(world));
+    engine::Camera* seeing = engine::ElementCamera(*emblem_obj);
+    if (engine::Camera* camera = _camera.get(); camera && seeing)
+      world = camera->ViewportToWorld(seeing->WorldToViewport(world));
     parent->SetWorldPosition({world.x, world.y, 0.0f});
   }
   const int32_t quarter = GetDetail(emblem_obj);

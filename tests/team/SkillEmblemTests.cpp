@@ -7,6 +7,7 @@
 #include "engine/draw/components/Camera.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "team/TeamComponents.h"
 #include "team/widget/AboutRarityConfirm.h"
@@ -156,6 +157,32 @@ TEST(SkillRarityEmblemConfirm, QuartersOfTheMainCamerasView) {
     obj->SetWorldPosition(position);
     EXPECT_EQ(SkillRarityEmblemConfirm::GetDetail(obj), quarter) << position.x << "," << position.y;
   }
+}
+
+// An emblem in a list is seen through the list's own camera, which looks at another part of the
+// world: the quarter and the balloon's place come from that camera, not the main one.
+TEST(SkillRarityEmblemConfirm, AnEmblemSeenThroughAListCameraOpensBesideIt) {
+  testsupport::Harness h;
+  engine::Camera* main = h.MakeCamera();
+  const int list_layer = engine::Layers::NameToLayer("List");
+  ASSERT_GE(list_layer, 0);
+  main->SetCullingMask(main->cullingMask() & ~(1u << list_layer));
+  engine::Camera* list = h.MakeCamera("list_camera", 1.0f);
+  list->gameObject()->SetWorldPosition({100.0f, 0.0f, -10.0f});
+  list->SetCullingMask(1u << list_layer);
+  BalloonLayout balloon;
+  balloon.confirm->_camera = main;
+  engine::SceneObject* obj = engine::CreateObject("emblem");
+  obj->SetLayer(list_layer);
+  obj->SetWorldPosition({103.0f, 2.0f, 0.0f});  // upper right of the list camera's view
+  EXPECT_EQ(SkillRarityEmblemConfirm::GetDetail(obj), 1);
+  auto* emblem = obj->AddComponent<SkillRarityEmblem>();
+  emblem->SetType(ReadSkill(charatest::ActiveSkillRow(1, 2, 100)), true, ICON_TYPE::SMALL);
+  emblem->button()->Action();
+  EXPECT_EQ(balloon.Shown(), 1);
+  const engine::Vec3 at = balloon.confirm->_obj_parent->position();
+  EXPECT_NEAR(at.x, 3.0f, 1e-3f);
+  EXPECT_NEAR(at.y, 2.0f, 1e-3f);
 }
 
 TEST(SkillRarityEmblemDetail, PassiveBonusRowsShowOnlyPositiveValues) {
