@@ -179,6 +179,10 @@ bool RoutineHandle::IsRunning() const {
   return s && !s->finished && !s->stop_requested;
 }
 
+void RoutineHandle::ResumeAgainThisFrame() {
+  if (Engine* e = Engine::Current()) e->routines().ResumeAgain(_state);
+}
+
 void RoutineHandle::Stop() {
   auto s = _state.lock();
   if (!s) return;

@@ -170,6 +170,10 @@ class RoutineHandle {
   bool IsRunning() const;
   // Stops without resuming it again; safe from inside the routine itself.
   void Stop();
+  // For a step that ends what the routine waits on, when the routine may already have been
+  // resumed this frame: it is tried once more at the end of this frame's pass, so it goes on in
+  // the same frame (a wait it set in this frame still waits for the next).
+  void ResumeAgainThisFrame();
   explicit operator bool() const { return !_state.expired(); }
   const std::weak_ptr<RoutineState>& state() const { return _state; }
 

@@ -49,26 +49,38 @@ void RoutineScheduler::Tick() {
       __builtin_prefetch(next.owner_life.get());
       __builtin_prefetch(next.routine.frame());
     }
-    RoutineState* s = _states[i].get();  // kept by _states until the Compact below
-    if (s->finished) continue;
-    if (!s->owner_life->alive) {
-      Finish(*s);
-      continue;
-    }
-    s->running = true;
-    try {
-      s->routine.Resume();
-    } catch (const std::exception& e) {
-      LogError("Routine \"" + s->name + "\": its wait threw: " + e.what());
-      s->stop_requested = true;
-    } catch (...) {
-      LogError("Routine \"" + s->name + "\": its wait threw");
-      s->stop_requested = true;
-    }
-    s->running = false;
-    if (s->stop_requested || s->routine.done()) Finish(*s);
+    ResumeOne(*_states[i]);  // kept by _states until the Compact below
   }
+  // Resumes asked for during the pass; one asked for now waits for the next frame's pass.
+  std::vector<std::weak_ptr<RoutineState>> again;
+  again.swap(_again);
+  for (const auto& weak : again)
+    if (const std::shared_ptr<RoutineState> s = weak.lock(); s && !s->running) ResumeOne(*s);
   Compact();
+}
+
+void RoutineScheduler::ResumeAgain(std::weak_ptr<RoutineState> state) {
+  _again.push_back(std::move(state));
+}
+
+void RoutineScheduler::ResumeOne(RoutineState& s) {
+  if (s.finished) return;
+  if (!s.owner_life->alive) {
+    Finish(s);
+    return;
+  }
+  s.running = true;
+  try {
+    s.routine.Resume();
+  } catch (const std::exception& e) {
+    LogError("Routine \"" + s.name + "\": its wait threw: " + e.what());
+    s.stop_requested = true;
+  } catch (...) {
+    LogError("Routine \"" + s.name + "\": its wait threw");
+    s.stop_requested = true;
+  }
+  s.running = false;
+  if (s.stop_requested || s.routine.done()) Finish(s);
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
@@ -170,6 +182,7 @@ void RoutineScheduler::Clear() {
     Finish(*s);
   }
   _states.clear();
+  _again.clear();
   _dirty = false;
 }
 

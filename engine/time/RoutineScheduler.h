@@ -36,6 +36,8 @@ class RoutineScheduler {
   ~RoutineScheduler();
   RoutineHandle Start(Component* owner, Routine routine, std::string name);
   void Tick();
+  // Tried once more after this frame's pass (the next pass's when none runs now).
+  void ResumeAgain(std::weak_ptr<RoutineState> state);
   void Stop(const std::shared_ptr<RoutineState>& state);
   void StopNamed(Component* owner, std::string_view name);
   void StopAll(Component* owner);
@@ -47,6 +49,7 @@ class RoutineScheduler {
   size_t count() const { return _states.size(); }
 
  private:
+  void ResumeOne(RoutineState& s);
   void StopState(RoutineState& s);
   void Finish(RoutineState& s);
   void Link(RoutineState& s);
@@ -58,6 +61,7 @@ class RoutineScheduler {
   // valid within a frame's stops.
   std::vector<std::shared_ptr<RoutineState>> _states;
   bool _dirty = false;
+  std::vector<std::weak_ptr<RoutineState>> _again;
 };
 
 }  // namespace engine

@@ -233,7 +233,7 @@ void FadeManager::LoadLevel(const std::string& scene, float a_interval, float a_
   const float fade_in = a_interval_out == -1.0f ? a_interval : a_interval_out;
   switch (_phase) {
     case Phase::Idle:
-      StartRoutine(TransScene(a_interval, fade_in), "TransScene");
+      _switch = StartRoutine(TransScene(a_interval, fade_in), "TransScene");
       break;
     case Phase::BeforeLoad:
       _interval_out = fade_in;
@@ -287,6 +287,13 @@ void FadeManager::ReleaseMenu() {
   mgr->ReleaseFooter();
   mgr->SetActiveMenu(false);
   mgr->StopMenuCoroutine();
+}
+
+void FadeManager::SetLoadEnd() {
+  _load_state = LoadState::END;
+  // The new scene's start-up runs after the switch in a frame: the switch goes on in the frame
+  // the start-up ends, not the one after.
+  if (_phase == Phase::Loading) _switch.ResumeAgainThisFrame();
 }
 
 engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) {
@@ -400,7 +407,7 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
   if (_queued) {
     // The cover goes back up from where the fade-in left it.
     _queued = false;
-    StartRoutine(TransScene(_queued_interval, _interval_out), "TransScene");
+    _switch = StartRoutine(TransScene(_queued_interval, _interval_out), "TransScene");
     co_return;
   }
   _fadeAlpha = 0;

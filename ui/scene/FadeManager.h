@@ -101,7 +101,7 @@ class FadeManager : public engine::Component, public Freeable {
 
   // --- the new scene's own start-up ---
   void SetLoadStart() { _load_state = LoadState::EXE; }
-  void SetLoadEnd() { _load_state = LoadState::END; }
+  void SetLoadEnd();
   virtual void ResetLoadAction() { _load_state = LoadState::NONE; }
   void SetLoadState(LoadState state) { _load_state = state; }
   LoadState GetLoadState() const { return _load_state; }
@@ -147,6 +147,7 @@ class FadeManager : public engine::Component, public Freeable {
   // The running switch: where it is, the fade-in time of its latest request, the target it
   // loaded, and requests folded into it.
   Phase _phase = Phase::Idle;
+  engine::RoutineHandle _switch;
   float _interval_out = -FADE_SPEED_DEF;
   std::string _loaded_target;
   bool _reload_pending = false;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -255,6 +255,45 @@ TEST(Routines, HandSteppedFromAnotherRoutine) {
   CreateObject("host")->AddComponent<engine::Component>()->StartRoutine(Driver::Run(&log));
   h.Step(3);
   EXPECT_EQ(log, (Log{"d0", "tick", "d1", "tick", "dend", "driver-end"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A waiter started before the routine that ends its wait: checked once a frame, it goes on a
+// frame late unless that routine asks for it to be tried again this frame. A wait it sets
+// while going on still waits for the next frame, and a waiter stopped meanwhile is not run.
+TEST(Routines, ResumeAgainThisFrameGoesOnInTheFrameTheWaitEnds) {
+  struct R {
+    static Routine Waiter(const bool* go, int* phase) {
+      co_await engine::WaitUntil{[go] { return *go; }};
+      *phase = 1;
+      co_await NextFrame{};
+      *phase = 2;
+    }
+    static Routine Ender(bool* go, engine::RoutineHandle* waiter, int at_frame) {
+      while (Time::frameCount() < at_frame) co_await NextFrame{};
+      *go = true;
+      waiter->ResumeAgainThisFrame();
+    }
+  };
+  for (const bool stop_first : {false, true}) {
+    testsupport::Harness h;
+    bool go = false;
+    int phase = 0;
+    engine::Component* host = CreateObject("host")->AddComponent<engine::Component>();
+    engine::RoutineHandle waiter = host->StartRoutine(R::Waiter(&go, &phase));
+    const int at = Time::frameCount() + 2;
+    host->StartRoutine(R::Ender(&go, &waiter, at));
+    while (Time::frameCount() < at - 1) h.Step();
+    if (stop_first) waiter.Stop();
+    h.Step();  // the ender's frame
+    ASSERT_TRUE(go);
+    EXPECT_EQ(phase, stop_first ? 0 : 1) << "stopped first: " << stop_first;
+    h.Step();
+    EXPECT_EQ(phase, stop_first ? 0 : 2) << "stopped first: " << stop_first;
+  }
 }
 
 }  // namespace
