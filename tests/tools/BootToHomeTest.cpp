@@ -132,12 +132,16 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
   }
   {
     ClientStart client(data_dir, server->BaseUrl());
-    // Frames the install spends after its lists compared: nothing is left to fetch or write,
-    // so no wait of a fixed time nor a round through the asset manager belongs there.
+    // Frames the install spends after its lists compared: nothing is left to fetch, so no wait
+    // of a fixed time nor a round through the asset manager belongs there. Frames in which the
+    // installed list is still being written by the cache's writer wait on the disk, not on the
+    // install, and are not counted (a busy machine makes them many).
     int after_compare = 0;
     ASSERT_TRUE(client.BootToHome([&after_compare] {
       const GameLib::InstallMgr* install = GameLib::InstallMgr::InstanceIfAny();
-      if (install && install->IsInstallFirstStepEnd() && !install->IsEndInstall()) ++after_compare;
+      if (install && install->IsInstallFirstStepEnd() && !install->IsEndInstall() &&
+          !install->IsFileListWritePending())
+        ++after_compare;
     })) << client.FirstError()
         << "\nrequests:\n"
         << server->Log();

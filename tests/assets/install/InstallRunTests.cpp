@@ -187,9 +187,9 @@ TEST_F(InstallRunTest, AFreedPlaceStartsTheNextFileAtOnce) {
 }
 
 // The install's own time on the manual clock: frames in which it waits on no transfer (the
-// install information, the list, a file in work or being written, the installed list's write). A first install of as many
-// files as the sample world lists takes well under 2 s of it beside its transfers, and an
-// installed start under 1 s.
+// install information, the list, a file in work or being written, the installed list's write).
+// A first install of as many files as the sample world lists takes well under 2 s of it beside
+// its transfers, and an installed start under 1 s.
 TEST_F(InstallRunTest, AnInstallTakesFewFramesBesideItsTransfers) {
   std::map<std::string, std::string> files;
   for (int i = 0; i < 26; ++i)
