@@ -71,7 +71,7 @@ TextLayoutOptions TextLabel::Options(float size_scale, float max_width) const {
 TextLayout TextLabel::Measure(float max_width) const {
   auto f = font();
   if (!f) return TextLayout{};
-  return LayoutText(*f, _text, Options(1.0f, max_width));
+  return LayoutText(*f, _text, Options(1.0f, max_width > 0 ? max_width : _wrap_width));
 }
 
 Vec2 TextLabel::measuredSize() const {
@@ -119,7 +119,7 @@ void TextLabel::Draw(const DrawContext& context) {
   const float scale =
       worldUnitsPerPixel() * std::fabs(obj->lossyScale().y) * context.pixels_per_unit;
   if (scale * _font_size < 1.0f) return;
-  const TextLayoutOptions options = Options(scale, 0);
+  const TextLayoutOptions options = Options(scale, _wrap_width);
   if (_drawn.font != f.get() || _drawn.text != _text || !(_drawn.options == options)) {
     _drawn.layout = LayoutText(*f, _text, options);
     _drawn.text = _text;
@@ -170,6 +170,7 @@ void TextLabel::ReadProperties(const PropertyReader& reader) {
   _rich_text = reader.GetBool("richText", _rich_text);
   _tab_size = reader.GetInt("tabSize", _tab_size);
   _offset_z = reader.GetFloat("offsetZ", _offset_z);
+  _wrap_width = reader.GetFloat("wrapWidth", _wrap_width);
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ enum class TextAlignment { Left, Center, Right };
 // Template properties: "text", "font" (a name known to the renderer's Fonts), "fontSize",
 // "characterSize", "color", "anchor" ("UpperLeft" ... "LowerRight"), "alignment" ("Left",
 // "Center", "Right"), "lineSpacing", "richText", "tabSize", "offsetZ", "fontStyle" ("Normal",
-// "Bold", "Italic", "BoldItalic"), "sortingLayer", "sortingOrder".
+// "Bold", "Italic", "BoldItalic"), "wrapWidth" (font px a line may take before the label
+// breaks it at a blank; 0 keeps every line as written), "sortingLayer", "sortingOrder".
 class TextLabel : public Drawable {
  public:
   const std::string& text() const { return _text; }
@@ -72,8 +73,11 @@ class TextLabel : public Drawable {
   void SetOffsetZ(float z) { _offset_z = z; }
   FontStyle fontStyle() const { return _font_style; }
   void SetFontStyle(FontStyle style) { _font_style = style; }
+  float wrapWidth() const { return _wrap_width; }
+  void SetWrapWidth(float font_px) { _wrap_width = font_px; }
 
-  // Layout of the current text in font px, wrapped at max_width font px when positive.
+  // Layout of the current text in font px, wrapped at max_width font px when positive, else
+  // at the label's own wrap width.
   TextLayout Measure(float max_width = 0) const;
   // Width and height of the text block in world units at scale 1.
   Vec2 measuredSize() const;
@@ -104,6 +108,7 @@ class TextLabel : public Drawable {
   int _tab_size = 4;
   float _offset_z = 0;
   FontStyle _font_style = FontStyle::Normal;
+  float _wrap_width = 0;
 
   // The last layout drawn, kept while nothing it depends on changes.
   struct Cached {

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "RoadFixture.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextLabel.h"
 #include "net/panel/ErrorPanelButton.h"
 #include "net/panel/ErrorPanelDefineError.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
@@ -151,6 +153,45 @@ TEST_F(Panels, EmptyTextsKeepTheTemplateTexts) {
     panels += root->name().starts_with("ErrorPanel");
   }
   EXPECT_EQ(panels, 1);
+}
+
+// A server's message is one long line; the panels break it at blanks so it stays inside
+// their window and clear of the button.
+TEST_F(Panels, ALongServerTextIsWrappedInsideTheWindow) {
+  const std::string text =
+      "The server is being updated to the new season. Your club, your heroines and every item "
+      "are kept safe. Please come back after 15:00 to play the new league.";
+  const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+      {"custom", [&] { ctrl->StartCustomErrorPanel_gotoTop(1, nullptr, text); }},
+      {"maintenance", [&] { ctrl->StartErrorPanel_Mainte(nullptr, text); }},
+      {"ban", [&] { ctrl->StartErrorPanel_Ban(text); }},
+      {"update", [&] { ctrl->StartErrorPanel_Update(text); }},
+  };
+  for (const auto& [kind, open] : kinds) {
+    open();
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save(std::string("error_panel_long_") + kind).empty());
+    auto* label = Panel()->Find("Window/Message")->GetComponent<engine::TextLabel>();
+    auto* window = Panel()->Find("Window")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(label && window) << kind;
+    EXPECT_EQ(label->text(), text) << kind;
+    EXPECT_GE(label->Measure().lines.size(), 3u) << kind;
+    const engine::Bounds words = label->bounds();
+    const engine::Bounds frame = window->bounds();
+    EXPECT_GT(words.min().x, frame.min().x) << kind;
+    EXPECT_LT(words.max().x, frame.max().x) << kind;
+    engine::SceneObject* button = Panel()->Find("Window/CancelButton");
+    if (!button) button = Panel()->Find("Window/StoreButton");
+    ASSERT_TRUE(button) << kind;
+    EXPECT_GT(words.min().y, button->GetComponent<engine::SpriteRenderer>()->bounds().max().y)
+        << kind;
+  }
+  auto* window = ErrorPanelGeneralPurpose::StartMsgWnd(text);
+  ASSERT_TRUE(window);
+  auto* label = window->gameObject()->Find("Window/Message")->GetComponent<engine::TextLabel>();
+  auto* frame = window->gameObject()->Find("Window")->GetComponent<engine::SpriteRenderer>();
+  EXPECT_LT(label->bounds().size().x, frame->bounds().size().x);
 }
 
 TEST_F(Panels, WithoutTheResetHookOnlyTheRunnerFlagsAreReset) {
