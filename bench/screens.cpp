@@ -67,8 +67,9 @@ void HoldUnattendedStart(bool hold) {
 }
 
 // With BENCH_FRAME_LOG set to a file's path, one line a frame of the shown match: the frame,
-// its number in the scene, the main thread's CPU ms, the wall ms, the draw step's CPU ms and
-// the thread's minor page faults, to find which frames are the worst and what they did.
+// its number in the scene, the main thread's CPU ms, the wall ms, the draw step's CPU ms, the
+// thread's minor page faults and the monotonic clock's seconds at its end (to find a frame's
+// samples in `perf record -k CLOCK_MONOTONIC`): which frames are the worst and what they did.
 class FrameLog {
  public:
   FrameLog() {
@@ -89,8 +90,8 @@ class FrameLog {
   void Write(int frame, int in_scene, const bench::ClientRun::FrameTime& took, double draw_cpu,
              long faults) {
     if (_file)
-      std::fprintf(_file, "%d %d %.3f %.3f %.3f %ld\n", frame, in_scene, took.cpu * 1e3,
-                   took.wall * 1e3, draw_cpu * 1e3, faults);
+      std::fprintf(_file, "%d %d %.3f %.3f %.3f %ld %.6f\n", frame, in_scene, took.cpu * 1e3,
+                   took.wall * 1e3, draw_cpu * 1e3, faults, bench::Seconds(CLOCK_MONOTONIC));
   }
 
  private:
