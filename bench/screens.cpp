@@ -13,7 +13,11 @@
 // median of their draw steps. Wanted: worst under 8, enter under 16.7.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,6 +65,38 @@ void HoldUnattendedStart(bool hold) {
     if (engine::SceneObject* root = engine::FindObject(path))
       if (auto* start = root->GetComponent<app::UnattendedStart>()) start->SetEnabled(!hold);
 }
+
+// With BENCH_FRAME_LOG set to a file's path, one line a frame of the shown match: the frame,
+// its number in the scene, the main thread's CPU ms, the wall ms, the draw step's CPU ms, the
+// thread's minor page faults and the monotonic clock's seconds at its end (to find a frame's
+// samples in `perf record -k CLOCK_MONOTONIC`): which frames are the worst and what they did.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = std::getenv("BENCH_FRAME_LOG")) _file = std::fopen(path, "w");
+  }
+  ~FrameLog() {
+    if (_file) std::fclose(_file);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+  long Faults() const {
+    if (!_file) return 0;
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+  }
+  void Write(int frame, int in_scene, const bench::ClientRun::FrameTime& took, double draw_cpu,
+             long faults) {
+    if (_file)
+      std::fprintf(_file, "%d %d %.3f %.3f %.3f %ld %.6f\n", frame, in_scene, took.cpu * 1e3,
+                   took.wall * 1e3, draw_cpu * 1e3, faults, bench::Seconds(CLOCK_MONOTONIC));
+  }
+
+ private:
+  std::FILE* _file = nullptr;
+};
 
 // The frames of each screen, by the name the road gives it.
 class ScreenFrames {
@@ -205,20 +241,26 @@ void BM_ShownMatch(benchmark::State& state) {
                        {.shown_match = true, .window = window});
   if (!run.ready()) return;
   ScreenFrames screens;
+  FrameLog log;
   for (auto _ : state) {
     std::string scene;
     int in_scene = 0;
     for (int frame = 0; frame < app::kMatchFrames && !run.engine().quitRequested(); ++frame) {
       const bool paced = app::TransferUnderWay();
+      const double draw_before = run.drawCpuSeconds();
+      const long faults_before = log.Faults();
       const bench::ClientRun::FrameTime took = run.Step();
       const std::string now = engine::ActiveSceneName();
       if (now != scene) {
         scene = now;
         in_scene = 0;
       }
-      if (scene == League2Select::Main_League2Select::MATCH_SCENE_NAME)
+      if (scene == League2Select::Main_League2Select::MATCH_SCENE_NAME) {
         screens.Add(scene, in_scene, took, paced || app::TransferUnderWay(), run.lastDrawSeconds(),
                     0, 0);
+        log.Write(frame, in_scene, took, run.drawCpuSeconds() - draw_before,
+                  log.Faults() - faults_before);
+      }
       ++in_scene;
     }
   }

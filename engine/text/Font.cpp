@@ -24,7 +24,7 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int face_index, const 
 Font::~Font() {
   // Faces die with the rasteriser; closing them after it stopped would touch freed memory.
   if (!TTF_WasInit()) return;
-  for (auto& [key, face] : _faces) TTF_CloseFont(face);
+  for (auto& [key, face] : _faces) TTF_CloseFont(face.face);
   for (TTF_Font* face : _spares) TTF_CloseFont(face);
 }
 
@@ -32,11 +32,18 @@ TTF_Font* Font::AtSize(int px, FontStyle style) {
   px = std::clamp(px, 1, 512);
   auto key = std::make_pair(px, style);
   auto it = _faces.find(key);
-  if (it != _faces.end()) return it->second;
+  if (it != _faces.end()) {
+    it->second.asked = _frame;
+    return it->second.face;
+  }
   TTF_Font* face = nullptr;
   if (!_spares.empty()) {
     face = _spares.back();
     _spares.pop_back();
+  } else {
+    face = TakeIdle(style);
+  }
+  if (face) {
     // Opening a face at a size opens it, then sizes it: a sized spare is the same face.
     if (TTF_SetFontSize(face, px) != 0) {
       LogWarning("Font '" + _name + "': cannot size a face to " + std::to_string(px) +
@@ -53,7 +60,21 @@ TTF_Font* Font::AtSize(int px, FontStyle style) {
   }
   TTF_SetFontStyle(face, static_cast<int>(style));
   TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-  _faces.emplace(key, face);
+  _faces.emplace(key, Face{face, _frame});
+  return face;
+}
+
+TTF_Font* Font::TakeIdle(FontStyle style) {
+  // Faces asked for this frame or the last may still be held by whoever asked.
+  if (_frame < 2) return nullptr;
+  auto idlest = _faces.end();
+  for (auto it = _faces.begin(); it != _faces.end(); ++it)
+    if (it->first.second == style && it->second.asked + 2 <= _frame &&
+        (idlest == _faces.end() || it->second.asked < idlest->second.asked))
+      idlest = it;
+  if (idlest == _faces.end()) return nullptr;
+  TTF_Font* face = idlest->second.face;
+  _faces.erase(idlest);
   return face;
 }
 
@@ -129,6 +150,10 @@ bool Fonts::Register(const std::string& name, const std::string& path, int face_
 void Fonts::PrepareSpareFace() {
   for (auto& [name, font] : _fonts)
     if (font->PrepareSpare()) return;
+}
+
+void Fonts::NewFrame() {
+  for (auto& [name, font] : _fonts) font->NewFrame();
 }
 
 int Fonts::AddTextureRebuiltListener(RebuiltListener listener) {

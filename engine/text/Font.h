@@ -2,6 +2,7 @@
 // default.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,10 +17,12 @@ namespace engine {
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
-// One font file face. Sizes are font pixels; each (size, style) pair opens its own face once,
-// because switching the style of an open face throws away its glyph cache. Opening a face
+// One font file face. Sizes are font pixels; each (size, style) pair has its own face, because
+// switching the size or style of an open face throws away its glyph cache. Opening a face
 // reads and parses the file (milliseconds for a CJK one), so a few are opened ahead in frames
-// with time to spare and a new size or style takes one of them, sized to it.
+// with time to spare and a new size or style takes one of them, sized to it; with none left,
+// it takes a face of its style that no one asked for this frame or the last, sized anew (text
+// that zooms asks a new size each frame), and only past those opens one.
 class Font : public std::enable_shared_from_this<Font> {
  public:
   // Null and one log line when the file cannot be opened.
@@ -44,6 +47,10 @@ class Font : public std::enable_shared_from_this<Font> {
   static constexpr int kSpareFaces = 2;
   // Opens one face ahead of need unless kSpareFaces wait already; true when one was opened.
   bool PrepareSpare();
+  // A new frame: faces asked for two frames ago or earlier may be sized anew. A font whose
+  // frames are never counted opens a face for every size, as nothing is ever idle.
+  void NewFrame() { ++_frame; }
+  int openFaces() const { return static_cast<int>(_faces.size()); }
 
  private:
   Font(std::string path, int face_index, std::string name)
@@ -52,7 +59,15 @@ class Font : public std::enable_shared_from_this<Font> {
   std::string _path;
   int _face_index;
   std::string _name;
-  std::map<std::pair<int, FontStyle>, TTF_Font*> _faces;
+  struct Face {
+    TTF_Font* face = nullptr;
+    std::uint64_t asked = 0;  // the frame it was last asked for in
+  };
+  // A face of `style` idle since before the last frame, taken from its size; null if none.
+  TTF_Font* TakeIdle(FontStyle style);
+
+  std::map<std::pair<int, FontStyle>, Face> _faces;
+  std::uint64_t _frame = 0;
   std::vector<TTF_Font*> _spares;  // opened ahead, no size or style of their own yet
   bool _spare_failed = false;
 };
@@ -73,6 +88,8 @@ class Fonts {
   bool Register(const std::string& name, const std::string& path, int face_index = 0);
   // For a frame with time to spare: at most one face opened ahead for the fonts in use.
   void PrepareSpareFace();
+  // Each frame drawn: counts it for every font (see Font::NewFrame).
+  void NewFrame();
 
   // Notice for labels that keep glyph geometry of their own: called when the text pictures
   // cached for a font were thrown away.

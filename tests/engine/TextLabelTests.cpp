@@ -139,6 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{
             "tags kept in place", "<color=#ff0000>aa bb</color> cc", "aa bb", {"aa bb", "cc"}}));
 
+// The rows in which `text` drawn with face `a` differs from it drawn with `b`; -1 when either
+// cannot draw it or the pictures differ in size.
+int DifferingRows(TTF_Font* a_face, TTF_Font* b_face, const char* text) {
+  SDL_Surface* a = TTF_RenderUTF8_Blended(a_face, text, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* b = TTF_RenderUTF8_Blended(b_face, text, SDL_Color{255, 255, 255, 255});
+  int differing_rows = -1;
+  if (a && b && a->w == b->w && a->h == b->h) {
+    differing_rows = 0;
+    for (int y = 0; y < a->h; ++y)
+      differing_rows += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                    static_cast<const char*>(b->pixels) + y * b->pitch,
+                                    static_cast<size_t>(a->w) * 4) != 0;
+  }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  return differing_rows;
+}
+
 // A face opened ahead and sized when a size is first asked for measures and draws exactly as
 // one opened at that size; past the spares, faces open as before.
 TEST(FontFaces, AFaceOpenedAheadDrawsAsOneOpenedAtItsSize) {
@@ -156,23 +174,42 @@ TEST(FontFaces, AFaceOpenedAheadDrawsAsOneOpenedAtItsSize) {
     EXPECT_EQ(ahead->LineHeight(px), fresh->LineHeight(px));
     EXPECT_EQ(ahead->Ascent(px), fresh->Ascent(px));
     EXPECT_EQ(ahead->Advance(U'W', U'A', px), fresh->Advance(U'W', U'A', px));
-    SDL_Surface* a = TTF_RenderUTF8_Blended(ahead->AtSize(px, style), "Kick-off \u8a66\u5408",
-                                            SDL_Color{255, 255, 255, 255});
-    SDL_Surface* b = TTF_RenderUTF8_Blended(fresh->AtSize(px, style), "Kick-off \u8a66\u5408",
-                                            SDL_Color{255, 255, 255, 255});
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(a->w, b->w);
-    ASSERT_EQ(a->h, b->h);
-    int differing_rows = 0;
-    for (int y = 0; y < a->h; ++y)
-      differing_rows += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
-                                    static_cast<const char*>(b->pixels) + y * b->pitch,
-                                    static_cast<size_t>(a->w) * 4) != 0;
-    EXPECT_EQ(differing_rows, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
+    EXPECT_EQ(
+        DifferingRows(ahead->AtSize(px, style), fresh->AtSize(px, style), "Kick-off \u8a66\u5408"),
+        0);
   }
   EXPECT_TRUE(ahead->PrepareSpare()) << "the spares were taken";
+}
+
+// Text that zooms asks a new size each frame: faces idle since before the last frame are sized
+// anew instead of opening one a size, and draw as a face opened at that size; faces asked for
+// this frame or the last keep their size (a caller may still hold them).
+TEST(FontFaces, AZoomSizesIdleFacesAnewAndKeepsTheRecentOnes) {
+  auto zooming = engine::Font::Open(engine::Fonts::kDefaultPath, 0, "zooming");
+  auto fresh = engine::Font::Open(engine::Fonts::kDefaultPath, 0, "fresh");
+  ASSERT_TRUE(zooming && fresh);
+  using engine::FontStyle;
+  zooming->NewFrame();
+  zooming->NewFrame();
+  const int opened = zooming->openFaces();
+  for (int px = 20; px < 60; ++px) {
+    zooming->NewFrame();
+    TTF_Font* held = zooming->AtSize(18, FontStyle::Bold);  // asked every frame
+    zooming->AtSize(px, FontStyle::Bold);
+    ASSERT_EQ(TTF_FontHeight(held), TTF_FontHeight(fresh->AtSize(18, FontStyle::Bold))) << px;
+  }
+  EXPECT_LE(zooming->openFaces(), opened + 3) << "a face was opened for every size";
+  zooming->NewFrame();
+  for (int px : {31, 45}) {
+    SCOPED_TRACE(px);
+    EXPECT_EQ(DifferingRows(zooming->AtSize(px, FontStyle::Bold),
+                            fresh->AtSize(px, FontStyle::Bold), "Half \u8a66"),
+              0);
+  }
+  // A font whose frames nobody counts never finds a face idle: one face a size.
+  const int before = fresh->openFaces();
+  for (int px = 70; px < 75; ++px) fresh->AtSize(px, FontStyle::Normal);
+  EXPECT_EQ(fresh->openFaces(), before + 5);
 }
 
 TEST(TextColor, ParsesHexAndNames) {

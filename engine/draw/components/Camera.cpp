@@ -5,14 +5,34 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 PITCH_REGISTER_COMPONENT(Camera)
+
+namespace {
+
+// Live cameras in the order they were made, which is their order in the world. Asked several
+// times a frame (drawing, hit tests, hover), so not found by a walk over every component. Per
+// thread, as engines are (tests run engines on threads of their own).
+std::vector<Camera*>& LiveCameras() {
+  thread_local std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() {
+  LiveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+  std::erase(LiveCameras(), this);
+}
 
 Rect Camera::LetterboxRect(int screenWidth, int screenHeight) {
   float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
@@ -97,16 +117,21 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> cams = FindObjectsOfType<Camera>();
-  std::erase_if(cams, [](Camera* c) { return !c->enabled(); });
+  std::vector<Camera*> cams;
+  if (!CurrentWorld()) return cams;
+  for (Camera* c : LiveCameras())
+    if (c->gameObject() && c->gameObject()->activeInHierarchy() && c->enabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   return cams;
 }
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && c->gameObject()->tag() == "MainCamera") return c;
+  if (!CurrentWorld()) return nullptr;
+  for (Camera* c : LiveCameras())
+    if (c->gameObject() && c->gameObject()->activeInHierarchy() && c->enabled() &&
+        c->gameObject()->tag() == "MainCamera")
+      return c;
   return nullptr;
 }
 

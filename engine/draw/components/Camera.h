@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
-#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -23,6 +23,11 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // rectangle of the screen, or of the whole screen once SetScreenRect was used.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   float orthographicSize() const { return _orthographic_size; }  // half the view height
   void SetOrthographicSize(float size) { _orthographic_size = size; }
   float depth() const { return _depth; }

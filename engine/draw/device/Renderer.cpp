@@ -246,6 +246,7 @@ void Renderer::PumpEvents() {
 }
 
 void Renderer::DrawFrame() {
+  _fonts.NewFrame();
   _filling = !_target || !_pixels_wanted || _pixels_wanted();
   _frame_ops.Begin();
   _gathering = _target != nullptr;

@@ -29,7 +29,8 @@ DeviceRect Union(const std::vector<DeviceRect>& rects) {
 }  // namespace
 
 std::vector<DeviceRect> ChangedRects(const std::uint32_t* shown, const std::uint32_t* frame,
-                                     int width, int height, int pitch) {
+                                     int width, int height, int pitch, int shown_pitch) {
+  if (shown_pitch == 0) shown_pitch = pitch;
   std::vector<DeviceRect> rects;
   const int tiles = (width + kPresentTile - 1) / kPresentTile;
   std::vector<bool> changed(tiles);
@@ -40,7 +41,7 @@ std::vector<DeviceRect> ChangedRects(const std::uint32_t* shown, const std::uint
     // A row that did not change is passed in one comparison; in one that did, only the tiles
     // not yet found changed are looked at.
     for (int row = y; row < y + h && left > 0; ++row) {
-      const std::uint32_t* a = shown + static_cast<size_t>(row) * pitch;
+      const std::uint32_t* a = shown + static_cast<size_t>(row) * shown_pitch;
       const std::uint32_t* b = frame + static_cast<size_t>(row) * pitch;
       if (std::memcmp(a, b, sizeof(std::uint32_t) * width) == 0) continue;
       for (int t = 0; t < tiles; ++t) {
@@ -75,26 +76,35 @@ void SurfacePresent::Show(SDL_Window* window, const SDL_Surface& frame) {
   const int width = std::min(frame.w, surface->w), height = std::min(frame.h, surface->h);
   const auto* pixels = static_cast<const std::uint32_t*>(frame.pixels);
   const int pitch = frame.pitch / 4;
+  // The window's own format: ARGB and XRGB take the words as they are, and the surface keeps
+  // what was shown, so the frame is compared with it instead of with a copy of its own.
+  const Uint32 format = surface->format->format;
+  const bool same = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   std::vector<DeviceRect> rects;
-  if (_stale || width != _width || height != _height || _shown.size() != size_t(pitch) * height) {
+  const bool whole = _stale || width != _width || height != _height ||
+                     (!same && _shown.size() != size_t(pitch) * height);
+  if (whole) {
     _width = width;
     _height = height;
-    _shown.assign(pixels, pixels + static_cast<size_t>(pitch) * height);
+    if (same)
+      _shown.clear();
+    else
+      _shown.assign(pixels, pixels + static_cast<size_t>(pitch) * height);
     rects.push_back(DeviceRect{0, 0, width, height});
     _stale = false;
   } else {
-    rects = ChangedRects(_shown.data(), pixels, width, height, pitch);
+    rects = same ? ChangedRects(static_cast<const std::uint32_t*>(surface->pixels), pixels, width,
+                                height, pitch, surface->pitch / 4)
+                 : ChangedRects(_shown.data(), pixels, width, height, pitch);
     if (rects.empty()) return;
     if (rects.size() > kMaxRects) rects = {Union(rects)};
-    for (const DeviceRect& r : rects)
-      for (int row = r.y; row < r.y + r.h; ++row) {
-        const size_t at = static_cast<size_t>(row) * pitch + r.x;
-        std::memcpy(_shown.data() + at, pixels + at, sizeof(std::uint32_t) * r.w);
-      }
+    if (!same)
+      for (const DeviceRect& r : rects)
+        for (int row = r.y; row < r.y + r.h; ++row) {
+          const size_t at = static_cast<size_t>(row) * pitch + r.x;
+          std::memcpy(_shown.data() + at, pixels + at, sizeof(std::uint32_t) * r.w);
+        }
   }
-  // The window's own format: ARGB and XRGB take the words as they are.
-  const Uint32 format = surface->format->format;
-  const bool same = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   std::vector<SDL_Rect> shown;
   shown.reserve(rects.size());
   for (const DeviceRect& r : rects) {

@@ -13,10 +13,11 @@ struct SDL_Window;
 namespace engine {
 
 // The rectangles of `frame` that differ from `shown` (both `width` x `height` words, rows
-// `pitch` words apart), found in tiles of kPresentTile px and joined along each band of tiles.
+// `pitch` words apart, or `shown_pitch` in `shown` when not 0), found in tiles of
+// kPresentTile px and joined along each band of tiles.
 inline constexpr int kPresentTile = 32;
 std::vector<DeviceRect> ChangedRects(const std::uint32_t* shown, const std::uint32_t* frame,
-                                     int width, int height, int pitch);
+                                     int width, int height, int pitch, int shown_pitch = 0);
 
 class SurfacePresent {
  public:
@@ -27,7 +28,9 @@ class SurfacePresent {
   void MarkStale() { _stale = true; }
 
  private:
-  std::vector<std::uint32_t> _shown;  // what the window shows, as the frame's words
+  // What the window shows, as the frame's words, where its surface holds other words; one
+  // that takes the frame's words as they are is compared with itself.
+  std::vector<std::uint32_t> _shown;
   int _width = 0, _height = 0;
   bool _stale = true;
 };

@@ -3,8 +3,8 @@
 // right and bottom edges (sizes that are no multiple of a tile) are covered.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -80,6 +80,24 @@ TEST(SurfacePresentTest, RandomChangesAreAllSentAndUnchangedTilesAreNot) {
         EXPECT_TRUE(any) << r.x << "," << r.y << " " << r.w << "x" << r.h;
       }
   }
+}
+
+// The window's own surface, compared with the frame where it takes the frame's words, pads its
+// rows its own way: each row is compared with the frame's row of the same number, its padding
+// with nothing.
+TEST(SurfacePresentTest, AShownSurfaceOfAnotherPitchIsComparedRowByRow) {
+  constexpr int kShownPitch = 1152;
+  std::vector<std::uint32_t> frame(size_t(kPitch) * kH), shown(size_t(kShownPitch) * kH, 0);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      frame[size_t(y) * kPitch + x] = shown[size_t(y) * kShownPitch + x] = 0xFF000000u | y;
+  EXPECT_TRUE(ChangedRects(shown.data(), frame.data(), kW, kH, kPitch, kShownPitch).empty());
+  frame[size_t(300) * kPitch + 700] = 0xFFFFFFFFu;
+  const std::vector<DeviceRect> rects =
+      ChangedRects(shown.data(), frame.data(), kW, kH, kPitch, kShownPitch);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_TRUE(Inside(rects, 700, 300));
+  EXPECT_EQ(rects[0].y, 300 / kPresentTile * kPresentTile);
 }
 
 }  // namespace
