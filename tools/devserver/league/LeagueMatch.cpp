@@ -344,6 +344,12 @@ void LeagueMatch::SetResultCounter(ResultCounter counter) {
   _count_result = std::move(counter);
 }
 
+void LeagueMatch::SetEventPoints(std::shared_ptr<EventPoints> points, PresentSender send_present) {
+  std::lock_guard lock(_mutex);
+  _event_points = std::move(points);
+  _send_present = std::move(send_present);
+}
+
 void LeagueMatch::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "foundation/record/Value.h"
 #include "tools/devserver/Clock.h"
@@ -25,6 +26,7 @@ namespace devserver {
 
 class AccountStore;
 class CharaStore;
+class EventPoints;
 
 class LeagueMatch {
  public:
@@ -76,6 +78,9 @@ class LeagueMatch {
   // Told of every match that ended with its earnings paid (the tutorial match left out).
   using ResultCounter = std::function<void(bool is_exhibition, MatchVerdict verdict,
                                            int32_t own_goals, int32_t opponent_goals)>;
+  // Sends the objects of a contents text ("type,id,count[,extra]|...") to the present box with
+  // a message; false when they do not read.
+  using PresentSender = std::function<bool(std::string_view contents, const std::string& message)>;
 
   // The passwords are the key resource's request ("s1") and response ("s2") passwords.
   LeagueMatch(std::string data_dir, std::string request_password, std::string response_password);
@@ -91,6 +96,9 @@ class LeagueMatch {
   void SetAccount(std::shared_ptr<AccountStore> account);
   void SetCards(std::shared_ptr<CharaStore> cards);
   void SetResultCounter(ResultCounter counter);
+  // The account's event points a match of an event league adds to, and where the event rewards
+  // its points reach go. Without them an event league pays like any other.
+  void SetEventPoints(std::shared_ptr<EventPoints> points, PresentSender send_present);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
 
@@ -151,6 +159,8 @@ class LeagueMatch {
   std::optional<Match> _match;
   HeartSpender _spend_hearts;
   ResultCounter _count_result;
+  std::shared_ptr<EventPoints> _event_points;
+  PresentSender _send_present;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   Clock _clock = SystemSeconds;
