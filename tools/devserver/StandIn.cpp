@@ -109,9 +109,9 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.event_ranking = InstallEventRankingRoutes(server, dir, request, response,
                                                            stand_in.event_points, error)))
     return std::nullopt;
-  // An event league's rewards reached by its points go to the present box.
-  stand_in.league->SetEventPoints(
-      stand_in.event_points,
+  // A result's heroines and the event rewards its points reach go to the present box.
+  stand_in.league->SetEventPoints(stand_in.event_points);
+  stand_in.league->SetPresentSender(
       [presents = stand_in.presents](std::string_view contents, const std::string& message) {
         return presents->AddObjects(contents, message);
       });

@@ -54,6 +54,8 @@ class LeagueMatch {
   // The price of a recovery and the share of each of the user's players' stamina it restores.
   static constexpr int64_t RECOVERY_HEARTS = 30;
   static constexpr int32_t RECOVERY_PERCENT = 25;
+  // The message of a match reward sent to the present box.
+  static constexpr const char* MATCH_REWARD_MESSAGE = "Match reward";
   // Rental points a match played with a rental player earns.
   static constexpr int64_t RENTAL_POINTS = 10;
   // The canned answer of the start path below the data folder: the sample opponent, both
@@ -96,9 +98,12 @@ class LeagueMatch {
   void SetAccount(std::shared_ptr<AccountStore> account);
   void SetCards(std::shared_ptr<CharaStore> cards);
   void SetResultCounter(ResultCounter counter);
-  // The account's event points a match of an event league adds to, and where the event rewards
-  // its points reach go. Without them an event league pays like any other.
-  void SetEventPoints(std::shared_ptr<EventPoints> points, PresentSender send_present);
+  // The account's event points a match of an event league adds to; without them an event
+  // league pays like any other.
+  void SetEventPoints(std::shared_ptr<EventPoints> points);
+  // Where the rewards the account cannot hold itself (a heroine) and the event rewards reached
+  // go; without it a result holding such a reward is refused.
+  void SetPresentSender(PresentSender send_present);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
 

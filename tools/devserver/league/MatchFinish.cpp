@@ -214,12 +214,23 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
        chain_reward, rental_gain ? "10,0," + std::to_string(rental_gain) : std::string(),
        event_share.rest});
 
+  // What the account cannot hold itself (a heroine) waits in the present box.
+  std::vector<std::string> held, boxed;
+  for (const std::string& reward : Split(rewards, '|')) {
+    if (!reward.empty()) (AccountStore::CanGive(reward) ? held : boxed).push_back(reward);
+  }
+  if (!boxed.empty() && !_send_present)
+    return Refused(BAD_RESULT_CODE, "The match's rewards cannot be given.");
   AccountStore::Growth growth;
   if (_account) {
     const auto earned =
-        _account->Earn(Sum(earnings.gold), Sum(earnings.fans), earnings.owner_exp, rewards);
+        _account->Earn(Sum(earnings.gold), Sum(earnings.fans), earnings.owner_exp, Join(held, '|'));
     if (!earned) return Refused(BAD_RESULT_CODE, "The match's rewards cannot be given.");
     growth = *earned;
+  }
+  for (const std::string& reward : boxed) {
+    if (!_send_present(reward, MATCH_REWARD_MESSAGE))
+      engine::LogError("The match reward " + reward + " cannot be sent to the present box.");
   }
   // The points, and each event reward they reach, into the present box.
   std::string event_special;
