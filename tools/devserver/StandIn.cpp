@@ -6,6 +6,7 @@
 
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FateData.h"
+#include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/routes/AccountRoutes.h"
 #include "tools/devserver/routes/BingoRoutes.h"
@@ -62,6 +63,8 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   stand_in.league->SetAccount(stand_in.account);
   stand_in.league->SetCards(stand_in.cards);
   stand_in.league->SetClock(options.clock);
+  stand_in.event_points = ReadEventPoints(dir, response, error);
+  if (!stand_in.event_points) return std::nullopt;
   stand_in.bonus = std::make_shared<LoginBonusDay>(
       [clock = options.clock] { return static_cast<std::time_t>(clock()); });
   if (options.opening_step) {
@@ -71,9 +74,11 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   }
   const bool with_day = options.with_program_routes;
   const auto patch = [account = stand_in.account, cards = stand_in.cards,
+                      events = stand_in.event_points,
                       bonus = with_day ? stand_in.bonus : nullptr](Dict& login) {
     account->PatchLogin(login);
     cards->PatchLogin(login);
+    events->PatchAnswer(login, false);
     if (bonus) bonus->PatchLogin(login);
   };
   stand_in.decks = InstallDeckRoutes(server, dir, request, response, error, patch);
@@ -101,8 +106,15 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.condition =
             InstallConditionRoutes(server, dir, request, response, account, cards, error)) ||
       !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)) ||
-      !(stand_in.event_ranking = InstallEventRankingRoutes(server, dir, request, response, error)))
+      !(stand_in.event_ranking = InstallEventRankingRoutes(server, dir, request, response,
+                                                           stand_in.event_points, error)))
     return std::nullopt;
+  // A result's heroines and the event rewards its points reach go to the present box.
+  stand_in.league->SetEventPoints(stand_in.event_points);
+  stand_in.league->SetPresentSender(
+      [presents = stand_in.presents](std::string_view contents, const std::string& message) {
+        return presents->AddObjects(contents, message);
+      });
   stand_in.record->SetClock(options.clock);
   stand_in.condition->SetClock(options.clock);
   stand_in.vote->SetClock(options.clock);

@@ -1,11 +1,11 @@
 #pragma once
 
 // The stand-in's stateful routes wired together, as pitch_devserver serves them with the key
-// resource: the account store (names, hearts, gold, items, action points, owner level), the
-// player cards, the decks, the league match and its results, the scout draws, the medal
-// exchange, the treatment, the challenges, the present box and the game record, each answering from
-// and changing the one account. The tests that run the whole client against the stand-in in-process
-// wire it the same way.
+// resource: the account store (names, hearts, gold, items, action points, owner level), its
+// event points, the player cards, the decks, the league match and its results, the scout draws, the
+// medal exchange, the treatment, the challenges, the present box and the game record, each
+// answering from and changing the one account. The tests that run the whole client against the
+// stand-in in-process wire it the same way.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,7 @@ class Club;
 class ConditionRecovery;
 class CharaStore;
 class DeckStore;
+class EventPoints;
 class EventRanking;
 class GameRecord;
 class LeagueMatch;
@@ -73,6 +74,7 @@ struct StandIn {
   std::shared_ptr<GameRecord> record;
   std::shared_ptr<ConditionRecovery> condition;
   std::shared_ptr<RankingVote> vote;
+  std::shared_ptr<EventPoints> event_points;
   std::shared_ptr<EventRanking> event_ranking;
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;

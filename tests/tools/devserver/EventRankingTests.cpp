@@ -1,6 +1,7 @@
 // The stand-in's event ranking shows the event asked for: its place in the list of events, its
 // banner, its name and period from the event master and the user's own points and rank from the
-// login's event entries; a request naming no event, or one not in the list, gets the canned event.
+// account's event entries; a request naming no event, or one not in the list, gets the canned
+// event.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,14 +32,6 @@ TEST_F(StandInTest, TheEventRankingShowsTheEventAskedFor) {
     EXPECT_EQ(Field(canned, "event_name"), "Spring Cup");
     EXPECT_EQ(Field(Block(canned, "my_data"), "ranking_no"), "1234");
   }
-}
-
-TEST(EventRankingEntries, LinesThatDoNotReadAreLeftOut) {
-  const auto entries = EventRanking::ReadEntries("0\t12,1250,342,-1,-1\t13,x,5\t14,900,7");
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries.at(12).points, 1250);
-  EXPECT_EQ(entries.at(12).rank, 342);
-  EXPECT_EQ(entries.at(14).rank, 7);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "tests/tools/devserver/StandInFixture.h"
+#include "tools/devserver/routes/PresentRoutes.h"
 
 namespace {
 
@@ -188,6 +189,25 @@ TEST_F(StandInTest, WhatCannotBePlayedOrReadIsRefusedAndChangesNothing) {
   League(LeagueMatch::RESULT_PATH);
   EXPECT_EQ(Field(Block(League(LeagueMatch::RESULT_DATA_PATH), "league_result_data"), "score"),
             "1-0");
+}
+
+TEST_F(StandInTest, AChampionshipsHeroineWaitsInThePresentBox) {
+  // Division 2's series: one win of five played; four more reach its promotion points.
+  const size_t presents_before = Block(stand_in->presents->Box(), "present_list").size();
+  Dict handed;
+  for (int game = 2; game <= 5; ++game) {
+    ASSERT_EQ(Field(League(LeagueMatch::START_PATH, DivisionStart()), "res_code"), "0");
+    handed = League(LeagueMatch::RESULT_PATH, Report("1-0", 1));
+    ASSERT_EQ(Field(handed, "res_code"), "0")
+        << "game " << game << ": " << Field(handed, "err_message");
+  }
+  EXPECT_EQ(Field(Block(handed, "league_game_result_data"), "reward_championship"),
+            "1,30010102,1,3|5,0,20");
+  const Dict box = stand_in->presents->Box();
+  ASSERT_EQ(Block(box, "present_list").size(), presents_before + 1);
+  const Dict& newest = Block(Block(box, "present_list"), "0");
+  EXPECT_EQ(Field(newest, "object_id"), "30010102");
+  EXPECT_EQ(Field(newest, "message"), LeagueMatch::MATCH_REWARD_MESSAGE);
 }
 
 }  // namespace

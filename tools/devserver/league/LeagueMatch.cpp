@@ -344,6 +344,16 @@ void LeagueMatch::SetResultCounter(ResultCounter counter) {
   _count_result = std::move(counter);
 }
 
+void LeagueMatch::SetEventPoints(std::shared_ptr<EventPoints> points) {
+  std::lock_guard lock(_mutex);
+  _event_points = std::move(points);
+}
+
+void LeagueMatch::SetPresentSender(PresentSender send_present) {
+  std::lock_guard lock(_mutex);
+  _send_present = std::move(send_present);
+}
+
 void LeagueMatch::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "foundation/record/Value.h"
 #include "tools/devserver/Clock.h"
@@ -25,6 +26,7 @@ namespace devserver {
 
 class AccountStore;
 class CharaStore;
+class EventPoints;
 
 class LeagueMatch {
  public:
@@ -52,6 +54,8 @@ class LeagueMatch {
   // The price of a recovery and the share of each of the user's players' stamina it restores.
   static constexpr int64_t RECOVERY_HEARTS = 30;
   static constexpr int32_t RECOVERY_PERCENT = 25;
+  // The message of a match reward sent to the present box.
+  static constexpr const char* MATCH_REWARD_MESSAGE = "Match reward";
   // Rental points a match played with a rental player earns.
   static constexpr int64_t RENTAL_POINTS = 10;
   // The canned answer of the start path below the data folder: the sample opponent, both
@@ -76,6 +80,9 @@ class LeagueMatch {
   // Told of every match that ended with its earnings paid (the tutorial match left out).
   using ResultCounter = std::function<void(bool is_exhibition, MatchVerdict verdict,
                                            int32_t own_goals, int32_t opponent_goals)>;
+  // Sends the objects of a contents text ("type,id,count[,extra]|...") to the present box with
+  // a message; false when they do not read.
+  using PresentSender = std::function<bool(std::string_view contents, const std::string& message)>;
 
   // The passwords are the key resource's request ("s1") and response ("s2") passwords.
   LeagueMatch(std::string data_dir, std::string request_password, std::string response_password);
@@ -91,6 +98,12 @@ class LeagueMatch {
   void SetAccount(std::shared_ptr<AccountStore> account);
   void SetCards(std::shared_ptr<CharaStore> cards);
   void SetResultCounter(ResultCounter counter);
+  // The account's event points a match of an event league adds to; without them an event
+  // league pays like any other.
+  void SetEventPoints(std::shared_ptr<EventPoints> points);
+  // Where the rewards the account cannot hold itself (a heroine) and the event rewards reached
+  // go; without it a result holding such a reward is refused.
+  void SetPresentSender(PresentSender send_present);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
 
@@ -151,6 +164,8 @@ class LeagueMatch {
   std::optional<Match> _match;
   HeartSpender _spend_hearts;
   ResultCounter _count_result;
+  std::shared_ptr<EventPoints> _event_points;
+  PresentSender _send_present;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   Clock _clock = SystemSeconds;

@@ -34,10 +34,11 @@ std::optional<LeagueTables> LeagueTables::Read(const std::string& data_dir,
                                                const std::string& response_password,
                                                std::string* error) {
   LeagueTables tables;
-  for (auto [name, rows] : {std::pair{DIVISION_MASTER, &tables.divisions},
-                            std::pair{LEAGUE_REWARD_MASTER, &tables.league_rewards},
-                            std::pair{EXHIBITION_MASTER, &tables.exhibitions},
-                            std::pair{EXHIBITION_REWARD_MASTER, &tables.exhibition_rewards}}) {
+  for (auto [name, rows] :
+       {std::pair{LEAGUE_MASTER, &tables.leagues}, std::pair{DIVISION_MASTER, &tables.divisions},
+        std::pair{LEAGUE_REWARD_MASTER, &tables.league_rewards},
+        std::pair{EXHIBITION_MASTER, &tables.exhibitions},
+        std::pair{EXHIBITION_REWARD_MASTER, &tables.exhibition_rewards}}) {
     auto read = ReadServedMaster(data_dir, name, response_password, error);
     if (!read) return std::nullopt;
     *rows = std::move(*read);
@@ -63,6 +64,14 @@ std::optional<LeagueTables> LeagueTables::Read(const std::string& data_dir,
     }
   }
   return tables;
+}
+
+std::optional<int64_t> LeagueTables::EventOf(int32_t league_id) const {
+  const Dict* row = FindRow(leagues, "league_id", std::to_string(league_id));
+  if (!row || NumberOf(*row, "event_flg").value_or(0) == 0) return std::nullopt;
+  const auto event_id = NumberOf(*row, "event_id");
+  if (!event_id || *event_id < 1) return std::nullopt;
+  return event_id;
 }
 
 const Dict* LeagueTables::Division(int32_t league_id, int32_t division_id) const {

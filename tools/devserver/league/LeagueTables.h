@@ -1,7 +1,7 @@
 #pragma once
 
 // What the stand-in's league match reads from its data folder once: the served masters of the
-// leagues' divisions, the exhibitions and their rewards, the opponents the matching answers
+// leagues, their divisions, the exhibitions and their rewards, the opponents the matching answers
 // announce, the rental offers, the rental reward chain and the league select's records.
 
 #include <cstdint>
@@ -16,6 +16,7 @@ namespace devserver {
 
 struct LeagueTables {
   // Masters below "files/android/db/".
+  static constexpr const char* LEAGUE_MASTER = "league2_data_m";
   static constexpr const char* DIVISION_MASTER = "league2_division_data_m";
   static constexpr const char* LEAGUE_REWARD_MASTER = "league2_reward_data_m";
   static constexpr const char* EXHIBITION_MASTER = "exhibition_data_m";
@@ -41,6 +42,8 @@ struct LeagueTables {
   static std::optional<LeagueTables> Read(const std::string& data_dir,
                                           const std::string& response_password, std::string* error);
 
+  // The event league `league_id` belongs to; none for a league of no event.
+  std::optional<int64_t> EventOf(int32_t league_id) const;
   // The row of league `league_id`, division `division_id`; of exhibition `exhibition_id`; of
   // their rewards. Null when the master has none.
   const Dict* Division(int32_t league_id, int32_t division_id) const;
@@ -54,7 +57,7 @@ struct LeagueTables {
   // The lender's card offered for rent ({"n": record}); null when none is offered.
   const Dict* RentalCard(int32_t user_id, int32_t man_id) const;
 
-  Dict divisions, league_rewards, exhibitions, exhibition_rewards;
+  Dict leagues, divisions, league_rewards, exhibitions, exhibition_rewards;
   std::map<int32_t, Dict> opponents;
   Dict rental_offer;
   Dict league_data;

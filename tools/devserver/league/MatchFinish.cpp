@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "data/chara/LevelCap.h"
+#include "engine/io/Log.h"
 #include "foundation/record/Json.h"
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FieldText.h"
+#include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/league/MatchStart.h"
 #include "tools/devserver/routes/CharaRoutes.h"
@@ -174,6 +176,21 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   const std::string play_mode_reward =
       play_mode == TUTORIAL_PLAY_MODE ? rules.reward_manual : rules.reward_semi_auto;
 
+  // A match of an open event league earns the event's points: the point items of its event
+  // rewards (for taking part, and for the win).
+  const std::optional<int64_t> event_league =
+      is_league && !facts.is_tutorial && _tables && _event_points
+          ? _tables->EventOf(facts.league_id)
+          : std::nullopt;
+  const int64_t event_id = event_league.value_or(0);
+  const auto event_entry = event_league && _event_points->IsOpen(event_id, now)
+                               ? _event_points->Find(event_id)
+                               : std::nullopt;
+  const std::string event_join = event_entry ? rules.reward_event_join : std::string();
+  const std::string event_win = event_entry && won ? rules.reward_event_win : std::string();
+  const PointShare event_share = SharePointItems(Joined({event_join, event_win}),
+                                                 event_entry ? event_entry->point_item_id : -1);
+
   // Rental points towards the reward chain; a threshold reached gives its reward.
   const int64_t rental_gain = rental ? RENTAL_POINTS : 0;
   const int64_t progress_before = _rental_progress;
@@ -194,14 +211,48 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   }
   const std::string rewards = Joined(
       {rules.reward_join, won ? rules.reward_win : std::string(), championship, play_mode_reward,
-       chain_reward, rental_gain ? "10,0," + std::to_string(rental_gain) : std::string()});
+       chain_reward, rental_gain ? "10,0," + std::to_string(rental_gain) : std::string(),
+       event_share.rest});
 
+  // What the account cannot hold itself (a heroine) waits in the present box.
+  std::vector<std::string> held, boxed;
+  for (const std::string& reward : Split(rewards, '|')) {
+    if (!reward.empty()) (AccountStore::CanGive(reward) ? held : boxed).push_back(reward);
+  }
+  if (!boxed.empty() && !_send_present)
+    return Refused(BAD_RESULT_CODE, "The match's rewards cannot be given.");
   AccountStore::Growth growth;
   if (_account) {
     const auto earned =
-        _account->Earn(Sum(earnings.gold), Sum(earnings.fans), earnings.owner_exp, rewards);
+        _account->Earn(Sum(earnings.gold), Sum(earnings.fans), earnings.owner_exp, Join(held, '|'));
     if (!earned) return Refused(BAD_RESULT_CODE, "The match's rewards cannot be given.");
     growth = *earned;
+  }
+  for (const std::string& reward : boxed) {
+    if (!_send_present(reward, MATCH_REWARD_MESSAGE))
+      engine::LogError("The match reward " + reward + " cannot be sent to the present box.");
+  }
+  // The points, and each event reward they reach, into the present box.
+  std::string event_special;
+  Dict event_rewards;
+  if (event_entry && event_share.points > 0) {
+    const auto gain = _event_points->Add(event_id, event_share.points);
+    const std::string points = std::to_string(event_share.points);
+    event_special = "3," + std::to_string(event_id) + "," +
+                    std::to_string(_event_points->EventType(event_id)) + ",1," + points + "," +
+                    points + "," + points + ",0";
+    for (const EventPoints::Reward& reward :
+         gain ? gain->reached : std::vector<EventPoints::Reward>{}) {
+      event_rewards.Set(std::to_string(event_rewards.size()),
+                        Dict{{"event_id", event_id},
+                             {"reward_id", reward.reward_id},
+                             {"point", reward.point},
+                             {"item_data", reward.item_data}});
+      if (!_send_present ||
+          !_send_present(reward.item_data, _event_points->RewardMessage(event_id, reward.point)))
+        engine::LogError("The event reward " + std::to_string(reward.reward_id) + " of event " +
+                         std::to_string(event_id) + " cannot be sent: " + reward.item_data);
+    }
   }
   if (_count_result && !facts.is_tutorial)
     _count_result(!is_league, verdict, report->own_goals, report->opponent_goals);
@@ -238,11 +289,12 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
               {"reward_join", rules.reward_join},
               {"reward_win", won ? rules.reward_win : std::string()},
               {"reward_championship", championship},
-              {"reward_event_join", ""},
-              {"reward_event_win", ""},
+              {"reward_event_join", event_join},
+              {"reward_event_win", event_win},
               {"reward_event_championship", ""},
-              {"reward_event_special", ""},
-              {"reward_event_point", ""},
+              {"reward_event_special", event_special},
+              {"reward_event_point",
+               event_special.empty() ? std::string() : std::to_string(event_share.points)},
               {"reward_play_mode", play_mode_reward},
               {"event_league_info_json", ""},
               {"result_chara_info_str", CharaInfoText(players)}};
@@ -296,7 +348,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   if (const Value* deepest =
           _tables ? _tables->rental_offer.Find("rental_user_id_deepest_division_id_map") : nullptr)
     data.Set("rental_user_id_deepest_division_id_map", *deepest);
-  data.Set("event_point_reward_data_ary", Dict{});
+  data.Set("event_point_reward_data_ary", event_rewards);
   data.Set(
       "friend_data",
       Dict{{"friend_num", friend_num},
@@ -304,6 +356,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
            {"is_friend",
             lender && _tables && NamesFriend(_tables->rental_offer, *facts.lender_id) ? 1 : 0}});
   data.Set("enable_2year_bonus_reward", "0");
+  if (_event_points) _event_points->PatchAnswer(data, false);
   _last_result = std::move(data);
 
   // The match's hand-off.
@@ -319,6 +372,9 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
       {"reward_join", rules.reward_join},
       {"reward_win", won ? rules.reward_win : std::string()},
       {"reward_championship", championship},
+      {"reward_event_join", event_join},
+      {"reward_event_win", event_win},
+      {"reward_event_special", event_special},
       {"reward_play_mode", play_mode_reward},
       {"rental_point_log_id", chain_id},
       {"rental_point_log_data",
@@ -354,6 +410,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   if (const Value* result_val = fields.Find("result_val")) answer.Set("result_val", *result_val);
   answer.Set("result_success_flg", 1);
   answer.Set("league_game_result_data", std::move(game_result));
+  if (_event_points) _event_points->PatchAnswer(answer, false);
   if (lender) answer.Set("friend_data", Dict{{"0", FriendRecord(*lender, friend_num, friend_max)}});
   if (!changed_cards.empty()) {
     answer.Set("req_update_chara", 1);
@@ -365,6 +422,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
 
 Dict LeagueMatch::LeagueData() const {
   Dict answer = WithInjuries(_standing->Patch(_tables->league_data));
+  if (_event_points) _event_points->PatchAnswer(answer, true);
   // "1" while the day's first win is still to be had.
   answer.Set("game_first_win_flg", _first_win_day == LoginBonusDay::DayStart(_clock()) ? "0" : "1");
   return answer;

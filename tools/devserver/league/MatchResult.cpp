@@ -114,6 +114,8 @@ MatchRules RulesOf(const Dict* row, const Dict* reward_row) {
   rules.reward_win = Text(reward_row, "reward_win");
   rules.reward_manual = Text(reward_row, "reward_manual");
   rules.reward_semi_auto = Text(reward_row, "reward_semi_auto");
+  rules.reward_event_join = Text(reward_row, "reward_event_join");
+  rules.reward_event_win = Text(reward_row, "reward_event_win");
   return rules;
 }
 

@@ -57,6 +57,8 @@ struct MatchRules {
   std::string reward_win;
   std::string reward_manual;
   std::string reward_semi_auto;
+  std::string reward_event_join;
+  std::string reward_event_win;
 };
 MatchRules RulesOf(const Dict* row, const Dict* reward_row);
 

@@ -8,25 +8,13 @@
 
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/Masters.h"
+#include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
 
-EventRanking::EventRanking(Dict canned, Dict events, std::map<int64_t, Entry> entries)
-    : _canned(std::move(canned)), _events(std::move(events)), _entries(std::move(entries)) {}
-
-std::map<int64_t, EventRanking::Entry> EventRanking::ReadEntries(std::string_view list) {
-  std::map<int64_t, Entry> entries;
-  for (const std::string& line : Split(list, '\t')) {
-    const std::vector<std::string> fields = Split(line, ',');
-    if (fields.size() < 3) continue;
-    const auto id = NumberText::ParseInt64(fields[0]);
-    const auto points = NumberText::ParseInt64(fields[1]);
-    const auto rank = NumberText::ParseInt64(fields[2]);
-    if (id && points && rank) entries[*id] = Entry{*points, *rank};
-  }
-  return entries;
-}
+EventRanking::EventRanking(Dict canned, Dict events, std::shared_ptr<const EventPoints> points)
+    : _canned(std::move(canned)), _events(std::move(events)), _points(std::move(points)) {}
 
 Dict EventRanking::Answer(const Dict& fields) const {
   Dict answer = _canned;
@@ -47,10 +35,10 @@ Dict EventRanking::Answer(const Dict& fields) const {
         answer.Set("date", Dict{{"start_time", TextOf(*row, "start_time")},
                                 {"end_time", TextOf(*row, "end_time")}});
       }
-      if (auto entry = _entries.find(*asked); entry != _entries.end()) {
+      if (const auto entry = _points ? _points->Find(*asked) : std::nullopt) {
         Dict mine = DictOf(_canned.Find("my_data"));
-        mine.Set("ranking_no", entry->second.rank);
-        mine.Set("point", std::to_string(entry->second.points));
+        mine.Set("ranking_no", entry->rank);
+        mine.Set("point", std::to_string(entry->points));
         answer.Set("my_data", std::move(mine));
       }
       return answer;
@@ -64,16 +52,14 @@ std::shared_ptr<EventRanking> InstallEventRankingRoutes(httplib::Server& server,
                                                         const std::string& data_dir,
                                                         const std::string& request_password,
                                                         const std::string& response_password,
+                                                        std::shared_ptr<const EventPoints> points,
                                                         std::string* error) {
   auto canned = ReadCannedAnswer(data_dir, EventRanking::ANSWER, response_password, error);
   if (!canned) return nullptr;
   auto events = ReadServedMaster(data_dir, EventRanking::EVENT_MASTER, response_password, error);
   if (!events) return nullptr;
-  auto login = ReadCannedAnswer(data_dir, EventRanking::LOGIN_ANSWER, response_password, error);
-  if (!login) return nullptr;
-  const std::string list = TextOf(DictOf(login->Find("udres")), EventRanking::EVENT_LIST_KEY);
-  auto ranking = std::make_shared<EventRanking>(std::move(*canned), std::move(*events),
-                                                EventRanking::ReadEntries(list));
+  auto ranking =
+      std::make_shared<EventRanking>(std::move(*canned), std::move(*events), std::move(points));
   RouteSealed(server, EventRanking::PATH, request_password, response_password,
               [ranking](const Dict& fields) { return ranking->Answer(fields); });
   return ranking;

@@ -86,21 +86,12 @@ Dict MedalExchange::Exchange(const Dict& fields) {
   if (!_account || !_presents)
     return Refused(NO_GOODS_CODE, "The stand-in keeps no account to pay from.");
   // The objects are read before the medals go.
-  std::vector<std::vector<int64_t>> objects;
-  for (const std::string& entry : Split(TextOf(*goods, "item_data"), '|')) {
-    std::vector<int64_t> object;
-    for (const std::string& piece : Split(entry, ',')) {
-      const auto number = NumberText::ParseInt64(piece);
-      if (number) object.push_back(*number);
-    }
-    if (object.size() < 3) return Refused(NO_GOODS_CODE, "Those goods cannot be given.");
-    object.resize(4, -1);
-    objects.push_back(std::move(object));
-  }
+  const auto objects = PresentBox::ReadObjects(TextOf(*goods, "item_data"));
+  if (!objects) return Refused(NO_GOODS_CODE, "Those goods cannot be given.");
   auto keys = _account->TakePrice(NumberOf(*period, "use_item_id").value_or(0),
                                   NumberOf(*goods, "use_item_num").value_or(0));
   if (!keys) return Refused(SHORT_CODE, "You do not hold enough medals.");
-  for (const auto& object : objects)
+  for (const auto& object : *objects)
     _presents->Add(object[0], object[1], object[2], object[3], PRESENT_MESSAGE);
   Dict answer = std::move(*keys);
   ++count;

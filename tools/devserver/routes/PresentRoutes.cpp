@@ -94,6 +94,29 @@ Dict PresentBox::Receive(const Dict& fields) {
   return answer;
 }
 
+std::optional<std::vector<PresentBox::Object>> PresentBox::ReadObjects(std::string_view contents) {
+  std::vector<Object> objects;
+  for (const std::string& entry : Split(contents, '|')) {
+    const std::vector<std::string> pieces = Split(entry, ',');
+    if (pieces.size() < 3) return std::nullopt;
+    Object object{0, 0, 0, -1};
+    for (size_t i = 0; i < std::min<size_t>(pieces.size(), object.size()); ++i) {
+      const auto number = NumberText::ParseInt64(pieces[i]);
+      if (!number) return std::nullopt;
+      object[i] = *number;
+    }
+    objects.push_back(object);
+  }
+  return objects;
+}
+
+bool PresentBox::AddObjects(std::string_view contents, const std::string& message) {
+  const auto objects = ReadObjects(contents);
+  if (!objects) return false;
+  for (const Object& object : *objects) Add(object[0], object[1], object[2], object[3], message);
+  return true;
+}
+
 void PresentBox::Add(int64_t type, int64_t id, int64_t count, int64_t extra,
                      const std::string& message) {
   std::lock_guard lock(_mutex);

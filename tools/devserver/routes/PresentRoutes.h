@@ -8,9 +8,12 @@
 // "over_man_id") with the account's system keys and the changed cards. Other routes send
 // presents into the box (the medal exchange's goods).
 
+#include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/record/Value.h"
@@ -39,8 +42,15 @@ class PresentBox {
 
   Dict Box() const;
   Dict Receive(const Dict& fields);
+  // One object of a contents text: type, id, count and extra (-1 when the text has none).
+  using Object = std::array<int64_t, 4>;
+  // The objects of a contents text ("type,id,count[,extra]|..."); none when one does not read.
+  static std::optional<std::vector<Object>> ReadObjects(std::string_view contents);
+
   // A present put into the box (of the general tab) with `message`, sent now.
   void Add(int64_t type, int64_t id, int64_t count, int64_t extra, const std::string& message);
+  // Each object of `contents` as a present; false, and none sent, when one does not read.
+  bool AddObjects(std::string_view contents, const std::string& message);
   // The heroines and costumes waiting in the box, their packed looks joined by ",".
   std::string WaitingLooks() const;
   void SetClock(Clock clock);
