@@ -10,6 +10,7 @@
 #include "engine/time/DesignedWaits.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
+#include "ui/scene/FadeManager.h"
 
 AudioManagerAndroid& AudioManager::Backend() {
   if (!_audioAndroidObj) {
@@ -213,4 +214,5 @@ engine::Routine AudioManager::EndSceneRoutine(float seconds) {
   }
   _is_end_scene = false;
   _end_scene_running = false;
+  FadeManager::ResumeSwitchThisFrame();
 }
