@@ -11,9 +11,9 @@
 // `remainder_s` = wall - fades (`remainder_wanted_s`: 0.5 installed); beside that
 // `part_waits_s` (`part_wait_frames`), the wall time of the other frames the screens' steps
 // wait by design (engine::DesignedWaits: a start-up step's own frame, the start-up chain's
-// last frame, the install check's yield every 20 files, a window's opening, a tap awaited),
-// and `other_s` = remainder - part waits, what is lost to waiting on work or to steps that
-// need not wait, the figure to set beside `remainder_wanted_s`;
+// last frame, the install check's yield every 20 files, the scene end's sound fade, a window's
+// opening, a tap awaited), and `other_s` = remainder - part waits, what is lost to waiting on
+// work or to steps that need not wait, the figure to set beside `remainder_wanted_s`;
 // `exec_s`, the wall time from the exec to the first frame; `frames`, `cpu_s` (the
 // main thread's CPU seconds); `transfer_s`, the wall time of frames with a transfer out;
 // `<scene>_s`, the wall time of each scene's frames outside the fades; `fades`,

@@ -40,7 +40,8 @@ void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
 engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light_mode) {
   SelectDownloadFiles(isFirstInstall, light_mode);
   RemoveStaleTempsOf(GetDownloadList());
-  co_await engine::WaitUntil{[this] { return !_waitForConfirm; }};
+  // Waits a frame at a time, so none while nothing is to be confirmed.
+  if (_waitForConfirm) co_await engine::WaitUntil{[this] { return !_waitForConfirm; }};
   int retry = 0;
   for (;;) {
     engine::Routine pass = DownloadPass();
@@ -54,8 +55,10 @@ engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light
   }
   const std::string key(CACHE_LOAD_KEY);
   const std::string* waited = &key;
-  co_await engine::WaitUntil{
-      [waited] { return GameAssetMgr::GetInstance()->IsEndLoadAsset(*waited); }};
+  const auto loads_ended = [waited] {
+    return GameAssetMgr::GetInstance()->IsEndLoadAsset(*waited);
+  };
+  if (!loads_ended()) co_await engine::WaitUntil{loads_ended};
   GameAssetMgr::GetInstance()->ReleaseAsset(key, false);
 }
 

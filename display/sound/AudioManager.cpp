@@ -7,8 +7,10 @@
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
 #include "display/sound/AudioManagerAndroid.h"
+#include "engine/time/DesignedWaits.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
+#include "ui/scene/FadeManager.h"
 
 AudioManagerAndroid& AudioManager::Backend() {
   if (!_audioAndroidObj) {
@@ -202,9 +204,15 @@ engine::Routine AudioManager::EndSceneRoutine(float seconds) {
       if (had && !stopped) all_done = false;
     }
     if (all_done) break;
+    // The fade's frames: a scene switch waits for them by design.
     co_await engine::NextFrame{};
+    engine::DesignedWaits::Mark();
   }
-  while (IsPlaySe("")) co_await engine::NextFrame{};
+  while (IsPlaySe("")) {
+    co_await engine::NextFrame{};
+    engine::DesignedWaits::Mark();
+  }
   _is_end_scene = false;
   _end_scene_running = false;
+  FadeManager::ResumeSwitchThisFrame();
 }

@@ -64,6 +64,7 @@ void SceneManager::ProcessLoads() {
   for (auto& ref : old)
     if (SceneObject* o = ref.get()) world.DestroyImmediate(o);
   _active = next.op->sceneName;
+  const size_t built_from = world.startQueueMark();
   SceneBuilder builder = _builders[_active];
   try {
     builder();
@@ -73,6 +74,8 @@ void SceneManager::ProcessLoads() {
   next.op->_done = true;
   auto listeners = _listeners;
   for (auto& [id, listener] : listeners) listener(_active);
+  // The new scene starts in the frame of its load: its start-up costs no frame of its own.
+  world.RunStartsSince(built_from);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <new>
 
 #include "engine/Engine.h"
@@ -392,7 +393,20 @@ void World::ReleaseLifecycle(SceneObject* builtRoot) {
 void World::RunStarts() {
   Borrowed due(_spare_components);
   due->swap(_start_queue);
-  for (auto& ref : *due) {
+  StartEach(*due);
+}
+
+void World::RunStartsSince(size_t mark) {
+  if (mark >= _start_queue.size()) return;
+  Borrowed due(_spare_components);
+  const auto first = _start_queue.begin() + static_cast<std::ptrdiff_t>(mark);
+  due->assign(std::make_move_iterator(first), std::make_move_iterator(_start_queue.end()));
+  _start_queue.erase(first, _start_queue.end());
+  StartEach(*due);
+}
+
+void World::StartEach(std::vector<ObjRef<Component>>& due) {
+  for (auto& ref : due) {
     Component* c = ref.get();
     if (!c) continue;
     c->_start_queued = false;

@@ -44,6 +44,10 @@ class World {
 
   // --- scheduler side -----------------------------------------------------------------------
   void RunStarts();
+  // Starts only what was queued since `mark` (a `startQueueMark()`), the rest left for the next
+  // frame: what a scene load builds starts in the frame of the load.
+  size_t startQueueMark() const { return _start_queue.size(); }
+  void RunStartsSince(size_t mark);
   void RunUpdates();
   void RunLateUpdates();
   void FlushDestroys();  // end of frame
@@ -67,6 +71,7 @@ class World {
   friend class SceneObject;
   void AddComponentSlot(Component* c);
   void RemoveComponentSlot(Component* c);
+  void StartEach(std::vector<ObjRef<Component>>& due);
   template <class F>
   void RunFramePass(uint8_t pass, const char* what, F call);
   void DestroyNow(SceneObject* obj);

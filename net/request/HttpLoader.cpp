@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/DesignedWaits.h"
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequestBehaviour.h"
 
@@ -84,7 +85,9 @@ engine::Routine HttpLoader::EntryRoutine(DATA* data) {
   data->_http_req = request;
   request->ConnectionWithRequest();
   while (data->_status != DATA_STATUS::CMP) co_await engine::NextFrame{};
+  // An entry ends a frame after its answer, by design.
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 }
 
 bool HttpLoader::IsError_forKey(std::string_view key) const {

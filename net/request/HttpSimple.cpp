@@ -6,6 +6,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/time/DesignedWaits.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
@@ -256,5 +257,7 @@ engine::Routine HttpSimple::CheckTimeout() {
     mFinished = mWww.response();
     mWww = engine::HttpTransfer();
   }
+  // The watch ends a frame after its transfer, by design.
   co_await engine::NextFrame{};
+  engine::DesignedWaits::Mark();
 }

@@ -296,6 +296,12 @@ void FadeManager::SetLoadEnd() {
   if (_phase == Phase::Loading) _switch.ResumeAgainThisFrame();
 }
 
+void FadeManager::ResumeSwitchThisFrame() {
+  FadeManager* fades = InstanceIfAny();
+  // Tried only when its wait holds: a wait it set in this frame still lasts to the next.
+  if (fades && fades->_phase == Phase::BeforeLoad) fades->_switch.ResumeAgainThisFrame();
+}
+
 engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) {
   auto mgr = GameLib::GameMgr::GetInstance();
   _interval_out = a_interval_out;

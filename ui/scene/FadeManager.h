@@ -99,6 +99,10 @@ class FadeManager : public engine::Component, public Freeable {
   void Reset() { _is_set_current_scene_name = false; }
   int BackStackSize() const { return static_cast<int>(_scene_name_stack.size()); }
 
+  // A step a running switch waits on has ended after the switch's turn in this frame (the
+  // scene end's sound fade): the switch goes on in this frame, not the next.
+  static void ResumeSwitchThisFrame();
+
   // --- the new scene's own start-up ---
   void SetLoadStart() { _load_state = LoadState::EXE; }
   void SetLoadEnd();
