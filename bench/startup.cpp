@@ -3,8 +3,8 @@
 // drawn, the unattended start tapping through, every frame held to the frame rate as in a
 // window (a frame that ends early rests out its share, with a transfer out too; a slow one costs
 // its own time). Two roads: `BM_FirstStart` from an empty data folder (the install's
-// downloads), `BM_InstalledStart` a second run in the folder a first run took to the home (that
-// first run not measured). Each measured road runs in a fresh process of this program, timed
+// downloads), `BM_InstalledStart` a second run in the folder a first run took to the home and
+// left once the home's own loads and writes had ended (that first run not measured). Each measured road runs in a fresh process of this program, timed
 // from just before its exec (the program's own start, its libraries and set-up, are in it).
 // Counters: `wall_s` from the exec to the home at rest; beside it `fades_s`, the game clock's
 // time of the frames in which the switch's cover moves between clear and black, and
@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ constexpr const char* kDataEnv = "PITCH_BENCH_DATA";      // the data folder
 constexpr const char* kServerEnv = "PITCH_BENCH_SERVER";  // the stand-in's address
 constexpr const char* kExecEnv = "PITCH_BENCH_EXEC_AT";   // CLOCK_MONOTONIC before the exec
 constexpr const char* kOutEnv = "PITCH_BENCH_OUT";        // where the counters go
+// With this set to a file's path, the measured road writes a line a frame there: the frame,
+// the scene, its wall ms, whether it is a fade's, whether the screens wait in it by design,
+// whether it was paced by work on the real clock, and the seconds since the exec.
+constexpr const char* kFrameLogEnv = "BENCH_FRAME_LOG";
 
 // Fades told from the cover's alpha frame by frame: a run of frames where it moves, counted
 // when it passed between clear and black (a cover dropped at once is no fade).
@@ -113,6 +118,10 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
   int frames = 0, part_wait_frames = 0;
   bool home = false;
   out["exec_s"] = bench::Seconds(CLOCK_MONOTONIC) - start;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(
+      exec_at > 0 && std::getenv(kFrameLogEnv) ? std::fopen(std::getenv(kFrameLogEnv), "w")
+                                               : nullptr,
+      std::fclose);
   while (frames < kFrameLimit && !run.engine().quitRequested()) {
     const double begin = bench::Seconds(CLOCK_MONOTONIC);
     const bool transferring = app::TransferUnderWay();
@@ -131,6 +140,10 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
       part_waits += after - begin;
       ++part_wait_frames;
     }
+    if (log)
+      std::fprintf(log.get(), "%d %s %.3f %d %d %d %.3f\n", frames, scene.c_str(),
+                   (after - begin) * 1e3, infade, engine::DesignedWaits::MarkedThisFrame(),
+                   took.paced > 0, after - start);
     if (app::IsHomeAtRest()) {
       home = true;
       end = begin + took.wall;  // to the end of the frame's work, not its rest
@@ -142,6 +155,11 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
     state.SkipWithError("the start-up did not reach the home at rest");
     return out;
   }
+  // A run that prepares the folder of an installed start stays until what the home began has
+  // ended (a voice pack's download and write), as a player's first visit would: a start after
+  // it finds them on the device.
+  if (exec_at <= 0)
+    for (int settle = 0; settle < kFrameLimit && app::RealClockWorkUnderWay(); ++settle) run.Step();
   out["frames"] = frames;
   out["wall_s"] = end - start;
   out["cpu_s"] = bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;

@@ -59,6 +59,12 @@ const std::vector<std::string>& UnattendedStart::TargetsFor(const std::string& s
 void UnattendedStart::Update() {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
+  if (_handled) {
+    // The release, given in the last frame's Update, is handled in this one: a player's
+    // release is handled in the frame it arrives, so this is still the tap's frame.
+    engine::DesignedWaits::Mark();
+    _handled = false;
+  }
   if (_pressed) {
     // The player's tap: the frames it is awaited and given in are the screen's own wait.
     engine::DesignedWaits::Mark();
@@ -67,6 +73,7 @@ void UnattendedStart::Update() {
     else
       engine->input().PointerUp(_candidate_at);
     _pressed = false;
+    _handled = true;
     _settled = 0;
     return;
   }

@@ -40,6 +40,7 @@ class UnattendedStart : public engine::Component {
   engine::Vec2 _candidate_at;
   int _settled = 0;  // frames in a row it was seen as it is
   bool _pressed = false;
+  bool _handled = false;  // a release was given in the last frame
 };
 
 // Adds the unattended start to every start-up scene and the home as they load on the current

@@ -174,10 +174,11 @@ engine::Routine OwnerRoomVer5Manager::DrawingDataRoutine() {
     master._placeId = static_cast<int32_t>(kHome);
     NaviChara::LoadSerifData(this, {master, HeroineLines(*_startCard)});
   }
-  co_await engine::WaitUntil{[mgr] { return mgr->IsFinishInitMenu(); }};
-  co_await engine::WaitUntil{[] { return AudioManager::GetInstance()->IsLoadingEnd(); }};
-  co_await engine::WaitWhile{[] { return NaviChara::IsLoadingSerifData(); }};
-  co_await engine::WaitUntil{[] { return Assets().IsEndLoadAsset(ASSET_LOAD_KEY); }};
+  // Polled a frame at a time, in this order; one that already holds costs no frame.
+  while (!mgr->IsFinishInitMenu()) co_await engine::NextFrame{};
+  while (!AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
+  while (!Assets().IsEndLoadAsset(ASSET_LOAD_KEY)) co_await engine::NextFrame{};
   if (_startCard) SetUpChara(*_startCard);
   _isLoadEnd = true;
 }

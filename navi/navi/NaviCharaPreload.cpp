@@ -67,8 +67,8 @@ engine::Routine NaviChara::LoadAssetSerifData(engine::Component* runner,
   }
   engine::Routine voice_loads = voices->LoadSerifData(runner);
   co_await voice_loads;
-  engine::WaitUntil bundles{[assets] { return assets->IsEndLoadAsset(bundle_loead_key); }};
-  co_await bundles;
+  // Polled frame by frame: bundles already loaded cost no frame.
+  while (!assets->IsEndLoadAsset(bundle_loead_key)) co_await engine::NextFrame{};
   _is_loading = false;
 }
 

@@ -56,7 +56,7 @@ engine::Routine CharaVoiceLoader::LoadSerifData(engine::Component* runner) {
     }
   }
   _load_chara_data_list.clear();
-  engine::WaitUntil loaded{[assets] { return assets->IsEndLoadAsset(kLoadKey); }};
-  co_await loaded;
+  // Polled frame by frame: loads already ended cost no frame.
+  while (!assets->IsEndLoadAsset(kLoadKey)) co_await engine::NextFrame{};
   _is_loading = false;
 }

@@ -25,7 +25,6 @@ class Preload : public NaviTest {
   // key holds stays loaded.
   void RunPreload(std::vector<NaviChara::CharaLoadData> entries) {
     EXPECT_TRUE(NaviChara::LoadSerifData(runner, std::move(entries)));
-    EXPECT_TRUE(NaviChara::IsLoadingSerifData());
     ASSERT_TRUE(h.StepUntil([] { return !NaviChara::IsLoadingSerifData(); }));
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(navitest::kPortraitKey);
   }
@@ -72,8 +71,12 @@ TEST_F(Preload, AHeroinesEntryTakesHerCardsLookAndEveryPlace) {
   RunPreload({heroine});
   EXPECT_TRUE(Held(12, 1, 2));
   EXPECT_FALSE(Held(12, 0, 0));
-  // Nothing listed: the flag clears as soon as nothing is pending.
-  RunPreload({});
+  // Nothing listed, or all of it on hand: the preload ends in the call, costing the screen
+  // that waits on it no frame.
+  EXPECT_TRUE(NaviChara::LoadSerifData(runner, {}));
+  EXPECT_FALSE(NaviChara::IsLoadingSerifData());
+  EXPECT_TRUE(NaviChara::LoadSerifData(runner, {heroine}));
+  EXPECT_FALSE(NaviChara::IsLoadingSerifData());
 }
 
 TEST_F(Preload, TheVoiceLoaderListsEachEntryOnceAndTheTypesOfItsVoicedLines) {
