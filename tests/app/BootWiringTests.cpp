@@ -72,7 +72,8 @@ class AppBoot : public ::testing::Test {
 
   void TearDown() override { apptest::ReleaseClient(h); }
 
-  // Steps frames with short real pauses (the server runs on its own thread).
+  // Steps frames with short real pauses: the server runs on its own thread, and a boot loads
+  // its sounds on workers.
   bool StepUntil(const std::function<bool()>& done) { return h.StepUntilRealtime(done); }
   bool AtRestOnTitle() const {
     return engine::ActiveSceneName() == app::kTitleScene && !FadeManager::isFade();
@@ -142,7 +143,7 @@ TEST_F(AppBoot, BootSceneResetsTheSystemAndReachesTheTitleThroughTheFade) {
 }
 
 TEST_F(AppBoot, RequestThroughTheLoaderTakesIdentityAndPendingMarksFromTheHooks) {
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
   server.loopback().Serve("*", ServerPath(kPingLocal),
                           server.TextAnswer(R"({"res_code":0,"pong":1})").Delay(300));
@@ -202,7 +203,7 @@ TEST_F(AppBoot, RequestThroughTheLoaderTakesIdentityAndPendingMarksFromTheHooks)
 }
 
 TEST_F(AppBoot, FatalCodeShowsTheErrorPanelAndItsCancelGoesBackThroughTheBootReset) {
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
   server.Answer(ServerPath(kPingLocal), R"({"res_code":4})");
   Common::set_web_domain(server.BaseUrl());
@@ -225,13 +226,13 @@ TEST_F(AppBoot, FatalCodeShowsTheErrorPanelAndItsCancelGoesBackThroughTheBootRes
   EXPECT_FALSE(Common::web_domain().has_value());
   EXPECT_FALSE(HttpRequest2::IsSystemError());
   EXPECT_FALSE(Panel());
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   EXPECT_NE(GameLib::GameMgr::GetInstance(), first_mgr);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 TEST_F(AppBoot, NothingIsSentBetweenTheBanPanelsResetAndTheBootReset) {
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
   server.Answer(ServerPath(kPingLocal), R"({"res_code":7,"ban_message":"Banned"})");
   server.Answer(ServerPath(kNextLocal), R"({"res_code":0})");
@@ -251,7 +252,7 @@ TEST_F(AppBoot, NothingIsSentBetweenTheBanPanelsResetAndTheBootReset) {
 
   // The rebuilt client sends again; the waiting request was dropped by the reset: never sent,
   // and neither callback ran (its caller went with the reset).
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   EXPECT_FALSE(next_failed) << "a dropped request calls neither callback";
   server.Answer(ServerPath(kPingLocal), R"({"res_code":0})");
   auto loader = StartPing();
@@ -269,7 +270,7 @@ TEST_F(AppBoot, TitleStartsOnAPressAndGoesToTheDownloadOnlyWithTheInstallInforma
   server.loopback().Serve("*", "/web/common/exe_domain.php",
                           testsupport::LoopbackResponse(R"({"res_code":0})"));
   server.Answer(ServerPath(kInfoLocal), R"({"res_code":0,"data_ver":"1"})");
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   h.Step(30);
   EXPECT_TRUE(server.loopback().Requests().empty()) << "sent before the press";
 
@@ -287,7 +288,7 @@ TEST_F(AppBoot, TitleStaysWhenTheInstallInformationFails) {
   server.loopback().Serve("*", "/web/common/exe_domain.php",
                           testsupport::LoopbackResponse(R"({"res_code":0})"));
   server.Answer(ServerPath("web/install/get_install_info_data.php"), R"({"res_code":4})");
-  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return AtRestOnTitle(); }));
   PressStart();
   ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
   h.Step(30);
