@@ -40,8 +40,8 @@ void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
 engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light_mode) {
   SelectDownloadFiles(isFirstInstall, light_mode);
   RemoveStaleTempsOf(GetDownloadList());
-  // Waits a frame at a time, so none while nothing is to be confirmed.
-  if (_waitForConfirm) co_await engine::WaitUntil{[this] { return !_waitForConfirm; }};
+  // Polled a frame at a time: no frame while nothing is to be confirmed.
+  while (_waitForConfirm) co_await engine::NextFrame{};
   int retry = 0;
   for (;;) {
     engine::Routine pass = DownloadPass();
@@ -54,11 +54,7 @@ engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light
     co_await wait;
   }
   const std::string key(CACHE_LOAD_KEY);
-  const std::string* waited = &key;
-  const auto loads_ended = [waited] {
-    return GameAssetMgr::GetInstance()->IsEndLoadAsset(*waited);
-  };
-  if (!loads_ended()) co_await engine::WaitUntil{loads_ended};
+  while (!GameAssetMgr::GetInstance()->IsEndLoadAsset(key)) co_await engine::NextFrame{};
   GameAssetMgr::GetInstance()->ReleaseAsset(key, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/common/CommonText.h"
 #include "foundation/record/Json.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
@@ -71,20 +72,23 @@ std::optional<EventPoints::Entry> EventPoints::Find(int64_t event_id) const {
   return entry->second;
 }
 
+const Dict* EventPoints::EventRow(int64_t event_id) const {
+  return FindRow(_events, "event_id", std::to_string(event_id));
+}
+
 int64_t EventPoints::EventType(int64_t event_id) const {
-  const Dict* row = FindRow(_events, "event_id", std::to_string(event_id));
+  const Dict* row = EventRow(event_id);
   return row ? NumberOf(*row, "event_type").value_or(0) : 0;
 }
 
 std::string EventPoints::RewardMessage(int64_t event_id, int64_t point) const {
-  const Dict* row = FindRow(_events, "event_id", std::to_string(event_id));
-  std::string digits = std::to_string(point);
-  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return (row ? TextOf(*row, "name") + ": " : std::string()) + "reward for " + digits + " points";
+  const Dict* row = EventRow(event_id);
+  return (row ? TextOf(*row, "name") + ": " : std::string()) + "reward for " +
+         CommonText::GetValueCommaStr(point) + " points";
 }
 
 bool EventPoints::IsOpen(int64_t event_id, int64_t now) const {
-  const Dict* row = FindRow(_events, "event_id", std::to_string(event_id));
+  const Dict* row = EventRow(event_id);
   if (!row) return false;
   const auto start = ReadTime(TextOf(*row, "start_time"));
   const auto end = ReadTime(TextOf(*row, "end_time"));
@@ -126,10 +130,6 @@ std::optional<EventPoints::Gain> EventPoints::Add(int64_t event_id, int64_t poin
 
 std::string EventPoints::ListText() const {
   std::lock_guard lock(_mutex);
-  return ListTextLocked();
-}
-
-std::string EventPoints::ListTextLocked() const {
   std::vector<std::string> pieces;
   for (const auto& [id, entry] : _entries) {
     pieces.push_back(std::to_string(id) + "," + std::to_string(entry.points) + "," +

@@ -60,6 +60,8 @@ class EventPoints {
   static std::map<int64_t, Entry> ReadList(std::string_view list);
 
   std::optional<Entry> Find(int64_t event_id) const;
+  // The event master's row of the event; null without one.
+  const Dict* EventRow(int64_t event_id) const;
   // The event master's kind of the event (0 without a row).
   int64_t EventType(int64_t event_id) const;
   // The message of the present a reached reward is sent as.
@@ -78,9 +80,7 @@ class EventPoints {
   void PatchAnswer(Dict& answer, bool with_progress) const;
 
  private:
-  std::string ListTextLocked() const;
-
-  mutable std::mutex _mutex;
+  mutable std::mutex _mutex;  // guards the entries; the masters do not change
   std::string _head;
   std::map<int64_t, Entry> _entries;
   Dict _events;

@@ -235,14 +235,15 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   // The points, and each event reward they reach, into the present box.
   std::string event_special;
   Dict event_rewards;
-  if (event_entry && event_share.points > 0) {
-    const auto gain = _event_points->Add(event_id, event_share.points);
+  const auto gain = event_entry && event_share.points > 0
+                        ? _event_points->Add(event_id, event_share.points)
+                        : std::nullopt;
+  if (gain) {
     const std::string points = std::to_string(event_share.points);
     event_special = "3," + std::to_string(event_id) + "," +
                     std::to_string(_event_points->EventType(event_id)) + ",1," + points + "," +
                     points + "," + points + ",0";
-    for (const EventPoints::Reward& reward :
-         gain ? gain->reached : std::vector<EventPoints::Reward>{}) {
+    for (const EventPoints::Reward& reward : gain->reached) {
       event_rewards.Set(std::to_string(event_rewards.size()),
                         Dict{{"event_id", event_id},
                              {"reward_id", reward.reward_id},

@@ -7,14 +7,13 @@
 #include <cstdio>
 
 #include "tools/devserver/FieldText.h"
-#include "tools/devserver/Masters.h"
 #include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
 
-EventRanking::EventRanking(Dict canned, Dict events, std::shared_ptr<const EventPoints> points)
-    : _canned(std::move(canned)), _events(std::move(events)), _points(std::move(points)) {}
+EventRanking::EventRanking(Dict canned, std::shared_ptr<const EventPoints> points)
+    : _canned(std::move(canned)), _points(std::move(points)) {}
 
 Dict EventRanking::Answer(const Dict& fields) const {
   Dict answer = _canned;
@@ -30,12 +29,12 @@ Dict EventRanking::Answer(const Dict& fields) const {
       answer.Set(
           "event_banner_data",
           Dict{{"open", Dict{{"banner_img", banner}}}, {"teaser", Dict{}}, {"result", Dict{}}});
-      if (const Dict* row = FindRow(_events, "event_id", std::to_string(*asked))) {
+      if (const Dict* row = _points->EventRow(*asked)) {
         answer.Set("event_name", TextOf(*row, "name"));
         answer.Set("date", Dict{{"start_time", TextOf(*row, "start_time")},
                                 {"end_time", TextOf(*row, "end_time")}});
       }
-      if (const auto entry = _points ? _points->Find(*asked) : std::nullopt) {
+      if (const auto entry = _points->Find(*asked)) {
         Dict mine = DictOf(_canned.Find("my_data"));
         mine.Set("ranking_no", entry->rank);
         mine.Set("point", std::to_string(entry->points));
@@ -56,10 +55,7 @@ std::shared_ptr<EventRanking> InstallEventRankingRoutes(httplib::Server& server,
                                                         std::string* error) {
   auto canned = ReadCannedAnswer(data_dir, EventRanking::ANSWER, response_password, error);
   if (!canned) return nullptr;
-  auto events = ReadServedMaster(data_dir, EventRanking::EVENT_MASTER, response_password, error);
-  if (!events) return nullptr;
-  auto ranking =
-      std::make_shared<EventRanking>(std::move(*canned), std::move(*events), std::move(points));
+  auto ranking = std::make_shared<EventRanking>(std::move(*canned), std::move(points));
   RouteSealed(server, EventRanking::PATH, request_password, response_password,
               [ranking](const Dict& fields) { return ranking->Answer(fields); });
   return ranking;

@@ -26,15 +26,14 @@ class EventRanking {
   static constexpr const char* PATH = "/web/ranking_event/get_ranking_event_init.php";
   static constexpr const char* ANSWER =
       "answers/web/ranking_event/get_ranking_event_init.php.answer";
-  static constexpr const char* EVENT_MASTER = "event_data_m";
 
-  EventRanking(Dict canned, Dict events, std::shared_ptr<const EventPoints> points);
+  // `points`: the account's event entries and the event master (not null).
+  EventRanking(Dict canned, std::shared_ptr<const EventPoints> points);
 
   Dict Answer(const Dict& fields) const;
 
  private:
   Dict _canned;
-  Dict _events;
   std::shared_ptr<const EventPoints> _points;
 };
 
