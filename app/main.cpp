@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/SystemWiring.h"
 #include "app/run/AppConfig.h"
@@ -43,6 +45,19 @@ int ReportMatch(const app::MatchRun& match) {
   return StartFailed("the match did not reach its result: " + why);
 }
 
+// An installed program finds its resources beside it (<prefix>/share/pitchside/resources); one
+// run from its build folder reads the source tree's.
+std::string ResourcesRoot() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "pitchside" / "resources";
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+  }
+  return PITCH_RESOURCES_DIR;
+}
+
 // Without a window nothing is heard: the dummy sound driver, unless one was asked for. A match
 // run steps its frames as fast as they go, at the real clock's pace only while a transfer is
 // out (its time-out counts frame time), so the same seed still plays the same match.
@@ -69,7 +84,7 @@ int main(int argc, char** argv) {
   if (!config.data_dir.empty()) engine::Files::SetDataDir(config.data_dir);
   if (!engine::Files::PrepareDataDir(&message)) return StartFailed(message);
   const char* resources = std::getenv("PITCH_RESOURCES");
-  if (!resources || !*resources) engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+  if (!resources || !*resources) engine::Resources::SetRoot(ResourcesRoot());
   if (const auto failure = app::StartupFailure()) return StartFailed(*failure);
 
   engine::Engine engine;

@@ -184,7 +184,15 @@ void Renderer::Attach(Engine& engine) {
   _engine = &engine;
   engine.SetRenderer(this);
   engine.SetDrawHook([this] { DrawFrame(); });
-  if (_window) engine.SetInputPump([this] { PumpEvents(); });
+  if (_window) {
+    engine.SetInputPump([this] { PumpEvents(); });
+  } else {
+    // Without a window the only event is a stop asked by a signal (SDL turns SIGINT and SIGTERM
+    // into a quit event): a headless run ends as a closed window does.
+    engine.SetInputPump([&engine] {
+      if (SDL_QuitRequested()) engine.Quit();
+    });
+  }
   engine.SetScreenSize(_width, _height);
 }
 
