@@ -305,6 +305,11 @@ void Main_League2Result::StartScene() {
 
 void Main_League2Result::StartSkipPath() {
   SetupEventWindows();
+  // The scene shows its two skip windows instead of the steps; the score step comes shown.
+  for (const char* step :
+       {"GameEndSet 1", "CharaConfirmSet", "RewardConfirmSet", "FriendRequestSet 2"}) {
+    ShowAt(gameObject(), step, false);
+  }
   if (!_end_adv_id) AddSubWnd<SubWnd_GameSkip>("SkipGameResult");
   // Back from the story the match unlocked, the animation has been seen.
   SubWnd* first = IsJumpAdv() ? static_cast<SubWnd*>(GetSubWnd<SubWnd_GameSkip>())

@@ -115,10 +115,6 @@ void SubWnd_GameStarting::InitWnd(std::shared_ptr<League2DeckData> my_deck,
   _autoManualObj = arche ? arche_panel : plain;
   engine::SetShown(plain, !arche);
   engine::SetShown(arche_panel, arche);
-  // The opponent's captain is drawn by the padding-space camera: the choice covers it there.
-  for (engine::SceneObject* panel : {plain, arche_panel}) {
-    if (panel) Common::SetLayer2(panel, engine::Layers::NameToLayer(kPaddingSpaceLayer));
-  }
   if (_autoManualObj) {
     OnButton(_autoManualObj->Find("btn_semiauto"),
              [this] { SetPlayMode(LEAGUE_PLAY_MODE::SEMIAUTO); });
@@ -271,8 +267,9 @@ void SubWnd_GameStarting::SetupTexts() {
     icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96,
                   enemy->GetCaptainCharaId(), enemy->GetCaptainCharaPose(),
                   enemy->GetCaptainCharaCostume(), ObjectIcon::FRAME::TOUCH);
-    // Drawn by the padding-space camera with the window, over the opponent's panel.
-    icon->SetLayer(kPaddingSpaceLayer, "front", kEnemyIconOrder);
+    // On the window's own layer, over the opponent's panel: a camera of its own would draw it
+    // over the dimmers of the window's choice and dialogs.
+    icon->SetLayer(engine::Layers::LayerToName(wnd->layer()), "front", kEnemyIconOrder);
   }
 }
 

@@ -208,6 +208,10 @@ TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
   ASSERT_TRUE(StepUntil([&] { return Shows<SubWnd_GameSkip>(); }));
   EXPECT_TRUE(back->IsEnableBackButton());
   EXPECT_EQ(manager->GetSubWnd<SubWnd1>(), nullptr);
+  for (const char* step :
+       {"GameEndSet 1", "CharaConfirmSet", "RewardConfirmSet", "FriendRequestSet 2"}) {
+    EXPECT_FALSE(manager->gameObject()->Find(step)->activeInHierarchy()) << step << " under it";
+  }
   EXPECT_FALSE(Main_League2Result::IsJumpAdv());
   // The window comes in with its motion, whose end brings the way back and has a receiver.
   engine::SceneObject* motion = manager->gameObject()->Find("SkipGameResult/motion");

@@ -21,6 +21,7 @@
 #include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -197,6 +198,9 @@ BackButtonAction DragonLeague2PrevResultEffect::HideAction() {
 void DragonLeague2PrevResultEffect::StartDragonLeaguePrevResultEffect() {
   BackButtonInterfaceClass::RegisterBackButtonFunc(HideAction());
   engine::SetShown(_result_effect_obj.get(), true);
+  // Over the whole scene, its gauges included, until OK. The shown object is raised, not the
+  // template's root: the tap area it is given then hides with it.
+  DialogLayer::Raise(_result_effect_obj.get());
   AudioManager::PlaySe(SeName(_play_se_no), std::string(SE_GROUP), false);
 }
 

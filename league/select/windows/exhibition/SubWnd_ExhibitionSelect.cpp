@@ -22,7 +22,6 @@
 #include "league/select/windows/exhibition/SubWnd_ExhibitionTop.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
-#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 
@@ -219,8 +218,6 @@ void SubWnd_ExhibitionSelect::ShowDragonLeagueResult() {
   effect->SetDragonLeaguePrevResultEffectData(*dragon, *dragon->GetResult(),
                                               [this] { EffectEndCallback(); });
   effect->StartDragonLeaguePrevResultEffect();
-  // The result covers the whole scene, its gauges included, until its OK is tapped.
-  DialogLayer::Raise(obj);
   gameObject()->SetActive(false);
 }
 

@@ -14,8 +14,11 @@
 #include "data/master/MasterTables.h"
 #include "data/user/UserDataManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/input/TapPoint.h"
 #include "engine/scene/World.h"
+#include "foundation/common/CommonScreen.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
 
 #include "data/league/records/League2UserInfoData.h"
@@ -216,12 +219,28 @@ TEST_F(MatchOptionsTest, WhileTheModePanelIsUpItsMaskTakesTheTapsMeantForTheWind
   h.Step(3);
   EXPECT_FALSE(Shown(Options(), "CaptainComment")) << "a tap through the panel started";
   EXPECT_TRUE(OptionsWnd().IsDispAutoManualObj());
-  // The opponent's captain, drawn by a camera of its own, lies under the panel's dimmer too.
+  // The opponent's captain dims with the window under the panel's and the dialogs' dimmers:
+  // drawn by one camera, below them. Drawn by both the scene's camera and the padding-space
+  // one, a dimmer would darken the window twice and a piece drawn afresh between the two once.
   const engine::SceneObject* captain = Options()->Find("gameStartSubmit/btn_enemy_icon/Icon");
-  const engine::SceneObject* dimmer = Options()->Find("Auto_or_Manual/mask");
-  ASSERT_TRUE(captain && dimmer);
-  EXPECT_EQ(dimmer->layer(), captain->layer());
-  EXPECT_GE(testsupport::DrawnAtDepth(*dimmer), testsupport::DrawnAtDepth(*captain));
+  ASSERT_NE(captain, nullptr);
+  const auto* icon_piece = captain->GetComponentInChildren<engine::Drawable>();
+  const engine::SceneObject* scene_eye = Options()->parent()->Find("Main Camera");
+  const engine::Camera* scene_camera =
+      scene_eye ? scene_eye->GetComponent<engine::Camera>() : nullptr;
+  const engine::Camera* padding_camera = CommonScreen::GetFindCameraPaddingSpaceCamera();
+  ASSERT_TRUE(icon_piece && scene_camera && padding_camera);
+  for (const char* path : {"Auto_or_Manual/mask", "CaptainComment/mask", "DialogEnemyMember/mask",
+                           "DialogCheering/mask"}) {
+    const engine::SceneObject* dimmer = Options()->Find(path);
+    ASSERT_NE(dimmer, nullptr) << path;
+    EXPECT_EQ(dimmer->layer(), captain->layer()) << path;
+    EXPECT_EQ(dimmer->layer(), Options()->Find("gameStartSubmit/plate")->layer()) << path;
+    EXPECT_GT(dimmer->GetComponent<engine::Drawable>()->sortingOrder(), icon_piece->sortingOrder())
+        << path;
+    EXPECT_NE(scene_camera->SeesLayer(dimmer->layer()), padding_camera->SeesLayer(dimmer->layer()))
+        << path;
+  }
 
   // Chosen, the panel goes and the start takes taps.
   Tap(Options(), "Auto_or_Manual/btn_semiauto");

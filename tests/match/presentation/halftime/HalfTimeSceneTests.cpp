@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/load/CharaAssetLoads.h"
@@ -12,6 +13,10 @@
 #include "data/user/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
+#include "engine/Engine.h"
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/SortingLayers.h"
+#include "engine/draw/device/Renderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/CommonJson.h"
@@ -231,6 +236,17 @@ TEST_F(HalfTimeSceneTest, DetailModeShowsTheSelectedPlayersMatchStaminaAndOpensH
       "37");
   EXPECT_EQ(Text("PlayerDetailWindow/Confirm/name/text_name"),
             Text("selected_player/_case_not_empty/name/text_name"));
+  // The window's dimmer lies over every piece of the panel it was opened from.
+  const auto* dimmer = Obj("PlayerDetailWindow/mask")->GetComponent<engine::Drawable>();
+  ASSERT_TRUE(dimmer && h.engine().renderer());
+  engine::SortingLayers& layers = h.engine().renderer()->sortingLayers();
+  const auto key = [&layers](const engine::Drawable& d) {
+    return std::pair(layers.Order(d.sortingLayerName()), d.sortingOrder());
+  };
+  for (const engine::Drawable* piece :
+       Obj("selected_player")->GetComponentsInChildren<engine::Drawable>(true)) {
+    EXPECT_LT(key(*piece), key(*dimmer)) << piece->gameObject()->name();
+  }
   Team::TeamCardHooks::Install(nullptr);
 }
 

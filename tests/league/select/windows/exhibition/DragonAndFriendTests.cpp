@@ -16,6 +16,7 @@
 #include "data/object/ObjectData.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -173,6 +174,11 @@ TEST_F(DragonTest, PreviousResultShowsOncePerVisitAndTheBackKeyEndsIt) {
   h.PressBack();
   EXPECT_FALSE(Shown(effect, "effect"));
   EXPECT_TRUE(SelectWnd().gameObject()->activeSelf());
+  // Nothing of the hidden effect keeps the taps from the window's buttons.
+  const engine::SceneObject* to_league = SelectWnd().gameObject()->Find("btn_normal_league");
+  ASSERT_NE(to_league, nullptr);
+  std::string why;
+  EXPECT_TRUE(engine::TapPointOf(*to_league, &why, true)) << why;
   Rebuild();
   int effects = 0;
   for (engine::SceneObject* child : manager->gameObject()->children()) {
