@@ -310,15 +310,21 @@ void Twinkle(Keys& k, int part, float x, float y, int from, int to) {
   k.push_back({part, to, {{"scaleX", 0}, {"scaleY", 0}, {"rotation", 90}}});
 }
 
-void Glow(Keys& k, int frame, float scale, float alpha) {
-  k.push_back({kBoxGlow,
+// A light part (glow, ring) centred at (0, y), scaled alike both ways, from `frame` on.
+void Light(Keys& k, int part, int frame, float y, float scale, float alpha) {
+  const int cell = part == kBoxGlow || part == kBoxMouth ? kGlow : kRingCell;
+  k.push_back({part,
                frame,
                {{"x", 0},
-                {"y", kCentreY},
+                {"y", y},
                 {"scaleX", scale},
                 {"scaleY", scale},
                 {"alpha", alpha},
-                {"cell", kGlow}}});
+                {"cell", static_cast<float>(cell)}}});
+}
+
+void Glow(Keys& k, int frame, float scale, float alpha) {
+  Light(k, kBoxGlow, frame, kCentreY, scale, alpha);
 }
 
 // The chest drops in, squashes on landing with a puff of dust either side, and settles.
@@ -401,26 +407,13 @@ Keys LoopKeys() {
   Glow(k, 0, 1.9f, 0.6f);
   Glow(k, 20, 2.2f, 0.9f);
   Glow(k, 39, 1.9f, 0.6f);
-  k.push_back({kBoxRing,
-               0,
-               {{"x", 0},
-                {"y", kCentreY},
-                {"scaleX", 1.1f},
-                {"scaleY", 1.1f},
-                {"alpha", 0.8f},
-                {"cell", kRingCell}}});
-  k.push_back({kBoxRing, 39, {{"scaleX", 2.9f}, {"scaleY", 2.9f}, {"alpha", 0}}});
-  k.push_back({kBoxRing2,
-               0,
-               {{"x", 0},
-                {"y", kCentreY},
-                {"scaleX", 2.0f},
-                {"scaleY", 2.0f},
-                {"alpha", 0.4f},
-                {"cell", kRingCell}}});
-  k.push_back({kBoxRing2, 19, {{"scaleX", 2.9f}, {"scaleY", 2.9f}, {"alpha", 0}}});
-  k.push_back({kBoxRing2, 20, {{"scaleX", 1.1f}, {"scaleY", 1.1f}, {"alpha", 0.8f}}});
-  k.push_back({kBoxRing2, 39, {{"scaleX", 2.0f}, {"scaleY", 2.0f}, {"alpha", 0.4f}}});
+  Light(k, kBoxRing, 0, kCentreY, 1.1f, 0.8f);
+  Light(k, kBoxRing, 39, kCentreY, 2.9f, 0);
+  // A second ring half a loop behind.
+  Light(k, kBoxRing2, 0, kCentreY, 2.0f, 0.4f);
+  Light(k, kBoxRing2, 19, kCentreY, 2.9f, 0);
+  Light(k, kBoxRing2, 20, kCentreY, 1.1f, 0.8f);
+  Light(k, kBoxRing2, 39, kCentreY, 2.0f, 0.4f);
   const std::pair<int, std::vector<std::pair<const char*, float>>> bob[] = {
       {0, {{"x", 0}, {"y", 200}, {"scaleX", 1}, {"scaleY", 1}, {"cell", kTapSign}}},
       {6, {{"y", 214}, {"scaleX", 1.08f}, {"scaleY", 1.08f}}},
@@ -452,15 +445,8 @@ Keys TouchKeys() {
   k.push_back({kBoxFlash, 9, {{"alpha", 0}}});
   Glow(k, 0, 1.6f, 0.9f);
   Glow(k, 14, 3.2f, 0);
-  k.push_back({kBoxRing,
-               0,
-               {{"x", 0},
-                {"y", kCentreY},
-                {"scaleX", 1},
-                {"scaleY", 1},
-                {"alpha", 1},
-                {"cell", kRingCell}}});
-  k.push_back({kBoxRing, 14, {{"scaleX", 3.6f}, {"scaleY", 3.6f}, {"alpha", 0}}});
+  Light(k, kBoxRing, 0, kCentreY, 1, 1);
+  Light(k, kBoxRing, 14, kCentreY, 3.6f, 0);
   StarBurst(k, 0, 15, kCentreY, 250);
   return k;
 }
