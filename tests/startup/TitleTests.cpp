@@ -82,6 +82,12 @@ TEST_F(TitleScene, ANewDeviceGoesThroughTheChoiceTheTermsAndLightModeToTheDownlo
   ASSERT_TRUE(StepUntil([&] { return Shown(light + "confirm_changed/Body/btnOk"); }));
   EXPECT_EQ(GameLib::FileListNoFile::GetInstance()->GetFileListNo(), -1)
       << "a full list check next";
+  // The download about to start is the first: it already uses the settings.
+  const std::string notice = engine::FindObject(light + "confirm_changed/Body/text")
+                                 ->GetComponent<engine::TextLabel>()
+                                 ->text();
+  EXPECT_EQ(notice.find("next download"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("download that follows"), std::string::npos) << notice;
   ASSERT_TRUE(Tap(light + "confirm_changed/Body/btnOk"));
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "downloading");
 }

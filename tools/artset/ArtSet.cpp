@@ -17,6 +17,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
+#include "tools/artset/cards/BoxDrawArt.h"
 #include "tools/artset/cards/ScoutArt.h"
 #include "tools/artset/cards/ScoutProductionArt.h"
 #include "tools/artset/heroines/CharaArt.h"
@@ -515,10 +516,6 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
       // The fountain's draw: the wish rising, then its light.
       {"ssp5/ssp_lunefoutain",
        {MakeCutIn("LuneFoutain_1", 200.0f, 60), MakeCutIn("LuneFoutain_2", 55.0f, 45)}},
-      // The town and gold boxes: the box arriving, its waiting loop, a tap's shake, the opening.
-      {"ssp5/ssp_lumentown",
-       {MakeCutIn("lumentown_1_start", 40.0f, 40), MakeCutIn("lumentown_2_roop", 45.0f, 30),
-        MakeCutIn("lumentown_3_touch", 20.0f, 12), MakeCutIn("lumentown_4_open", 50.0f, 45)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -528,6 +525,9 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
     }
     if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
+  // The town and gold boxes: the chest arriving, waiting for taps, answering one, opening.
+  const std::string box = "ssp5/ssp_lumentown";
+  if (!w.Bundle(box, BoxDrawBundle(), error) || !w.Install(box, error)) return false;
   // The skill mixer's production; its last animation takes the mix's input icons.
   const std::string mixer = "ssp5/ssp_skillmixer";
   if (!w.Bundle(mixer, MixerProduction(), error) || !w.Install(mixer, error)) return false;

@@ -165,6 +165,36 @@ TEST_F(ScoutResultIconTest, RarityPointsArePackedFromTheLeft) {
   }
 }
 
+// The points sit beside the gauge they feed, off the card's picture, whose initials run along
+// its foot, and inside the slot's width.
+TEST_F(ScoutResultIconTest, RarityPointsStayClearOfThePictureAndTheGauge) {
+  icon->setData(Card(3, 150), Drawn(nullptr, false));
+  icon->SetPlusRankExp(100);
+  h.Step();
+  const auto box = [this](const char* path) {
+    return icon->gameObject()->Find(path)->GetComponent<engine::SpriteRenderer>()->bounds();
+  };
+  const engine::Bounds picture = box("icon/plate"), bar = box("gauge/bar/back"),
+                       name = box("name_back/plate");
+  const auto overlap = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y &&
+           b.min().y < a.max().y;
+  };
+  int shown = 0;
+  for (auto* label : icon->gameObject()
+                         ->Find(ScoutResultIcon::kRarityPoint)
+                         ->GetComponentsInChildren<engine::TextLabel>()) {
+    if (!label->isActiveAndEnabled()) continue;
+    ++shown;
+    const engine::Bounds text = label->bounds();
+    EXPECT_FALSE(overlap(text, picture)) << label->text() << " covers the picture";
+    EXPECT_FALSE(overlap(text, bar)) << label->text() << " covers the gauge";
+    EXPECT_GE(text.min().x, name.min().x) << label->text();
+    EXPECT_LE(text.max().x, name.max().x) << label->text();
+  }
+  EXPECT_EQ(shown, 4) << "the caption and three digits";
+}
+
 TEST_F(ScoutResultIconTest, ANewCardEndsOnItsFirstStepWithTheDrop) {
   icon->setData(Card(3, 150), Drawn(nullptr, true));
   EXPECT_EQ(icon->ShownRarityPoints(), "") << "no points without a card before";
