@@ -110,11 +110,26 @@ std::size_t BlockEnd(std::string_view s, std::size_t open) {
 }
 
 // A string of a declaration written so that nothing in it reads as a brace, a comment or a
-// tag to a reader that does not know strings.
+// tag to a reader that does not know strings, and closed where it was left open (at a line's
+// end or the sheet's), so that a second reading takes it the same.
 void AppendQuoted(std::string& out, std::string_view string) {
-  for (std::size_t i = 0; i < string.size(); ++i) {
+  const char quote = string[0];
+  out += quote;
+  for (std::size_t i = 1; i < string.size(); ++i) {
     const char c = string[i];
-    const bool comment = c == '*' && ((i > 0 && string[i - 1] == '/') ||
+    if (c == quote || c == '\n') break;
+    if (c == '\\') {
+      if (i + 1 >= string.size() || string[i + 1] == '\n') break;  // no character to escape
+      const char next = string[++i];
+      if (next == '{' || next == '}' || next == '<') {
+        out += next == '{' ? "\\7b " : next == '}' ? "\\7d " : "\\3c ";
+      } else {
+        out += '\\';
+        out += next;
+      }
+      continue;
+    }
+    const bool comment = c == '*' && ((i > 1 && string[i - 1] == '/') ||
                                       (i + 1 < string.size() && string[i + 1] == '/'));
     if (c == '{') {
       out += "\\7b ";
@@ -128,6 +143,7 @@ void AppendQuoted(std::string& out, std::string_view string) {
       out += c;
     }
   }
+  out += quote;
 }
 
 // A declaration block's inside with its nested blocks left out and its strings made plain.
