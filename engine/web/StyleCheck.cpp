@@ -95,7 +95,8 @@ std::size_t FindOutside(std::string_view s, std::size_t i, std::string_view stop
 }
 
 // Past the block that opens at `open`: its matching brace, or the end of the text.
-std::size_t BlockEnd(std::string_view s, std::size_t open) {
+std::size_t BlockEnd(std::string_view s, std::size_t open, bool* closed = nullptr) {
+  if (closed) *closed = false;
   int depth = 0;
   for (std::size_t i = open; i < s.size();) {
     if (s[i] == '"' || s[i] == '\'') {
@@ -103,7 +104,10 @@ std::size_t BlockEnd(std::string_view s, std::size_t open) {
       continue;
     }
     if (s[i] == '{') ++depth;
-    if (s[i] == '}' && --depth == 0) return i + 1;
+    if (s[i] == '}' && --depth == 0) {
+      if (closed) *closed = true;
+      return i + 1;
+    }
     ++i;
   }
   return s.size();
@@ -485,9 +489,10 @@ std::string StyleCheck::CleanRules(std::string_view css, int uses, bool nested) 
       i = stop + 1;
       continue;
     }
-    const std::size_t end = BlockEnd(css, stop);
+    bool closed = false;
+    const std::size_t end = BlockEnd(css, stop, &closed);
     std::string_view block = css.substr(stop + 1, end - stop - 1);
-    if (!block.empty() && block.back() == '}') block.remove_suffix(1);
+    if (closed) block.remove_suffix(1);
     i = end;
     if (!at_rule) {
       out += CleanRule(prelude, block, uses);

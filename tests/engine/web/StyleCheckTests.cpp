@@ -129,6 +129,8 @@ TEST(StyleCheck, TheSheetIsWrittenAgainWithOnlyWhatPassed) {
        "p::before { content: \"\\7d  /\\2a  \\3c \" }\n"},
       {"p { color: red; { nested } }", "p { color: red; }\n"},
       {"p { color: red", "p { color: red }\n"},
+      {"p { content: \"open } em { color: red }",
+       "p { content: \"open \\7d  em \\7b  color: red \\7d \" }\n"},
       {"<!-- p { color: red } -->", "p { color: red }\n"},
   };
   for (const Case& c : cases) {
