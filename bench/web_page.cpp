@@ -1,13 +1,20 @@
-// The web view's work on a long help page: laying it out at the view's width and painting
-// one strip of it, the steps a page's first frame and a scroll into new rows pay for.
+// The web view's work on a long help page: what its worker does (checking and building the
+// page, laying it out at the view's width, painting one strip) and what is left to a frame
+// while the page loads (moving the transfers on, handing the worker its next turn, taking
+// in the painted strips as pictures).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <time.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/web/PageBuilder.h"
 #include "engine/web/PageCanvas.h"
+#include "engine/web/PageTiles.h"
 #include "engine/web/WebPage.h"
 
 namespace {
@@ -30,64 +37,92 @@ std::string LongHelpPage() {
          body + "</body></html>";
 }
 
-// The page served from this machine, fetched and built once for every benchmark.
-class ServedPage {
- public:
-  ServedPage() {
-    _server.Get("/page.html", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(_html, "text/html");
-    });
-    const int port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-    page =
-        std::make_unique<engine::WebPage>("http://127.0.0.1:" + std::to_string(port) + "/page.html",
-                                          [](std::string_view) { return true; });
-    while (page->state() == engine::WebPage::State::Loading) {
-      page->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  ~ServedPage() {
-    _server.stop();
-    _thread.join();
-  }
+constexpr const char* kAddress = "http://127.0.0.1/page.html";
 
-  std::unique_ptr<engine::WebPage> page;
-
- private:
-  std::string _html = LongHelpPage();
-  httplib::Server _server;
-  std::thread _thread;
-};
-
-ServedPage& Served() {
-  static ServedPage served;
-  return served;
+std::unique_ptr<engine::PageBuilder> BuiltPage() {
+  auto builder = std::make_unique<engine::PageBuilder>();
+  builder->SetAddress(kAddress);
+  builder->Check(LongHelpPage());
+  builder->Build({});
+  return builder;
 }
 
+void BM_PageBuild(benchmark::State& state) {
+  const std::string html = LongHelpPage();
+  for (auto _ : state) {
+    engine::PageBuilder builder;
+    builder.SetAddress(kAddress);
+    builder.Check(html);
+    benchmark::DoNotOptimize(builder.Build({}));
+  }
+}
+BENCHMARK(BM_PageBuild)->Unit(benchmark::kMillisecond);
+
 void BM_PageLayout(benchmark::State& state) {
-  engine::WebPage& page = *Served().page;
+  const std::unique_ptr<engine::PageBuilder> page = BuiltPage();
   int width = 1025;
   for (auto _ : state) {
     width = width == 1025 ? 1024 : 1025;  // a new width lays the page out afresh
-    benchmark::DoNotOptimize(page.Layout(width, 540));
+    benchmark::DoNotOptimize(page->Layout(width, 540, 1.0f));
   }
-  state.counters["page_px"] = page.height();
+  state.counters["page_px"] = page->height();
 }
 BENCHMARK(BM_PageLayout)->Unit(benchmark::kMillisecond);
 
 void BM_PaintStrip(benchmark::State& state) {
-  engine::WebPage& page = *Served().page;
-  page.Layout(1025, 540);
+  const std::unique_ptr<engine::PageBuilder> page = BuiltPage();
+  page->Layout(1025, 540, 1.0f);
   engine::PageCanvas canvas;
   int strip = 0;
-  const int strips = page.height() / 256;
+  const int strips = page->height() / engine::PageTiles::kStripHeight;
   for (auto _ : state) {
-    canvas.Reset(1025, 256, engine::PageColor{255, 255, 255, 255});
-    page.Paint(canvas, 1.0f, (strip++ % strips) * 256);
+    canvas.Reset(1025, engine::PageTiles::kStripHeight, engine::PageColor{255, 255, 255, 255});
+    page->Paint(canvas, 1.0f, (strip++ % strips) * engine::PageTiles::kStripHeight);
     benchmark::DoNotOptimize(canvas.pixels().data());
   }
 }
 BENCHMARK(BM_PaintStrip)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The page's frames from its load to its view painted, served from this machine: each frame's
+// share in the calling thread's CPU time (the worker's turns run beside them).
+void BM_PageFrames(benchmark::State& state) {
+  const std::string html = LongHelpPage();
+  httplib::Server server;
+  server.Get("/page.html", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(html, "text/html");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/page.html";
+  std::vector<double> frames;
+  for (auto _ : state) {
+    engine::WebPage page(url, [](std::string_view) { return true; });
+    engine::PageTiles tiles;
+    for (bool drawn = false; !drawn;) {
+      const double start = ThreadCpuMs();
+      page.Poll();
+      if (page.Layout(1025, 540, 1.0f)) tiles.Clear();
+      tiles.Prepare(page, 1025, 0, 540);
+      page.Submit();
+      frames.push_back(ThreadCpuMs() - start);
+      drawn =
+          page.state() != engine::WebPage::State::Loading && page.idle() && tiles.Covers(0, 540);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  server.stop();
+  serving.join();
+  std::sort(frames.begin(), frames.end());
+  state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+  state.counters["median_frame_ms"] = frames[frames.size() / 2];
+  state.counters["worst_frame_ms"] = frames.back();
+}
+BENCHMARK(BM_PageFrames)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

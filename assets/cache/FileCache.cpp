@@ -6,6 +6,7 @@
 
 #include "assets/cache/FileCacheWriters.h"
 #include "engine/io/ConfinedPath.h"
+#include "engine/io/FilesFolders.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonConfig.h"
 
@@ -69,6 +70,10 @@ size_t FileCache::PendingCount() const {
 }
 
 void FileCache::Run() {
+  // A write killed in any folder of the data tree (the cache's, the install's) left its
+  // temporary there; swept before this run writes anything.
+  if (const std::string data = CommonConfig::ApplicationPresistentDataPath(); !data.empty())
+    engine::Files::RemoveStaleTempsBelow(data);
   while (_isInstanceAlive.load()) {
     std::optional<SaveFileInfo> info;
     {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "assets/cache/FileCache.h"
@@ -14,7 +13,6 @@
 #include "assets/install/HeroineCacheName.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/Common.h"
@@ -22,24 +20,8 @@
 
 namespace GameLib {
 
-namespace {
-
-// An install killed during a write can leave the temporary of that write behind.
-void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
-  std::set<std::string> folders;
-  for (const std::string& path : paths) {
-    const auto info = InstallMgr::GetFileWriterOne(path);
-    if (info) folders.insert(info->_fullPath.substr(0, info->_fullPath.find_last_of('/')));
-  }
-  for (const std::string& folder : folders)
-    if (engine::Files::IsDirectory(folder)) engine::Files::RemoveStaleTemps(folder);
-}
-
-}  // namespace
-
 engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light_mode) {
   SelectDownloadFiles(isFirstInstall, light_mode);
-  RemoveStaleTempsOf(GetDownloadList());
   // Polled a frame at a time: no frame while nothing is to be confirmed.
   while (_waitForConfirm) co_await engine::NextFrame{};
   int retry = 0;

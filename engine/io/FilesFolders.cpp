@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -86,6 +87,24 @@ bool PrepareLocked(Folders& f, std::string* error) {
 }
 
 }  // namespace
+
+int RemoveStaleTempsBelow(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(folder, error))) return 0;
+  int removed = RemoveStaleTemps(folder);
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && it != end; it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error))
+      removed += RemoveStaleTemps(it->path().string());
+  }
+  if (error)
+    LogError("Files: cannot look below " + folder +
+             " for left-over temporaries: " + error.message());
+  return removed;
+}
 
 FolderEnvironment ProcessEnvironment() {
   return {Env("HOME"), Env("XDG_DATA_HOME"), Env("XDG_CACHE_HOME"), AccountHome};

@@ -33,4 +33,9 @@ struct DefaultFolders {
 };
 DefaultFolders DefaultFoldersFor(const FolderEnvironment& env);
 
+// RemoveStaleTemps in a folder and in every folder below it (links not followed): a write
+// killed anywhere in the data folder's tree leaves its temporary where it was. Gives how many
+// went.
+int RemoveStaleTempsBelow(const std::string& folder);
+
 }  // namespace engine::Files

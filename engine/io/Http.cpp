@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <mutex>
 
@@ -34,6 +35,11 @@ struct HttpTransfer::State {
   std::int64_t received = 0;  // body bytes held or given to the sink
   bool too_large = false;
   bool redirect_refused = false;
+  // Redirects are followed here, hop by hop, each one decided before it connects anywhere.
+  std::string hop_url;  // the address of the hop under way
+  int redirects = 0;
+  bool as_get = false;  // a redirect turned the request into a GET
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
   ~State() { curl_slist_free_all(header_list); }
 };
@@ -43,6 +49,16 @@ namespace {
 using State = HttpTransfer::State;
 
 constexpr const char* kCancelled = "cancelled";
+constexpr int kMaxRedirects = 10;
+
+bool IsRedirectStatus(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A response the transfer goes on from: its body is no one's.
+bool IsRedirect(const HttpResponse& response) {
+  return IsRedirectStatus(response.status) && response.Header("Location").has_value();
+}
 
 struct LimitsStore {
   std::mutex mutex;
@@ -83,6 +99,7 @@ std::string_view Trim(std::string_view s) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* state = static_cast<State*>(user);
   const size_t n = size * count;
+  if (IsRedirect(state->response)) return n;
   if (static_cast<std::int64_t>(n) > state->max_body - state->received) {
     state->too_large = true;
     return 0;  // anything but n stops the transfer
@@ -101,22 +118,6 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// Runs before each request goes out, redirected ones included: a hop the redirect rules do
-// not allow is stopped before anything is sent to it.
-int OnPrerequest(void* user, char*, char*, int, int) {
-  auto* state = static_cast<State*>(user);
-  long redirects = 0;
-  curl_easy_getinfo(state->easy, CURLINFO_REDIRECT_COUNT, &redirects);
-  if (redirects == 0) return CURL_PREREQFUNC_OK;
-  const char* url = nullptr;
-  curl_easy_getinfo(state->easy, CURLINFO_EFFECTIVE_URL, &url);
-  const auto& check = state->request.redirectCheck();
-  if (url && IsRedirectAllowed(state->request.url(), url) && (!check || check(url)))
-    return CURL_PREREQFUNC_OK;
-  state->redirect_refused = true;
-  return CURL_PREREQFUNC_ABORT;
-}
-
 int OnProgress(void* user, curl_off_t dl_total, curl_off_t dl_now, curl_off_t, curl_off_t) {
   auto* state = static_cast<State*>(user);
   state->dl_total = dl_total;
@@ -131,18 +132,13 @@ CURL* MakeEasy(State& state) {
   state.easy = easy;
   const HttpLimits limits = HttpClient::Limits();
   state.max_body = request.maxBodyBytes() > 0 ? request.maxBodyBytes() : limits.max_body_bytes;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
+  if (state.hop_url.empty()) state.hop_url = request.url();
+  curl_easy_setopt(easy, CURLOPT_URL, state.hop_url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // Cleartext hops can be allowed only after a plain http request to a loopback host;
-  // OnPrerequest checks each hop's host.
-  const auto from = ParseUrlAuthority(request.url());
-  const bool loopback_http = from && from->scheme == "http" && IsLoopbackHost(from->host);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, loopback_http ? "http,https" : "https");
-  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnPrerequest);
-  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &state);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are not followed by the library, which would look the next host up and connect
+  // to it before any check could stop it; NextHop decides each one first.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   // An announced length past the limit is refused before the body comes; OnBody stops one
   // that grows past it.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.max_body));
@@ -168,7 +164,7 @@ CURL* MakeEasy(State& state) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     state.header_list = curl_slist_append(state.header_list, line.c_str());
   }
-  if (request.isPost()) {
+  if (request.isPost() && !state.as_get) {
     // Without this curl waits for a "100 Continue" before sending larger bodies.
     state.header_list = curl_slist_append(state.header_list, "Expect:");
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -177,7 +173,11 @@ CURL* MakeEasy(State& state) {
   }
   if (state.header_list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.header_list);
   if (request.timeoutSeconds() > 0.0f) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds()));
+    // The whole transfer's time, its redirects' hops together.
+    const float spent =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - state.started).count();
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     std::max(1L, Milliseconds(request.timeoutSeconds() - spent)));
   }
   if (request.rangeStart() >= 0) {
     std::string range = std::to_string(request.rangeStart()) + "-";
@@ -201,17 +201,17 @@ void Finish(CURL* easy, State& state, CURLcode code) {
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
   const char* url = nullptr;
   curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
-  response.final_url = url ? url : state.request.url();
-  long redirects = 0;
-  curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+  response.final_url = state.redirect_refused ? state.hop_url : url ? url : state.request.url();
   state.easy = nullptr;
   if (state.too_large || code == CURLE_FILESIZE_EXCEEDED) {
     response.error = "body larger than " + std::to_string(state.max_body) + " bytes";
     response.too_large = true;
     // What arrived up to the cap is no use to anyone and may be the whole cap's worth.
     Bytes().swap(response.body);
-  } else if (state.redirect_refused || (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0)) {
+  } else if (state.redirect_refused) {
     response.error = "redirect refused: " + response.final_url;
+  } else if (code == CURLE_OK && IsRedirect(response)) {
+    response.error = "more than " + std::to_string(kMaxRedirects) + " redirects";
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     response.error = kCancelled;
   } else if (code != CURLE_OK) {
@@ -221,6 +221,35 @@ void Finish(CURL* easy, State& state, CURLcode code) {
     response.error = StatusText(response);
   }
   state.done = true;
+}
+
+// After a hop that answered with a redirect: true when the transfer goes on to where it points
+// (the state made ready for a new hop), false when this hop ends it (Finish tells how). The
+// target is checked by the client's rules and the request's before anything connects to it.
+bool NextHop(CURL* easy, State& state, CURLcode code) {
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  state.response.status = status;
+  if (code != CURLE_OK || !IsRedirect(state.response) || state.redirects >= kMaxRedirects)
+    return false;
+  const char* target = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+  const auto& check = state.request.redirectCheck();
+  if (!target || !IsRedirectAllowed(state.request.url(), target) || (check && !check(target))) {
+    state.redirect_refused = true;
+    if (target) state.hop_url = target;
+    return false;
+  }
+  state.hop_url = target;
+  ++state.redirects;
+  // A POST goes on as a GET after a 301, 302 or 303; a 307 or 308 repeats it.
+  if (status == 301 || status == 302 || status == 303) state.as_get = true;
+  state.response.body.clear();
+  state.received = 0;
+  state.error_buffer[0] = '\0';
+  curl_slist_free_all(state.header_list);
+  state.header_list = nullptr;
+  return true;
 }
 
 // Only http and https are fetched: an address of any other scheme (a local file, say) would
@@ -508,13 +537,30 @@ void HttpClient::Poll() {
     CURL* easy = msg->easy_handle;
     CURLcode code = msg->data.result;
     auto it = _running.find(easy);
+    std::shared_ptr<State> state;
     if (it != _running.end()) {
-      Finish(easy, *it->second, code);
+      state = std::move(it->second);
       _running.erase(it);
-      --InFlight();
+      if (!NextHop(easy, *state, code)) {
+        Finish(easy, *state, code);
+        state.reset();
+        --InFlight();
+      }
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
+    if (!state) continue;
+    // The next hop of a redirect, on a handle of its own.
+    CURL* next = MakeEasy(*state);
+    if (!next || curl_multi_add_handle(multi, next) != CURLM_OK) {
+      if (next) curl_easy_cleanup(next);
+      state->easy = nullptr;
+      state->response.error = "cannot start the transfer";
+      state->done = true;
+      --InFlight();
+      continue;
+    }
+    _running.emplace(next, std::move(state));
   }
 }
 
@@ -541,19 +587,19 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     RefuseScheme(state);
     return std::move(state.response);
   }
-  CURL* easy = MakeEasy(state);
-  if (!easy) {
-    state.response.error = "cannot start the transfer";
-    return std::move(state.response);
+  InFlightTransfer counted;
+  for (;;) {
+    CURL* easy = MakeEasy(state);
+    if (!easy) {
+      state.response.error = "cannot start the transfer";
+      return std::move(state.response);
+    }
+    const CURLcode code = curl_easy_perform(easy);
+    const bool again = NextHop(easy, state, code);
+    if (!again) Finish(easy, state, code);
+    curl_easy_cleanup(easy);
+    if (!again) return std::move(state.response);
   }
-  CURLcode code;
-  {
-    InFlightTransfer counted;
-    code = curl_easy_perform(easy);
-  }
-  Finish(easy, state, code);
-  curl_easy_cleanup(easy);
-  return std::move(state.response);
 }
 
 }  // namespace engine

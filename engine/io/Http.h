@@ -20,8 +20,10 @@
 // call Poll themselves); a worker thread can instead run one transfer to its end with Perform.
 // TLS peers and host names are always verified. Only http and https addresses are fetched;
 // any other scheme ends the transfer at once with an error.
-// Redirects are followed to https only (plain http only between loopback hosts, see
-// HttpUrl.h), and every transfer is bounded by HttpLimits.
+// Redirects (at most 10) are followed hop by hop by the client itself, each decided before
+// anything looks its host up or connects to it: to https only (plain http only between loopback
+// hosts, see HttpUrl.h); a 301, 302 or 303 repeats a POST as a GET, a 307 or 308 as it was. The
+// time-out counts every hop together, and every transfer is bounded by HttpLimits.
 namespace engine {
 
 // Name/value pairs in the order given or received.
@@ -75,8 +77,8 @@ class HttpRequest {
   // means the client's limit, HttpLimits::max_body_bytes.
   HttpRequest& MaxBody(std::int64_t bytes);
   // A redirect is followed only to an address this also allows (beside the client's own
-  // rules); one it refuses ends the transfer with "redirect refused" before anything is sent
-  // there. Called on the thread the transfer runs on.
+  // rules); one it refuses ends the transfer with "redirect refused" before its host is looked
+  // up or connected to. Called on the thread the transfer runs on.
   HttpRequest& RedirectsOnlyTo(std::function<bool(std::string_view url)> allowed);
 
   const std::string& url() const { return _url; }

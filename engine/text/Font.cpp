@@ -5,13 +5,40 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/io/Log.h"
 
 namespace engine {
 
+namespace {
+
+// Faces of every font share the rasteriser's one library, whose list of open faces is not
+// guarded: the web view's worker opens and closes faces of its own while the frame does.
+std::mutex& FaceListMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+TTF_Font* OpenFace(const std::string& path, int px, int face_index) {
+  std::lock_guard lock(FaceListMutex());
+  return TTF_OpenFontIndex(path.c_str(), px, face_index);
+}
+
+void CloseFace(TTF_Font* face) {
+  std::lock_guard lock(FaceListMutex());
+  TTF_CloseFont(face);
+}
+
+bool StartRasteriser() {
+  std::lock_guard lock(FaceListMutex());
+  return TTF_WasInit() || TTF_Init() == 0;
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::Open(const std::string& path, int face_index, const std::string& name) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  if (!StartRasteriser()) {
     LogError(std::string("Font: cannot start the font rasteriser: ") + TTF_GetError());
     return nullptr;
   }
@@ -24,8 +51,8 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int face_index, const 
 Font::~Font() {
   // Faces die with the rasteriser; closing them after it stopped would touch freed memory.
   if (!TTF_WasInit()) return;
-  for (auto& [key, face] : _faces) TTF_CloseFont(face.face);
-  for (TTF_Font* face : _spares) TTF_CloseFont(face);
+  for (auto& [key, face] : _faces) CloseFace(face.face);
+  for (TTF_Font* face : _spares) CloseFace(face);
 }
 
 TTF_Font* Font::AtSize(int px, FontStyle style) {
@@ -48,11 +75,11 @@ TTF_Font* Font::AtSize(int px, FontStyle style) {
     if (TTF_SetFontSize(face, px) != 0) {
       LogWarning("Font '" + _name + "': cannot size a face to " + std::to_string(px) +
                  " px: " + TTF_GetError());
-      TTF_CloseFont(face);
+      CloseFace(face);
       face = nullptr;
     }
   }
-  if (!face) face = TTF_OpenFontIndex(_path.c_str(), px, _face_index);
+  if (!face) face = OpenFace(_path, px, _face_index);
   if (!face) {
     LogError("Font '" + _name + "': cannot open '" + _path + "' at " + std::to_string(px) +
              " px: " + TTF_GetError());
@@ -80,7 +107,7 @@ TTF_Font* Font::TakeIdle(FontStyle style) {
 
 bool Font::PrepareSpare() {
   if (_spare_failed || static_cast<int>(_spares.size()) >= kSpareFaces) return false;
-  TTF_Font* face = TTF_OpenFontIndex(_path.c_str(), 16, _face_index);
+  TTF_Font* face = OpenFace(_path, 16, _face_index);
   if (!face) {
     _spare_failed = true;  // said once; faces are then opened when needed
     LogError("Font '" + _name + "': cannot open a face ahead from '" + _path +
@@ -116,7 +143,7 @@ int Font::Advance(char32_t code_point, char32_t previous, int px) {
 }
 
 Fonts::Fonts() {
-  if (!TTF_WasInit() && TTF_Init() != 0)
+  if (!StartRasteriser())
     LogError(std::string("Fonts: cannot start the font rasteriser: ") + TTF_GetError());
 }
 

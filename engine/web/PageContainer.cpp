@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/Engine.h"
-#include "engine/draw/device/Renderer.h"
 #include "engine/draw/pictures/Texture.h"
-#include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/web/PageAddress.h"
-#include "engine/web/PageResources.h"
 
 namespace engine {
 
@@ -37,11 +34,17 @@ PageColor ToPageColor(const litehtml::web_color& c) {
   return PageColor{c.red, c.green, c.blue, c.alpha};
 }
 
-std::shared_ptr<Font> PageFont() {
-  Engine* engine = Engine::Current();
-  if (Renderer* renderer = engine ? engine->renderer() : nullptr)
-    return renderer->fonts().Default();
-  return Font::Open(Fonts::kDefaultPath, 0, Fonts::kDefaultName);
+// The pages' font of the thread that lays them out and paints them (the web view's worker),
+// apart from the renderer's that the frame draws its labels with: a font is for one thread,
+// and its faces, opened once a size, serve every page after the first.
+std::shared_ptr<Font> ThreadPageFont() {
+  thread_local std::shared_ptr<Font> font;
+  thread_local bool tried = false;
+  if (!tried) {
+    tried = true;
+    font = Font::Open(Fonts::kDefaultPath, 0, Fonts::kDefaultName);
+  }
+  return font;
 }
 
 // Characters a line may break before and after: kana, ideographs, full-width forms.
@@ -139,9 +142,19 @@ std::string MarkerLabel(litehtml::list_style_type type, int index) {
 
 }  // namespace
 
-PageContainer::PageContainer(PageResources& resources, const PageLimits& limits)
-    : _resources(resources), _limits(limits), _font(PageFont()) {
-  if (!_font) LogError("WebView: no font to lay out pages with");
+PageContainer::PageContainer(const PageLimits& limits) : _limits(limits) {}
+
+void PageContainer::SetStylesheets(std::map<std::string, std::string> sheets) {
+  _sheets = std::move(sheets);
+}
+
+std::vector<std::string> PageContainer::TakePictureRequests() {
+  return std::exchange(_picture_requests, {});
+}
+
+const Texture* PageContainer::Picture(const std::string& url) const {
+  const auto it = _pictures.find(url);
+  return it == _pictures.end() ? nullptr : it->second.get();
 }
 
 PageContainer::~PageContainer() = default;
@@ -194,6 +207,8 @@ Rect PageContainer::ToDevice(const litehtml::position& p) const {
 // --- fonts and text ---------------------------------------------------------------------------
 
 TTF_Font* PageContainer::TtfFace(int px, FontStyle style) {
+  // Asked first on the thread the page is worked on.
+  if (!_font) _font = ThreadPageFont();
   return _font ? _font->AtSize(px, style) : nullptr;
 }
 
@@ -385,12 +400,12 @@ void PageContainer::split_text(const char* text,
 void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
                                bool /*redraw_on_ready*/) {
   const std::string url = Resolve(src, baseurl);
-  if (!url.empty()) _resources.RequestPicture(url);
+  if (!url.empty() && _asked_pictures.insert(url).second) _picture_requests.push_back(url);
 }
 
 void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
                                    litehtml::size& size) {
-  const Texture* picture = _resources.Picture(Resolve(src, baseurl));
+  const Texture* picture = Picture(Resolve(src, baseurl));
   size.width = picture ? picture->width() : 0;
   size.height = picture ? picture->height() : 0;
 }
@@ -401,7 +416,7 @@ void PageContainer::DrawPictureIn(const Texture& picture, const Rect& target) {
 }
 
 void PageContainer::DrawBackgroundPicture(const litehtml::background_paint& bg) {
-  const Texture* picture = _resources.Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
+  const Texture* picture = Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
   if (!picture) return;
   const int w = bg.image_size.width > 0 ? bg.image_size.width : picture->width();
   const int h = bg.image_size.height > 0 ? bg.image_size.height : picture->height();
@@ -502,7 +517,7 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/,
                                      const litehtml::list_marker& marker) {
   if (!_canvas) return;
   if (!marker.image.empty()) {
-    if (const Texture* picture = _resources.Picture(Resolve(marker.image.c_str(), marker.baseurl)))
+    if (const Texture* picture = Picture(Resolve(marker.image.c_str(), marker.baseurl)))
       DrawPictureIn(*picture, ToDevice(marker.pos));
     return;
   }
@@ -545,7 +560,10 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/,
 // --- the page around the layout ---------------------------------------------------------------
 
 void PageContainer::set_caption(const litehtml::tchar_t* caption) {
-  _caption = SanitizeUtf8(caption ? caption : "");
+  // A title is a line of a window's header: what a header could show of it is kept.
+  const std::string title = SanitizeUtf8(caption ? caption : "");
+  _caption = std::string(
+      WholeCharactersPrefix(title, static_cast<std::size_t>(std::max(0, _limits.title_bytes))));
 }
 
 void PageContainer::set_base_url(const litehtml::tchar_t* base_url) {
@@ -565,10 +583,11 @@ void PageContainer::set_cursor(const litehtml::tchar_t* /*cursor*/) {}
 
 void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
                                litehtml::tstring& baseurl) {
-  // Only the stylesheets the page links were fetched (before the layout began); an @import
-  // inside one reads as empty.
+  // Only the stylesheets the page links were fetched and checked (before the layout began);
+  // their @import rules were left out.
   const std::string address = Resolve(url.c_str(), baseurl.c_str());
-  text = _resources.StylesheetText(address);
+  const auto it = _sheets.find(address);
+  text = it == _sheets.end() ? std::string() : it->second;
   baseurl = address;
 }
 

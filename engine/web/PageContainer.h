@@ -7,13 +7,16 @@
 #include <litehtml.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/text/Font.h"
+#include "engine/web/PageBuilder.h"
 #include "engine/web/PageCanvas.h"
 #include "engine/web/PageLimits.h"
 
@@ -21,13 +24,21 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class PageResources;
 class Texture;
 
+// Used by one thread at a time (the page's worker while it builds, lays out or paints): it
+// holds its own font, and takes the page's stylesheets and pictures as they are handed to it.
 class PageContainer final : public litehtml::document_container {
  public:
-  PageContainer(PageResources& resources, const PageLimits& limits);
+  explicit PageContainer(const PageLimits& limits);
   ~PageContainer();
+
+  // The checked texts of the page's stylesheets by absolute address: what the layout library
+  // gets for a <link> to one of them (nothing for any other).
+  void SetStylesheets(std::map<std::string, std::string> sheets);
+  void SetPictures(PagePictures pictures) { _pictures = std::move(pictures); }
+  // The addresses of the pictures the page asked for since the last call (each once).
+  std::vector<std::string> TakePictureRequests();
 
   // The address relative references in the page start from (the page's own, until a <base>
   // names another).
@@ -112,6 +123,7 @@ class PageContainer final : public litehtml::document_container {
   };
 
   const Face* FaceOf(litehtml::uint_ptr font) const;
+  const Texture* Picture(const std::string& url) const;
   TTF_Font* TtfFace(int px, FontStyle style);
   // A face's size as painted at `scale`.
   static int PaintedPx(const Face& face, float scale);
@@ -124,8 +136,11 @@ class PageContainer final : public litehtml::document_container {
   void DrawMarkerText(const litehtml::list_marker& marker);
   void DrawBackgroundPicture(const litehtml::background_paint& bg);
 
-  PageResources& _resources;
   PageLimits _limits;
+  std::map<std::string, std::string> _sheets;
+  PagePictures _pictures;
+  std::set<std::string> _asked_pictures;
+  std::vector<std::string> _picture_requests;
   std::shared_ptr<Font> _font;
   std::vector<Face> _faces;
   std::unordered_map<std::string, WordPicture> _words;

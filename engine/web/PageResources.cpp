@@ -1,14 +1,25 @@
 #include "engine/web/PageResources.h"
 
+#include <atomic>
 #include <span>
+#include <vector>
 
 #include "engine/draw/pictures/PictureHeader.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/web/PageCheck.h"
+#include "engine/web/PageWorker.h"
 
 namespace engine {
+
+// A picture's bytes read on the worker: a few megapixels take the frame's whole time.
+struct PageResources::Decode {
+  std::vector<std::uint8_t> bytes;
+  std::string name;
+  std::shared_ptr<Texture> picture;
+  std::atomic<bool> done{false};
+};
 
 PageResources::PageResources(Allowed allowed, const PageLimits& limits)
     : _allowed(std::move(allowed)), _limits(limits) {}
@@ -83,15 +94,30 @@ void PageResources::Finish(const std::string& url, Fetch& fetch, bool picture) {
                            _limits.picture_pixels) {
     LogWarning("WebView: the page's pictures would take more than " +
                std::to_string(_limits.picture_pixels) + " pixels; left out: " + url);
+  } else if (!header || !IsDrawableSize(*header)) {
+    LogWarning("WebView: " + url + " is no PNG or JPEG picture of a size a page shows");
   } else {
-    // The loader refuses anything but a PNG or JPEG of a drawable size, logging why.
-    fetch.picture = Texture::LoadFromMemory(bytes, url);
-    if (fetch.picture) {
-      _picture_pixels += std::int64_t{fetch.picture->width()} * fetch.picture->height();
-      _picture_arrived = true;
-    }
+    // What the header promises is counted now, so pictures still being read count too.
+    fetch.pixels = std::int64_t{header->width} * header->height;
+    _picture_pixels += fetch.pixels;
+    fetch.decode = std::make_shared<Decode>();
+    fetch.decode->bytes.assign(bytes.begin(), bytes.end());
+    fetch.decode->name = url;
+    PostPageJob([decode = fetch.decode] {
+      // The loader refuses anything but a PNG or JPEG of the size its header declares.
+      decode->picture = Texture::LoadFromMemory(decode->bytes, decode->name);
+      std::vector<std::uint8_t>().swap(decode->bytes);
+      decode->done.store(true, std::memory_order_release);
+    });
   }
   fetch.transfer = HttpTransfer();
+}
+
+PagePictures PageResources::Pictures() const {
+  PagePictures pictures;
+  for (const auto& [url, fetch] : _pictures)
+    if (fetch.picture) pictures.emplace(url, fetch.picture);
+  return pictures;
 }
 
 bool PageResources::Poll() {
@@ -100,6 +126,16 @@ bool PageResources::Poll() {
     for (auto& [url, fetch] : *kind)
       if (!fetch.done && fetch.transfer && fetch.transfer.isDone())
         Finish(url, fetch, kind == &_pictures);
+  for (auto& [url, fetch] : _pictures) {
+    if (!fetch.decode || !fetch.decode->done.load(std::memory_order_acquire)) continue;
+    fetch.picture = std::move(fetch.decode->picture);
+    fetch.decode.reset();
+    if (fetch.picture) {
+      _picture_arrived = true;
+    } else {
+      _picture_pixels -= fetch.pixels;
+    }
+  }
   const bool arrived = _picture_arrived;
   _picture_arrived = false;
   return arrived;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/io/Http.h"
+#include "engine/web/PageBuilder.h"
 #include "engine/web/PageLimits.h"
 
 namespace engine {
@@ -35,17 +36,23 @@ class PageResources {
 
   // Fetches a picture once per address, the same way.
   void RequestPicture(const std::string& url);
-  // The picture once it has arrived and decoded; null before, and for good when it failed.
+  // The picture once it has arrived and decoded (on the web view's worker); null before, and
+  // for good when it failed.
   const Texture* Picture(const std::string& url) const;
+  // Every picture arrived and decoded so far.
+  PagePictures Pictures() const;
 
   // Moves the transfers on: true when a picture arrived since the last call.
   bool Poll();
 
  private:
+  struct Decode;
   struct Fetch {
     HttpTransfer transfer;
     bool done = false;
     std::string text;                  // a stylesheet's
+    std::shared_ptr<Decode> decode;    // a picture's, while the worker reads it
+    std::int64_t pixels = 0;           // its size as its header gives it
     std::shared_ptr<Texture> picture;  // a picture's
   };
   // Fetches an address not asked for yet, unless it is refused (logged once).

@@ -19,11 +19,17 @@ bool PageTiles::Has(int index) const {
                      [index](const Strip& s) { return s.index == index; });
 }
 
-void PageTiles::Prepare(WebPage& page, int width, float scale, int top, int height, int budget) {
+void PageTiles::Prepare(WebPage& page, int width, int top, int height) {
   if (width <= 0 || height <= 0) return;
   if (width != _width) {
     Clear();
     _width = width;
+  }
+  for (const PaintedStrip& painted : page.TakeStrips()) {
+    if (painted.width != width || Has(painted.index)) continue;
+    auto picture = Texture::Create(width, kStripHeight, Color::White(), "web page");
+    if (!picture || !picture->WritePixels(painted.pixels)) continue;
+    _strips.push_back(Strip{painted.index, std::move(picture)});
   }
   const int first = std::max(0, top / kStripHeight);
   const int last = std::max(first, (top + height - 1) / kStripHeight);
@@ -32,17 +38,14 @@ void PageTiles::Prepare(WebPage& page, int width, float scale, int top, int heig
   for (int index = first; index <= last; ++index) wanted.push_back(index);
   wanted.push_back(last + 1);
   if (first > 0) wanted.push_back(first - 1);
-  for (const int index : wanted) {
-    if (budget <= 0) return;
-    if (Has(index)) continue;
-    --budget;
-    // Below the page's end a strip shows the page's own background.
-    _canvas.Reset(width, kStripHeight, page.background());
-    page.Paint(_canvas, scale, index * kStripHeight);
-    auto picture = Texture::Create(width, kStripHeight, Color::White(), "web page");
-    if (!picture || !picture->WritePixels(_canvas.pixels())) continue;
-    _strips.push_back(Strip{index, std::move(picture)});
-  }
+  std::erase_if(wanted, [&](int index) { return Has(index); });
+  page.WantStrips(std::move(wanted), width, kStripHeight);
+}
+
+bool PageTiles::Covers(int top, int height) const {
+  for (int index = std::max(0, top / kStripHeight); index * kStripHeight < top + height; ++index)
+    if (!Has(index)) return false;
+  return true;
 }
 
 void PageTiles::Draw(Renderer& renderer, const Rect& view, int top, PageColor background) const {

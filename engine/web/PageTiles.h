@@ -20,11 +20,12 @@ class PageTiles {
 
   // Drops every strip (the page, its layout or the scale changed).
   void Clear();
-  // Paints at most `budget` missing strips, `width` px wide, of the page scaled by `scale`:
-  // first those device rows [top, top + height) cross, then one either side of them for the
-  // next frames' scrolling; drops the strips further away. A frame paints a few strips only,
-  // so a long page's first frame stays short.
-  void Prepare(WebPage& page, int width, float scale, int top, int height, int budget);
+  // Takes the strips the page's worker painted, and asks it for those still missing, `width`
+  // px wide: first those device rows [top, top + height) cross, then one either side of them
+  // for the next frames' scrolling; drops the strips further away.
+  void Prepare(WebPage& page, int width, int top, int height);
+  // Every strip device rows [top, top + height) cross is painted.
+  bool Covers(int top, int height) const;
   // Draws the strips onto the device rectangle `view`, the page's device row `top` at its top;
   // a strip not painted yet shows as the page's background.
   void Draw(Renderer& renderer, const Rect& view, int top, PageColor background) const;
@@ -40,7 +41,6 @@ class PageTiles {
 
   std::vector<Strip> _strips;
   int _width = 0;
-  PageCanvas _canvas;
 };
 
 }  // namespace engine

@@ -1,36 +1,47 @@
 #include "engine/web/WebPage.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <map>
 
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/web/BuiltinPages.h"
 #include "engine/web/PageAddress.h"
-#include "engine/web/PageCanvas.h"
 #include "engine/web/PageCheck.h"
-#include "engine/web/PageContainer.h"
 #include "engine/web/PageResources.h"
+#include "engine/web/PageWorker.h"
 
 namespace engine {
 
+namespace {
+
+// Strips one turn of the worker paints at most, so a turn stays short.
+constexpr std::size_t kStripsPerJob = 4;
+
+}  // namespace
+
 struct WebPage::Impl {
+  // Fetching the page, its markup at the worker's check, its stylesheets fetching, the page
+  // at the worker's build, then nothing more to load.
+  enum class Phase { Fetch, Check, Sheets, Build, Done };
+
   Impl(std::string asked, Allowed may_fetch, const PageLimits& page_limits)
       : url(std::move(asked)),
         address(SplitFragment(url).first),
         allowed(std::move(may_fetch)),
         limits(page_limits),
         resources(allowed, limits),
-        container(resources, limits) {
-    context.load_master_stylesheet(PageBaseStyle());
-    container.SetPageAddress(address);
+        work(std::make_shared<PageWork>(limits)) {
+    work->builder.SetAddress(address);
   }
 
-  void Build(const std::string& html);
   void Fail(const std::string& reason);
   void Arrived();
+  void RequestSheets(const PageJobResult& checked);
+  void SheetsArrived();
+  void Take();
+  bool Wanted() const;
   std::string Refusal(const HttpResponse& response) const;
 
   std::string url;
@@ -38,39 +49,45 @@ struct WebPage::Impl {
   Allowed allowed;
   PageLimits limits;
   PageResources resources;
-  PageContainer container;
-  litehtml::context context;
   HttpClient http;
   HttpTransfer transfer;
   State state = State::Loading;
+  Phase phase = Phase::Fetch;
   std::string error;
-  std::string markup;   // the page, held while its stylesheets arrive
-  int style_rules = 0;  // of its <style> elements
-  std::shared_ptr<litehtml::document> document;
-  int layout_width = -1;
-  int view_height = -1;
-  float layout_scale = 1.0f;
+  std::string base;                      // what the page's links and stylesheets start from
+  std::vector<std::string> sheet_order;  // the stylesheets linked, by address, with repeats
+  // The next turn's task, and what the frame wants of the page.
+  PageJob next;
+  int want_width = 0;
+  int want_view_height = 0;
+  float want_scale = 1.0f;
+  bool pictures_changed = false;
+  std::vector<int> want_strips;
+  int strip_width = 0;
+  int strip_height = 0;
+  // What the worker gave back: shared with it, its own while it is busy.
+  std::shared_ptr<PageWork> work;
+  bool in_flight = false;
+  int sent_width = 0, sent_view_height = 0;
+  float sent_scale = 0.0f;
+  std::uint64_t layout = 0;       // the latest layout arrived
+  std::uint64_t layout_seen = 0;  // the one Layout last told of
   int height = 0;
-  bool relayout = true;
-  PageColor canvas{255, 255, 255, 255};
+  PageColor background{255, 255, 255, 255};
+  std::string title;
+  std::vector<PaintedStrip> strips;
+  std::optional<std::string> link;
+  std::optional<std::optional<int>> anchor;
 };
-
-void WebPage::Impl::Build(const std::string& html) {
-  document = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
-  relayout = true;
-  if (!document) {
-    LogError("WebView: the page could not be laid out: " + address);
-    return;
-  }
-  canvas = PageContainer::CanvasColor(*document);
-}
 
 void WebPage::Impl::Fail(const std::string& reason) {
   LogWarning("WebView: the page could not be shown: " + address + ": " + reason);
   state = State::Failed;
+  phase = Phase::Done;
   error = reason;
-  markup.clear();
-  Build(FailedPageHtml(address, reason));
+  transfer = HttpTransfer();
+  next = PageJob();
+  next.own = FailedPageHtml(address, reason);
 }
 
 std::string WebPage::Impl::Refusal(const HttpResponse& response) const {
@@ -90,33 +107,86 @@ std::string WebPage::Impl::Refusal(const HttpResponse& response) const {
 void WebPage::Impl::Arrived() {
   const HttpResponse& response = transfer.response();
   if (const std::string refused = Refusal(response); !refused.empty()) {
-    transfer = HttpTransfer();
     Fail(refused);
     return;
   }
-  if (!response.final_url.empty()) {
-    address = response.final_url;
-    container.SetPageAddress(address);
-  }
-  markup = SanitizeUtf8(
+  if (!response.final_url.empty()) address = response.final_url;
+  work->builder.SetAddress(address);
+  next.check = SanitizeUtf8(
       std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()));
   transfer = HttpTransfer();
-  PageOutline outline;
-  if (const std::string refused = CheckPage(markup, limits, &outline); !refused.empty()) {
-    Fail("The page cannot be shown: " + refused + ".");
+  phase = Phase::Check;
+}
+
+void WebPage::Impl::RequestSheets(const PageJobResult& checked) {
+  base =
+      checked.base.empty() ? address : ResolvePageAddress(address, checked.base).value_or(address);
+  for (const std::string& href : checked.stylesheets)
+    if (auto sheet = ResolvePageAddress(base, href)) {
+      resources.RequestStylesheet(*sheet);
+      sheet_order.push_back(*sheet);
+    }
+  phase = Phase::Sheets;
+}
+
+void WebPage::Impl::SheetsArrived() {
+  if (resources.StylesheetRules() > limits.style_rules) {
+    Fail("The page cannot be shown: its styles have more than " +
+         std::to_string(limits.style_rules) + " rules.");
     return;
   }
-  style_rules = outline.style_rules;
-  const std::string base =
-      outline.base.empty() ? address : ResolvePageAddress(address, outline.base).value_or(address);
-  for (const std::string& href : outline.stylesheets)
-    if (auto sheet = ResolvePageAddress(base, href)) resources.RequestStylesheet(*sheet);
+  std::map<std::string, int> uses;
+  for (const std::string& sheet : sheet_order) ++uses[sheet];
+  std::vector<LinkedSheet> sheets;
+  for (const auto& [sheet, count] : uses)
+    sheets.push_back(LinkedSheet{sheet, resources.StylesheetText(sheet), count});
+  next.build = std::move(sheets);
+  phase = Phase::Build;
+}
+
+// The worker's results, once it is done with a turn.
+void WebPage::Impl::Take() {
+  in_flight = false;
+  PageJobResult result = std::move(work->result);
+  for (const std::string& note : result.notes) LogWarning(note);
+  for (const std::string& picture : result.picture_requests) resources.RequestPicture(picture);
+  if (phase == Phase::Check) {
+    if (!result.refused.empty()) {
+      Fail("The page cannot be shown: " + result.refused + ".");
+    } else {
+      RequestSheets(result);
+    }
+  } else if (phase == Phase::Build) {
+    if (!result.refused.empty()) {
+      Fail("The page cannot be shown: " + result.refused + ".");
+    } else {
+      state = State::Shown;
+      phase = Phase::Done;
+    }
+  }
+  if (result.layout != layout) strips.clear();
+  layout = result.layout;
+  height = result.height;
+  background = result.background;
+  title = std::move(result.title);
+  for (PaintedStrip& strip : result.strips)
+    if (strip.layout == layout) strips.push_back(std::move(strip));
+  if (result.link) link = std::move(result.link);
+  if (result.anchor) anchor = result.anchor;
+}
+
+bool WebPage::Impl::Wanted() const {
+  const bool new_size =
+      want_width > 0 && (want_width != sent_width || want_view_height != sent_view_height ||
+                         want_scale != sent_scale);
+  return next.check || next.build || next.own || new_size || pictures_changed ||
+         !next.fragment.empty() || next.tap || (want_width > 0 && !want_strips.empty());
 }
 
 WebPage::WebPage(std::string url, Allowed allowed, const PageLimits& limits)
     : _impl(std::make_unique<Impl>(std::move(url), std::move(allowed), limits)) {
   Impl& p = *_impl;
-  p.Build(LoadingPageHtml());
+  p.next.own = LoadingPageHtml();
   if (!PageOrigin(p.address) || !p.allowed || !p.allowed(p.address)) {
     p.Fail("This window does not show pages from this address.");
     return;
@@ -127,28 +197,48 @@ WebPage::WebPage(std::string url, Allowed allowed, const PageLimits& limits)
                                .RedirectsOnlyTo(p.allowed));
 }
 
-WebPage::~WebPage() = default;
+WebPage::~WebPage() {
+  // A turn still at work finishes on the worker with what it holds; the rest is dropped.
+  _impl->work->abandoned.store(true);
+}
 
 void WebPage::Poll() {
   Impl& p = *_impl;
   p.http.Poll();
-  if (p.resources.Poll()) p.relayout = true;
-  if (p.state != State::Loading) return;
-  if (p.transfer) {
-    if (!p.transfer.isDone()) return;
-    p.Arrived();
-    if (p.state != State::Loading) return;
+  if (p.resources.Poll()) p.pictures_changed = true;
+  if (p.work->busy.load(std::memory_order_acquire)) return;
+  if (p.in_flight) p.Take();
+  if (p.phase == Impl::Phase::Fetch && p.transfer && p.transfer.isDone()) p.Arrived();
+  if (p.phase == Impl::Phase::Sheets && p.resources.StylesheetsDone()) p.SheetsArrived();
+}
+
+void WebPage::Submit() {
+  Impl& p = *_impl;
+  if (p.in_flight || !p.Wanted()) return;
+  PageJob job = std::exchange(p.next, PageJob());
+  job.width = p.want_width;
+  job.view_height = p.want_view_height;
+  job.scale = p.want_scale;
+  if (p.pictures_changed) job.pictures = p.resources.Pictures();
+  p.pictures_changed = false;
+  for (const int index : p.want_strips) {
+    if (job.strips.size() >= kStripsPerJob) break;
+    if (!std::any_of(p.strips.begin(), p.strips.end(),
+                     [&](const PaintedStrip& s) { return s.index == index; }))
+      job.strips.push_back(index);
   }
-  if (!p.resources.StylesheetsDone()) return;
-  if (p.style_rules + p.resources.StylesheetRules() > p.limits.style_rules) {
-    p.Fail("The page cannot be shown: its styles have more than " +
-           std::to_string(p.limits.style_rules) + " rules.");
-    return;
-  }
-  p.state = State::Shown;
-  p.Build(p.markup);
-  p.markup.clear();
-  if (!p.document) p.Fail("The page's markup could not be read.");
+  job.strip_width = p.strip_width;
+  job.strip_height = p.strip_height;
+  p.sent_width = p.want_width;
+  p.sent_view_height = p.want_view_height;
+  p.sent_scale = p.want_scale;
+  p.work->job = std::move(job);
+  p.work->busy.store(true, std::memory_order_release);
+  p.in_flight = true;
+  PostPageJob([work = p.work] {
+    RunPageJob(*work);
+    work->busy.store(false, std::memory_order_release);
+  });
 }
 
 WebPage::State WebPage::state() const {
@@ -164,22 +254,20 @@ const std::string& WebPage::error() const {
 }
 
 const std::string& WebPage::title() const {
-  return _impl->container.caption();
+  return _impl->title;
+}
+
+bool WebPage::idle() const {
+  return !_impl->in_flight && !_impl->Wanted() && _impl->phase == Impl::Phase::Done;
 }
 
 bool WebPage::Layout(int width, int view_height, float scale) {
   Impl& p = *_impl;
-  width = std::max(1, width);
-  if (!p.document || (!p.relayout && width == p.layout_width && view_height == p.view_height &&
-                      scale == p.layout_scale))
-    return false;
-  p.container.SetViewSize(width, view_height, scale);
-  p.document->render(width);
-  p.height = std::clamp(p.document->height(), 0, p.limits.layout_height);
-  p.layout_width = width;
-  p.view_height = view_height;
-  p.layout_scale = scale;
-  p.relayout = false;
+  p.want_width = std::max(1, width);
+  p.want_view_height = view_height;
+  p.want_scale = scale;
+  if (p.layout == p.layout_seen) return false;
+  p.layout_seen = p.layout;
   return true;
 }
 
@@ -187,56 +275,42 @@ int WebPage::height() const {
   return _impl->height;
 }
 
-void WebPage::Paint(PageCanvas& canvas, float scale, int top) {
-  Impl& p = *_impl;
-  if (!p.document || !(scale > 0)) return;
-  p.container.BeginPaint(canvas, scale, top);
-  // The page rows the canvas shows, a row more each way for what straddles its edges.
-  const int y0 = static_cast<int>(std::floor(static_cast<float>(top) / scale)) - 1;
-  const int y1 = static_cast<int>(std::ceil(static_cast<float>(top + canvas.height()) / scale)) + 1;
-  const int x1 = static_cast<int>(std::ceil(static_cast<float>(canvas.width()) / scale)) + 1;
-  const litehtml::position clip(0, y0, x1, std::min(y1, p.height + 1) - y0);
-  if (clip.height > 0) p.document->draw(0, 0, 0, &clip);
-  p.container.EndPaint();
-}
-
 PageColor WebPage::background() const {
-  return _impl->canvas;
+  return _impl->background;
 }
 
-std::optional<std::string> WebPage::LinkAt(int x, int y) {
+void WebPage::WantStrips(std::vector<int> indices, int width, int strip_height) {
   Impl& p = *_impl;
-  if (!p.document) return std::nullopt;
-  litehtml::position::vector redraw;
-  p.container.TakeClickedLink();
-  p.document->on_lbutton_down(x, y, x, y, redraw);
-  p.document->on_lbutton_up(x, y, x, y, redraw);
-  p.document->on_mouse_leave(redraw);
-  const std::optional<std::string> href = p.container.TakeClickedLink();
-  if (!href) return std::nullopt;
-  std::string address = p.container.Resolve(href->c_str());
-  if (address.empty()) return std::nullopt;
-  return address;
+  if (width != p.strip_width || strip_height != p.strip_height) p.strips.clear();
+  p.want_strips = std::move(indices);
+  p.strip_width = width;
+  p.strip_height = strip_height;
 }
 
-std::optional<int> WebPage::AnchorTop(std::string_view fragment) const {
-  const Impl& p = *_impl;
-  if (!p.document || fragment.empty()) return std::nullopt;
-  std::vector<litehtml::element::ptr> stack{p.document->root()};
-  while (!stack.empty()) {
-    const litehtml::element::ptr element = stack.back();
-    stack.pop_back();
-    if (!element) continue;
-    const char* id = element->get_attr("id");
-    const char* name = element->get_attr("name");
-    const char* tag = element->get_tagName();
-    const bool anchor = tag && std::string_view(tag) == "a";
-    if ((id && fragment == id) || (anchor && name && fragment == name))
-      return element->get_placement().y;
-    for (size_t i = element->get_children_count(); i > 0; --i)
-      stack.push_back(element->get_child(static_cast<int>(i - 1)));
-  }
-  return std::nullopt;
+std::vector<PaintedStrip> WebPage::TakeStrips() {
+  return std::exchange(_impl->strips, {});
+}
+
+bool WebPage::HasStrip(int index) const {
+  const std::vector<PaintedStrip>& strips = _impl->strips;
+  return std::any_of(strips.begin(), strips.end(),
+                     [index](const PaintedStrip& s) { return s.index == index; });
+}
+
+void WebPage::AskLinkAt(int x, int y) {
+  _impl->next.tap = std::pair{x, y};
+}
+
+std::optional<std::string> WebPage::TakeLink() {
+  return std::exchange(_impl->link, std::nullopt);
+}
+
+void WebPage::AskAnchor(std::string fragment) {
+  _impl->next.fragment = std::move(fragment);
+}
+
+std::optional<std::optional<int>> WebPage::TakeAnchor() {
+  return std::exchange(_impl->anchor, std::nullopt);
 }
 
 }  // namespace engine

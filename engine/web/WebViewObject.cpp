@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
@@ -25,9 +26,6 @@ constexpr float kWheelStep = 60.0f;
 // A glide loses this share of its speed each second, and stops below the last speed.
 constexpr float kGlideKeptPerSecond = 0.05f;
 constexpr float kGlideStop = 20.0f;
-// Strips painted a frame (each about 2 ms for a page of text), fewer on the frame of a layout.
-constexpr int kStripsPerFrame = 2;
-constexpr int kStripsAfterLayout = 1;
 
 std::vector<std::string>& ShownList() {
   static std::vector<std::string> shown;
@@ -162,17 +160,18 @@ void WebViewObject::LateUpdate() {
   const Rect view = viewRect();
   if (!_visible || view.w < 1.0f || view.h < 1.0f) {
     if (_collider) _collider->SetEnabled(false);
+    _page->Submit();
     return;
   }
   WatchWindow();
   const float scale = PageScale();
-  const bool laid_out =
-      _page->Layout(static_cast<int>(view.w / scale), static_cast<int>(view.h / scale), scale);
-  if (laid_out) _tiles.Clear();
-  if (!_pending_fragment.empty() && _page->state() != WebPage::State::Loading) {
-    if (const std::optional<int> top = _page->AnchorTop(_pending_fragment))
-      _scroll = static_cast<float>(*top) * scale;
-    _pending_fragment.clear();
+  if (_page->Layout(static_cast<int>(view.w / scale), static_cast<int>(view.h / scale), scale))
+    _tiles.Clear();
+  if (!_pending_fragment.empty() && _page->state() != WebPage::State::Loading)
+    _page->AskAnchor(std::exchange(_pending_fragment, {}));
+  if (const std::optional<std::optional<int>> anchor = _page->TakeAnchor(); anchor && *anchor) {
+    _velocity = 0.0f;
+    _scroll = static_cast<float>(**anchor) * scale;
   }
   if (!_dragging && _velocity != 0.0f) {
     const float dt = Time::unscaledDeltaTime();
@@ -182,9 +181,17 @@ void WebViewObject::LateUpdate() {
   }
   _scroll = std::clamp(_scroll, 0.0f, MaxScroll());
   if (Engine::Current() && Engine::Current()->renderer())
-    _tiles.Prepare(*_page, static_cast<int>(view.w), scale, static_cast<int>(std::round(_scroll)),
-                   static_cast<int>(view.h), laid_out ? kStripsAfterLayout : kStripsPerFrame);
+    _tiles.Prepare(*_page, static_cast<int>(view.w), static_cast<int>(std::round(_scroll)),
+                   static_cast<int>(view.h));
   PlaceCollider(view);
+  if (const std::optional<std::string> link = _page->TakeLink()) FollowLink(*link);
+  if (_page) _page->Submit();
+}
+
+bool WebViewObject::pageDrawn() const {
+  if (!_page || _page->state() == WebPage::State::Loading || !_page->idle()) return false;
+  const Rect view = viewRect();
+  return _tiles.Covers(static_cast<int>(std::round(_scroll)), static_cast<int>(view.h));
 }
 
 void WebViewObject::WatchWindow() {
@@ -275,9 +282,8 @@ void WebViewObject::OnPointerUpAsButton(const PointerEvent& event) {
   const float x = event.screenPosition.x - view.x;
   const float y = static_cast<float>(Screen::height()) - event.screenPosition.y - view.y;
   if (x < 0 || y < 0 || x >= view.w || y >= view.h) return;
-  const std::optional<std::string> link =
-      _page->LinkAt(static_cast<int>(x / scale), static_cast<int>((y + _scroll) / scale));
-  if (link) FollowLink(*link);
+  // The worker answers in a later frame; LateUpdate then follows what it found.
+  _page->AskLinkAt(static_cast<int>(x / scale), static_cast<int>((y + _scroll) / scale));
 }
 
 void WebViewObject::OnScroll(const PointerEvent& /*event*/, Vec2 delta) {
@@ -288,11 +294,8 @@ void WebViewObject::OnScroll(const PointerEvent& /*event*/, Vec2 delta) {
 void WebViewObject::FollowLink(const std::string& address) {
   const auto [place, fragment] = SplitFragment(address);
   if (_page && place == SplitFragment(_page->url()).first) {
-    // A place on this page.
-    if (const std::optional<int> top = _page->AnchorTop(fragment)) {
-      _velocity = 0.0f;
-      _scroll = std::clamp(static_cast<float>(*top) * PageScale(), 0.0f, MaxScroll());
-    }
+    // A place on this page: the view scrolls there once the worker has found it.
+    _page->AskAnchor(std::string(fragment));
     return;
   }
   if (MayShow(address)) {

@@ -72,6 +72,9 @@ class WebViewObject : public Drawable, public PointerHandler, public ScrollHandl
   float scrollOffset() const { return _scroll; }
   // The screen rectangle the page is drawn in (screen px, y down from the top).
   Rect viewRect() const;
+  // The page is loaded (or failed), nothing of it is being worked on, and every part of it
+  // the view shows is painted.
+  bool pageDrawn() const;
 
   // Every page any web view showed, oldest first (tests and headless runs read it).
   static const std::vector<std::string>& ShownPages();

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Http.h"
 #include "home/notice/InfoListDataM.h"
 #include "home/notice/InformationLoader.h"
+#include "home/notice/InformationResourceManager.h"
 #include "home/notice/InformationResponse.h"
 #include "tests/home/HomeFixture.h"
 
@@ -128,6 +131,25 @@ TEST(NoticeAnswers, TheRequestNamesTabTimeAndPlatform) {
       url,
       Common::GetInformationServerURL(
           "web/information/get_info_data.php?tab_type=1&app_time=20240501102030&platformType=2"));
+}
+
+// The banners of one opening are held within a budget of their own (twenty of 4096 x 4096 took
+// the client past 2 GiB): a picture past it is left out, its banner shows none.
+TEST(NoticeBanners, TheBannersPicturesStayWithinTheirBudget) {
+  InformationResourceManager banners;
+  auto picture = [](int side) {
+    return engine::Sprite::FromTexture(engine::Texture::Create(side, side, engine::Color::White()));
+  };
+  banners.AddSprite("banner/b1.png", picture(2048));  // 16 MiB
+  banners.AddSprite("banner/b1.png", picture(16));    // the first stays
+  banners.AddSprite("banner/b2.png", picture(2048));
+  banners.AddSprite("banner/b3.png", picture(2048));  // past 32 MiB
+  banners.AddSprite("banner/b4.png", picture(16));
+  EXPECT_EQ(banners.bytes(), InformationResourceManager::kMaxBytes);
+  EXPECT_EQ(banners.GetSprite("banner/b1.png")->texture()->width(), 2048);
+  EXPECT_NE(banners.GetSprite("banner/b2.png"), nullptr);
+  EXPECT_EQ(banners.GetSprite("banner/b3.png"), nullptr);
+  EXPECT_EQ(banners.GetSprite("banner/b4.png"), nullptr) << "16 x 16 more is past it too";
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(FileCacheTest, ConcurrentCallersAllGetWrittenInTheirOwnOrder) {
   EXPECT_EQ(cache->PendingCount(), 0u);
 }
 
+// A write killed anywhere in the data tree leaves its temporary there (the cache's heroine
+// folders, the install's sound and database folders): the writer sweeps them all before its
+// first write; a write of a running process stays.
+TEST_F(FileCacheTest, LeftOverTemporariesAreSweptFromTheWholeDataTree) {
+  const std::string dead = "a.dat.tmp.2147483646.0123456789abcdef.1";
+  const std::string folders[] = {"Cache/chara/0001", "data/se", "data/db", "data/DelaySprite"};
+  for (const std::string& folder : folders) {
+    ASSERT_TRUE(engine::Files::MakeDirs(dir / folder));
+    ASSERT_TRUE(engine::Files::WriteFile(dir / (folder + "/" + dead), std::string_view("x")));
+  }
+  const std::string live = dir / ("data/se/" + engine::Files::AtomicTempName("b.dat", 1));
+  ASSERT_TRUE(engine::Files::WriteFile(live, std::string_view("x")));
+  Save(FileCache::BG, FileCache::GetFileFullPath(FileCache::BG, "one.dat"), ToBytes("one"));
+  for (const std::string& folder : folders)
+    EXPECT_FALSE(engine::Files::Exists(dir / (folder + "/" + dead))) << folder;
+  EXPECT_TRUE(engine::Files::Exists(live));
+}
+
 TEST_F(FileCacheTest, EmptyWriteOnlyCallsBack) {
   const std::string path = FileCache::GetFileFullPath(FileCache::ITEM, "none.dat");
   Save(FileCache::ITEM, path, {});

@@ -169,6 +169,29 @@ TEST(HttpBounds, RedirectsTheRulesRefuseAreStoppedBeforeSending) {
   for (const auto& got : server.Requests()) EXPECT_EQ(got.path, "/old");
 }
 
+// A redirect the request refuses is decided before anything connects to where it points: the
+// listener there takes no connection, on the client and on a worker's transfer alike.
+TEST(HttpBounds, ARefusedRedirectNeverConnectsToItsTarget) {
+  Listener elsewhere(4);
+  LoopbackServer server;
+  server.Serve("GET", "/old", LoopbackResponse("", 302).Header("Location", elsewhere.Url()));
+  const auto only_here = [&](std::string_view url) { return url.starts_with(server.Url("/")); };
+  const HttpRequest request = HttpRequest::Get(server.Url("/old")).RedirectsOnlyTo(only_here);
+  const HttpResponse performed = PerformAtMost(request);
+  HttpClient client;
+  engine::HttpTransfer transfer = client.Send(request);
+  while (!transfer.isDone()) {
+    client.Poll();
+    engine::SleepMs(1);
+  }
+  for (const HttpResponse& r : {performed, transfer.response()}) {
+    EXPECT_EQ(r.error, "redirect refused: " + elsewhere.Url());
+    EXPECT_EQ(r.text(), "");
+  }
+  pollfd waiting{elsewhere.fd(), POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "a connection reached the refused address";
+}
+
 TEST(HttpBounds, BodiesPastTheirLimitAreStopped) {
   const std::string body(5000, 'x');
   LoopbackServer server;

@@ -60,4 +60,38 @@ TEST(PageCheck, PagesPastALimitAreRefusedWithTheReason) {
   }
 }
 
+// The parser's time grows faster than the tags it reads (40,000 misnested formatting groups,
+// 600 KB, held a frame for 15 s before the memory bound refused them): past the tag bound the
+// page is refused before the parser takes a single block. A table is bounded by its grid, not
+// only by each cell's span.
+TEST(PageCheck, TagsAndTableGridsAreBoundedBeforeTheyCostTime) {
+  const engine::PageLimits limits;
+  engine::PageOutline outline;
+  EXPECT_EQ(engine::CheckPage(Repeat("<b><i><u><s><a>", 40000), limits, &outline),
+            "the page has more than 24000 tags");
+  EXPECT_EQ(outline.parse_blocks, 0);
+  EXPECT_EQ(engine::CheckPage(Repeat("<p><b><i>x</i></b></p>", 2000), limits, &outline), "");
+  EXPECT_GT(outline.parse_blocks, 0) << "under the bound the markup is parsed";
+
+  EXPECT_EQ(
+      engine::CheckPage("<table>" + Repeat("<tr><td colspan=1000>x</td></tr>", 101) + "</table>",
+                        limits, &outline),
+      "a table has more than 100000 cells");
+  EXPECT_EQ(engine::CheckPage("<table>" + Repeat("<tr><td colspan=1000>x</td></tr>", 100) +
+                                  "</table><table><tr><td colspan=1000>x</td></tr></table>",
+                              limits, &outline),
+            "")
+      << "each table has a grid of its own";
+}
+
+// Where each <style> element's text lies, so that it can be written again as it was checked.
+TEST(PageCheck, TheStyleElementsTextIsFound) {
+  const std::string html = "<style>p{}</style><p>x<style media=print>a{}</style><style>";
+  engine::PageOutline outline;
+  ASSERT_EQ(engine::CheckPage(html, engine::PageLimits{}, &outline), "");
+  std::vector<std::string> texts;
+  for (const auto& [begin, end] : outline.styles) texts.push_back(html.substr(begin, end - begin));
+  EXPECT_EQ(texts, (std::vector<std::string>{"p{}", "a{}", ""}));
+}
+
 }  // namespace

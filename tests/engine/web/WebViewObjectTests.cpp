@@ -3,14 +3,17 @@
 // cannot be shown.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/io/Browser.h"
+#include "engine/io/Threads.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/web/PageWorker.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebViewObject.h"
 #include "tests/support/Harness.h"
@@ -69,10 +72,11 @@ class WebViewObjectTest : public ::testing::Test {
     view->SetVisibility(true);
     ASSERT_TRUE(Settle());
   }
+  // Steps until the page is loaded (or failed) and all the view shows of it is painted: the
+  // worker builds and paints it in frames of its own.
   bool Settle() {
-    const bool done = h.StepUntilRealtime(
-        [&] { return view->page() && view->page()->state() != WebPage::State::Loading; });
-    h.Step(3);
+    const bool done = h.StepUntilRealtime([&] { return view->pageDrawn(); });
+    h.Step();
     return done;
   }
   // The colour at a point of the screen, counted from its top-left corner.
@@ -183,17 +187,22 @@ TEST_F(WebViewObjectTest, LinksOpenInsideScrollToTheirPlaceOrGoToTheBrowser) {
   Serve("/second.html", Page(Block("The second page")));
   Open("/menu.html");
 
+  // The worker finds what a tap reaches; the view follows it a frame or two later.
   TapView(50, 90);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return !engine::OpenedAddresses().empty(); }));
   EXPECT_EQ(engine::OpenedAddresses(), std::vector<std::string>{"https://elsewhere.example/x"});
   TapView(50, 210);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return engine::OpenedAddresses().size() == 2; }));
   EXPECT_EQ(engine::OpenedAddresses().back(), "mailto:support@pitchside.example");
   TapView(50, 150);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return view->scrollOffset() > 0.0f; }));
   EXPECT_FLOAT_EQ(view->scrollOffset(), 240.0f + 2000.0f) << "scrolled to the paragraph";
   EXPECT_EQ(engine::WebViewObject::ShownPages().size(), 1u) << "no page was loaded for these";
 
   view->OnScroll(engine::PointerEvent{}, Vec2{0.0f, 100.0f});  // back to the top
-  h.Step(2);
+  ASSERT_TRUE(Settle());
   TapView(50, 30);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return view->url() == Url("/second.html"); }));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(view->url(), Url("/second.html"));
   EXPECT_EQ(engine::WebViewObject::ShownPages(),
@@ -231,6 +240,7 @@ TEST_F(WebViewObjectTest, DragsAndTheWheelScrollThePageWithinItsLength) {
   h.FlickOnScreen(Vec2{500, 100}, Vec2{500, 620}, 2);
   h.FlickOnScreen(Vec2{500, 100}, Vec2{500, 620}, 2);
   h.Step(30);
+  ASSERT_TRUE(Settle());
   EXPECT_FLOAT_EQ(view->scrollOffset(), end) << "held at the page's end";
   const Color bottom = At(kLeft + 300, kScreenH - kBottom - 20);
   EXPECT_TRUE(bottom.r > 0.9f && bottom.g < 0.1f) << "the page's end is painted at the view's foot";
@@ -295,6 +305,34 @@ TEST_F(WebViewObjectTest, APageThatCannotBeShownSaysWhy) {
   EXPECT_EQ(h.errors().size(), 1u);
 }
 
+// Everything that reads a page runs on the web view's worker, never in a frame: while the
+// worker is held the frames go on and the page waits; once it is free the page is built. A
+// terms page whose one rule of twelve steps over 190 nested parts held the first start at
+// full load shows without that rule.
+TEST_F(WebViewObjectTest, APageIsBuiltOffTheFrameAndAHostileRuleIsLeftOut) {
+  std::string terms = "<style>span";
+  for (int i = 0; i < 11; ++i) terms += " div";
+  terms += " { color: red }</style>";
+  for (int i = 0; i < 190; ++i) terms += "<div>";
+  Serve("/terms.html", Page(Block("Terms of use") + terms));
+  std::atomic<bool> held{false}, release{false};
+  engine::PostPageJob([&] {
+    held = true;
+    while (!release) engine::SleepMs(1);
+  });
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return held.load(); }));
+  view->LoadURL(Url("/terms.html"));
+  view->SetVisibility(true);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return server.RequestCount() > 0; }));
+  h.Step(30);
+  EXPECT_EQ(view->page()->state(), WebPage::State::Loading);
+  EXPECT_FALSE(view->pageDrawn());
+  release = true;
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(view->page()->state(), WebPage::State::Shown) << view->page()->error();
+  EXPECT_GT(Ink(), 100) << "the page's text is painted";
+}
+
 // A word with no place to break (200,000 letters) is drawn as far as the view reaches, not
 // rasterised whole.
 TEST_F(WebViewObjectTest, AWordLongerThanTheViewShowsAsFarAsItReaches) {
@@ -327,8 +365,7 @@ TEST_F(WebViewObjectTest, ThePageShowsOnceItsWindowStandsStill) {
   Serve("/page.html", Page(Block("Text", "background: #000000")));
   view->LoadURL(Url("/page.html"));
   view->SetVisibility(true);
-  ASSERT_TRUE(
-      h.StepUntilRealtime([&] { return view->page()->state() != WebPage::State::Loading; }));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return view->pageDrawn(); }));
   for (int frame = 1; frame <= 5; ++frame) {
     window->SetLocalScale(engine::Vec3{0.5f + 0.1f * frame, 0.5f + 0.1f * frame, 1.0f});
     h.Step();
