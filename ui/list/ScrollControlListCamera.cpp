@@ -24,12 +24,11 @@ engine::Vec3 PointerWorld() {
   return Common::GetMousePosition(nullptr);
 }
 
-bool TakesPointerEvents(const engine::SceneObject& object) {
-  for (int i = 0; i < object.componentCount(); ++i) {
-    engine::Component* c = object.GetComponentAt(i);
-    if (c && c->isActiveAndEnabled() && dynamic_cast<engine::PointerHandler*>(c)) return true;
-  }
-  return false;
+// A control drawn under a list that keeps its own presses: a button (scroll bars are buttons)
+// or another list's touch area. A page carousel's swipe area shares them with the list.
+bool KeepsItsPresses(const engine::SceneObject& object) {
+  return object.GetComponent<ButtonAction>() || object.GetComponent<ScrollControlListTouch>() ||
+         object.GetComponent<ScrollControlListCamera>();
 }
 
 }  // namespace
@@ -123,8 +122,7 @@ bool ScrollControlListCamera::ViewTakesPointer(engine::Vec2 screen) const {
     return std::find(cameras.begin(), cameras.end(), c) - cameras.begin();
   };
   if (order(hit.camera) > order(view)) return false;
-  // Under the list: a control with its own touch handling (a bar, a touch area) keeps it.
-  return !TakesPointerEvents(*hit.collider->gameObject());
+  return !KeepsItsPresses(*hit.collider->gameObject());
 }
 
 void ScrollControlListCamera::FollowViewArea() {

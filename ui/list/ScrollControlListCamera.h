@@ -16,8 +16,9 @@ class ScrollControlList;
 // positions are the list's scroll offsets. Without a list every operation does nothing.
 //
 // The camera's own view area takes drags and wheel steps whatever its template carries: a
-// press there that no touch area or row forwarded, and that nothing drawn over the list (a
-// window's camera, a control below the list with its own touch handling) takes, is followed
+// press there that no touch area or row forwarded, and that nothing takes for itself (a
+// window's camera drawn after the list's, a button or another list's touch area under the
+// list; a page carousel under it shares the press), is followed
 // until its release; a row button pressed by it loses its press once the finger has moved
 // the list. A snapping camera (ScrollListCamera) on the same object keeps the touches.
 class ScrollControlListCamera : public engine::Component,

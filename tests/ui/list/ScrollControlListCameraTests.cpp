@@ -248,5 +248,32 @@ TEST_F(ListViewAreaTest, AWindowOverTheListKeepsItsTouches) {
   EXPECT_NEAR(OffsetY(), 1.0f, 1e-4f);
 }
 
+// Under the list (the main camera, drawn first): a swipe area shares the press, a button
+// keeps it.
+TEST_F(ListViewAreaTest, UnderTheListASwipeAreaSharesThePressAndAButtonKeepsIt) {
+  const int under_layer = engine::Layers::NameToLayer("UI");
+  camera->ViewCamera()->SetCullingMask(~(1u << under_layer));
+  struct Swipe : engine::Component, engine::PointerHandler {
+    void OnPointerDown(const engine::PointerEvent&) override { ++presses; }
+    int presses = 0;
+  };
+  engine::SceneObject* under = engine::CreateObject("Under");
+  under->SetLayer(under_layer);
+  under->AddComponent<engine::BoxCollider2D>()->SetSize({11.38f, 6.4f});
+  auto* swipe = under->AddComponent<Swipe>();
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  StepUntilIdle();
+  EXPECT_EQ(swipe->presses, 1);
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  int under_taps = 0;
+  under->AddComponent<ButtonAction>()->SetActionFunction([&] { ++under_taps; });
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  StepUntilIdle();
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  EXPECT_EQ(under_taps, 1);
+}
+
 }  // namespace
 }  // namespace uitest
