@@ -99,4 +99,20 @@ bool DrawnOver(const std::vector<DrawnPicture>& drawn, const engine::SceneObject
   return over;
 }
 
+const engine::SceneObject* DrawnOverBy(const std::vector<DrawnPicture>& drawn,
+                                       const engine::SceneObject& object) {
+  const engine::SceneObject* over = nullptr;
+  bool own_seen = false;
+  for (const DrawnPicture& p : drawn) {
+    const engine::SceneObject* drawer = p.drawable->gameObject();
+    if (OwnPicture(*drawer, object)) {
+      own_seen = true;
+      over = nullptr;
+    } else if (own_seen && !object.IsChildOf(drawer)) {
+      over = drawer;
+    }
+  }
+  return over;
+}
+
 }  // namespace app

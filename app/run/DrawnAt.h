@@ -47,5 +47,9 @@ class DrawnScene {
 bool DrawsIn(const std::vector<DrawnPicture>& drawn, const engine::SceneObject& object);
 // Whether something outside that is drawn over the last of the object's own drawables there.
 bool DrawnOver(const std::vector<DrawnPicture>& drawn, const engine::SceneObject& object);
+// The object of the last drawable drawn over the object's own there, leaving out the
+// object's ancestors (a panel's frame); null when none is.
+const engine::SceneObject* DrawnOverBy(const std::vector<DrawnPicture>& drawn,
+                                       const engine::SceneObject& object);
 
 }  // namespace app

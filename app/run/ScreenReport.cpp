@@ -58,8 +58,11 @@ std::string ButtonLine(const engine::SceneObject& object, const DrawnScene& scen
   if (!DrawsIn(drawn, object)) return {};
   const std::string path = object.Path();
   if (const auto point = engine::TapPointOf(object, &why, /*uncovered=*/true)) {
-    return Pixel(point->x) + " " + Pixel(static_cast<float>(screen_height) - point->y) + " " +
-           path + "\n";
+    std::string line = Pixel(point->x) + " " + Pixel(static_cast<float>(screen_height) - point->y) +
+                       " " + path + "\n";
+    if (const engine::SceneObject* over = DrawnOverBy(scene.At(*point), object))
+      line += "under " + path + ": by " + over->Path() + "\n";
+    return line;
   }
   const engine::Collider2D* top = engine::Physics2D::HitTestScreen(*centre);
   const std::string by = top ? top->gameObject()->Path() : std::string("no tap");

@@ -11,7 +11,9 @@ namespace app {
 // centre), sorted by path: "x y path" where a tap reaches it; "covered path: by other" when a
 // tap there reaches something drawn over it (a window); "blocked path: by other" when it
 // reaches something that draws nothing over the button (a tap area left behind, or a window
-// drawn under the button it takes the taps of).
+// drawn under the button it takes the taps of). A reached button that something else is drawn
+// over there (a balloon that lets its taps through) gets a further line "under path: by
+// other".
 std::string ShownButtonLines(int screen_height);
 
 // The line of ShownButtonLines for the first shown button (by path) whose tree shows a label

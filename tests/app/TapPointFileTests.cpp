@@ -116,9 +116,10 @@ engine::SpriteRenderer* Picture(engine::SceneObject* object, float size, int ord
   return picture;
 }
 
-// A shown button answers where a tap reaches it; under a collider it is covered when that
-// draws over it (a window) and blocked when nothing is drawn over it there (a tap area left
-// behind, or a window drawn under the button). Buttons that draw nothing are not listed.
+// A shown button answers where a tap reaches it (and what is drawn over it there, if
+// anything); under a collider it is covered when that draws over it (a window) and blocked
+// when nothing is drawn over it there (a tap area left behind, or a window drawn under the
+// button). Buttons that draw nothing are not listed.
 TEST_F(TapPointFileTest, ShownButtonsAreReachedCoveredByAWindowOrBlocked) {
   engine::SceneObject* button = engine::FindObject("Panel/Button");
   button->AddComponent<Pressable>();
@@ -128,6 +129,16 @@ TEST_F(TapPointFileTest, ShownButtonsAreReachedCoveredByAWindowOrBlocked) {
   bare->AddComponent<Pressable>();
   h.Step();
   EXPECT_EQ(app::AnswerTapPoints("buttons\n", 640), "669 220 Panel/Button\n");
+  // A balloon drawn over it that takes no taps lets them through to it.
+  engine::SceneObject* balloon = engine::CreateObject("Balloon");
+  balloon->SetLocalPosition({1.0f, 1.0f, 0.0f});
+  Picture(balloon, 1.0f, 10, 1.0f);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("buttons\n", 640),
+            "669 220 Panel/Button\n"
+            "under Panel/Button: by Balloon\n");
+  engine::Destroy(balloon);
+  h.Step();
   const struct {
     const char* what;
     float alpha;  // of the picture over the button's place
