@@ -78,6 +78,13 @@ std::vector<DrawnPicture> DrawnScene::At(engine::Vec2 screen) const {
   return out;
 }
 
+std::vector<const engine::Drawable*> DrawnScene::All() const {
+  std::vector<const engine::Drawable*> out;
+  out.reserve(_entries.size());
+  for (const Entry& entry : _entries) out.push_back(entry.drawable);
+  return out;
+}
+
 bool DrawsIn(const std::vector<DrawnPicture>& drawn, const engine::SceneObject& object) {
   return std::any_of(drawn.begin(), drawn.end(), [&object](const DrawnPicture& p) {
     return OwnPicture(*p.drawable->gameObject(), object);

@@ -33,6 +33,8 @@ class DrawnScene {
   // Every drawable covering the screen point (px, origin lower left) through the front-most
   // camera that sees its layer and holds the point, drawn first first.
   std::vector<DrawnPicture> At(engine::Vec2 screen) const;
+  // Every shown drawable, wherever it is.
+  std::vector<const engine::Drawable*> All() const;
 
  private:
   struct Entry {

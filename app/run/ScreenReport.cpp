@@ -9,6 +9,7 @@
 #include "app/run/DrawnAt.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
@@ -41,6 +42,20 @@ bool ShowsText(const engine::SceneObject& object, std::string_view text) {
   }
   for (const engine::SceneObject* child : object.children())
     if (ShowsText(*child, text)) return true;
+  return false;
+}
+
+// Whether a camera that sees the drawable's layer has some of it in its view.
+bool InSomeView(const engine::Drawable& drawable, const std::vector<engine::Camera*>& cameras) {
+  const engine::Bounds bounds = drawable.bounds();
+  for (const engine::Camera* camera : cameras) {
+    if (!camera->SeesLayer(drawable.gameObject()->layer())) continue;
+    const engine::Vec3 eye = camera->gameObject()->position();
+    const engine::Vec2 half = camera->viewHalfSize();
+    if (bounds.max().x >= eye.x - half.x && bounds.min().x <= eye.x + half.x &&
+        bounds.max().y >= eye.y - half.y && bounds.min().y <= eye.y + half.y)
+      return true;
+  }
   return false;
 }
 
@@ -122,6 +137,37 @@ std::string LabelledButtonLine(std::string_view text, int screen_height) {
   if (found.empty()) return "none label " + std::string(text) + ": no shown button shows it\n";
   std::sort(found.begin(), found.end());
   return found.front().second;
+}
+
+std::string DrawnOverLine(std::string_view path) {
+  const std::string name(path);
+  engine::SceneObject* object = engine::FindObject(path);
+  const auto* drawable = object ? object->GetComponent<engine::Drawable>() : nullptr;
+  if (!drawable || !drawable->isActiveAndEnabled())
+    return "none over " + name + ": nothing drawn there\n";
+  const engine::Camera* camera = nullptr;
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  for (auto it = cameras.rbegin(); it != cameras.rend() && !camera; ++it)
+    if ((*it)->SeesLayer(object->layer())) camera = *it;
+  if (!camera) return "none over " + name + ": shown by no camera\n";
+  const engine::Vec2 point = camera->WorldToScreen(drawable->bounds().center).xy();
+  const engine::SceneObject* over = DrawnOverBy(DrawnScene().At(point), *object);
+  return "over " + name + ": " + (over ? "by " + over->Path() : std::string("nothing")) + "\n";
+}
+
+std::string DrawnObjectLines(std::string_view prefix) {
+  std::vector<std::string> paths;
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  for (const engine::Drawable* drawable : DrawnScene().All()) {
+    if (!InSomeView(*drawable, cameras)) continue;
+    std::string path = drawable->gameObject()->Path();
+    if (path.starts_with(prefix)) paths.push_back(std::move(path));
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::string out;
+  for (const std::string& path : paths) out += "drawn " + path + "\n";
+  return out;
 }
 
 std::string ScrollListLines(int screen_height) {

@@ -20,6 +20,16 @@ std::string ShownButtonLines(int screen_height);
 // reading `text`, else "none label <text>: why": a driver taps a row or banner by its words.
 std::string LabelledButtonLine(std::string_view text, int screen_height);
 
+// "over path: by other" when something outside the object's tree is drawn over the centre of
+// its picture (a result drawn under the rows it should cover), "over path: nothing", or
+// "none over path: why".
+std::string DrawnOverLine(std::string_view path);
+
+// "drawn path" for every object whose path starts with `prefix` and that draws something shown
+// inside the view of a camera that sees it, sorted: a driver tells which animation of a
+// production shows.
+std::string DrawnObjectLines(std::string_view prefix);
+
 // Per shown scroll list, sorted by path: "list path: vertical entries N shown F-L view X Y W H"
 // ("horizontal" for a list that scrolls sideways; the
 // entries whose place lies inside the list camera's view, counted from 0, or "shown none";

@@ -83,6 +83,14 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
       out += "scene " + engine::ActiveSceneName() + "\n";
       continue;
     }
+    if (line.starts_with("drawn ")) {
+      out += DrawnObjectLines(line.substr(6));
+      continue;
+    }
+    if (line.starts_with("over ")) {
+      out += DrawnOverLine(line.substr(5));
+      continue;
+    }
     if (line.starts_with("label ")) {
       out += LabelledButtonLine(line.substr(6), screen_height);
       continue;

@@ -20,7 +20,9 @@ namespace app {
 // a label shown there (line breaks as spaces), else "none <path>: why"; a line "buttons"
 // answers every shown button (ShownButtonLines), "lists" every shown scroll list
 // (ScrollListLines), "scene" the scene shown ("scene <name>"), "label <text>" the
-// shown button whose tree shows that text (LabelledButtonLine); a line starting with "#" (a
+// shown button whose tree shows that text (LabelledButtonLine), "over <path>" what is drawn
+// over that object's picture (DrawnOverLine), "drawn <prefix>" the drawing objects under it
+// (DrawnObjectLines); a line starting with "#" (a
 // driver's tag) is echoed.
 std::string AnswerTapPoints(std::string_view request, int screen_height);
 

@@ -6,9 +6,8 @@
 
 #include "app/run/TapPointFile.h"
 #include "engine/draw/components/Camera.h"
-#include "engine/draw/components/SpriteRenderer.h"
-#include "engine/draw/pictures/Sprite.h"
-#include "engine/draw/pictures/Texture.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -105,12 +104,10 @@ TEST_F(TapPointFileTest, ARequestFileIsAnsweredBesideItAndTakenAway) {
 // A button takes taps through this.
 struct Pressable : engine::Component, engine::PointerHandler {};
 
-// A square picture of `size` world units drawn at `order`, `alpha` opaque.
-engine::SpriteRenderer* Picture(engine::SceneObject* object, float size, int order, float alpha) {
-  auto texture = engine::Texture::Create(10, 10, engine::Color::White(), "white");
-  auto* picture = object->AddComponent<engine::SpriteRenderer>();
-  picture->SetSprite(engine::Sprite::Create(texture, engine::Rect{0, 0, 10, 10},
-                                            engine::Vec2{0.5f, 0.5f}, 10.0f / size));
+// A square plain picture of `size` world units drawn at `order`, `alpha` opaque.
+engine::UIImage* Picture(engine::SceneObject* object, float size, int order, float alpha) {
+  object->AddComponent<engine::RectTransform>()->SetSizeDelta({size, size});
+  auto* picture = object->AddComponent<engine::UIImage>();
   picture->SetSortingOrder(order);
   picture->SetColor(engine::Color{0.0f, 0.0f, 0.0f, alpha});
   return picture;
@@ -134,9 +131,18 @@ TEST_F(TapPointFileTest, ShownButtonsAreReachedCoveredByAWindowOrBlocked) {
   balloon->SetLocalPosition({1.0f, 1.0f, 0.0f});
   Picture(balloon, 1.0f, 10, 1.0f);
   h.Step();
-  EXPECT_EQ(app::AnswerTapPoints("buttons\n", 640),
+  EXPECT_EQ(app::AnswerTapPoints("buttons\nover Panel/Button\nover Balloon\nover Panel\n", 640),
             "669 220 Panel/Button\n"
-            "under Panel/Button: by Balloon\n");
+            "under Panel/Button: by Balloon\n"
+            "over Panel/Button: by Balloon\n"
+            "over Balloon: nothing\n"
+            "none over Panel: nothing drawn there\n");
+  EXPECT_EQ(app::AnswerTapPoints("drawn Ball\ndrawn Panel\n", 640),
+            "drawn Balloon\n"
+            "drawn Panel/Button\n");
+  balloon->SetLocalPosition({20.0f, 1.0f, 0.0f});  // out of every view
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("drawn Ball\n", 640), "");
   engine::Destroy(balloon);
   h.Step();
   const struct {

@@ -8,7 +8,7 @@
 # road (an exhibition to its result, a box opened by taps, the players book's zoom, the menu
 # shell over the present box, the training confirmation) check their own steps.
 #
-# The cases run side by side: SWEEP_JOBS workers (default 4), each with its own X server,
+# The cases run side by side: SWEEP_JOBS workers (default 6), each with its own X server,
 # stand-in and account, installed once. Every wait is on a condition with a generous limit.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing or no X server starts.
 #   window_sweep.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS [CASE...]
@@ -56,7 +56,7 @@ fi
 
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${sweep_cases[@]}")
-jobs_wanted=${SWEEP_JOBS:-4}
+jobs_wanted=${SWEEP_JOBS:-6}
 # Round robin over the workers, the long roads first so they start at once.
 declare -a lists
 for ((i = 0; i < ${#cases[@]}; i++)); do

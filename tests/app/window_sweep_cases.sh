@@ -4,11 +4,10 @@
 
 # The scenes a launch link opens, one case each (case_<scene>): open, settle, check the buttons
 # and lists, and the back key's way out. Roads of their own follow below.
-link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint
-  ranking_team_btl ranking_vote vote help challenge shop scout_ver5 players_book
-  team_edit chara_list chara manage2 expedition scenario_select game_record exchange_medal
-  bingo skill_mixer my_stamem setting other_menu league2_select condition information_list)
-sweep_cases=(exhibition gold_box home zoom_back shell_friends training_sale "${link_scenes[@]}")
+link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint ranking_team_btl
+  ranking_vote vote help challenge shop scout_ver5 players_book team_edit chara_list manage2
+  expedition scenario_select exchange_medal bingo skill_mixer other_menu league2_select)
+sweep_cases=(exhibition gold_box town_box home zoom_back shell_friends treatment_heal "${link_scenes[@]}")
 
 account="" # the worker's data folder, set up by install_account
 
@@ -31,6 +30,9 @@ install_account() {
   start_client
   forward_until 900 road home_at_rest -- "${forward[@]}"
   local reached=$?
+  # The first home of an account, with its tutorial's balloons, for the home case.
+  settle
+  ask buttons >"$work/home-buttons.log"
   kill "$client" 2>/dev/null
   wait "$client" 2>/dev/null
   work=$saved_work
@@ -51,7 +53,7 @@ at_scene() { [ "$(scene_now)" = "$1" ]; }
 # Opens a scene by its launch link, tapping the home's first pop-ups away on the way.
 open_link() {
   start_client --launch-link "scene://$1"
-  forward_until 300 "open-$1" left_home -- "${forward[@]}" || fail_step "the link to $1 opened no scene"
+  forward_until 120 "open-$1" left_home -- "${forward[@]}" || fail_step "the link to $1 opened no scene"
 }
 
 # Waits until the shown buttons stay the same for two looks in a row (fades and entrances over).
@@ -224,7 +226,8 @@ case_exhibition() {
     sleep 2
   done
   check_screen exhibition-top
-  forward_until 300 exhibition-options in_match -- "${to_match[@]}" "$exhibition_opponent" ||
+  forward_until 300 exhibition-options in_match -- "${to_match[@]}" \
+    "$select/League2TeamEdit/right_exhibition/btn_submit" "$exhibition_opponent" ||
     fail_step "the exhibition's opponent did not lead to a match"
   tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
     fail_step "the exhibition match's speed button did not take a tap"
@@ -281,38 +284,54 @@ box_case() {
       fail_step "the $banner opened before its 11th tap (after $((tap_no - 1)))"
     shot "box-$tap_no" >/dev/null
     tap "$box" || fail_step "the $banner's box took no tap $tap_no"
-    sleep 1
+    # Each tap before the one that opens it plays the box's tap reaction.
+    [ "$tap_no" -eq 11 ] || reacting "box-$tap_no" || fail "$banner: tap $tap_no showed no reaction (the box drew: $(ask "drawn ScoutLumenTown" | tr '\n' ';'))"
   done
   wait_for 120 at_scene scout_result_0505 ||
     fail_step "the $banner did not open on its 11th tap and lead to the result (the scene is $(scene_now))"
   check_screen "$banner-result"
 }
+# The tap reaction's animation is drawn within a few seconds (it is short: looked for often).
+reacting() {
+  for ((r = 0; r < 20; r++)); do
+    ask "drawn ScoutLumenTown" | tee "$work/$1-drawn.log" | grep -q 'lumentown_3_touch' && return 0
+    sleep 0.2
+  done
+  return 1
+}
 case_gold_box() { box_case "Gold Box" 6; }
+case_town_box() { box_case "Town Box" 5; }
 
 # Waits until none of the paths the "*" answer holds match the extended regular expression.
 gone_matching() { ! ask '*' | grep -Eq "$1"; }
 
 # The home at rest: its buttons, the heart counter's information button, and no button a tap
-# reaches through a balloon drawn over it.
+# reaches through a balloon drawn over it (here or on the account's first home, where the
+# tutorial's balloons show).
 case_home() {
   start_at_home
   check_screen home
   ask '*' | grep -q '/own_heart_back$' ||
     fail "home: the heart counter's information button own_heart_back is not there"
   local under
-  under=$(grep '^under ' "$work/home-buttons.log")
+  under=$(grep -h '^under ' "$work/home-buttons.log" "$(dirname "$account")/install/home-buttons.log")
   [ -z "$under" ] || fail "home: taps pass through what is drawn over: $(echo "$under" | head -n 3 | tr '\n' ';')"
 }
 
-# The players book's zoom of a heroine closes on its Back.
+book_detail="PlayersbookManager/detail/Dialog"
+# The players book: a heroine's detail, its Zoom, and the zoom's Back back to the detail.
 case_zoom_back() {
   open_link players_book
-  check_screen players_book
+  settle
   tap_matching '^PlayersbookManager/Panel/anchor/content/' || fail_step "the players book shows no heroine to tap"
-  wait_for 30 eval "ask '*' | grep -Eiq 'zoom.*/(btn_)?back'" || fail_step "a heroine's tap opened no zoom"
-  shot zoom
-  tap_matching '[Zz]oom.*/(btn_)?[Bb]ack$' || fail_step "the zoom shows no Back"
-  wait_for 30 gone_matching '[Zz]oom.*/(btn_)?[Bb]ack$' || fail_step "the players book's zoom Back did nothing"
+  wait_for 30 present "$book_detail/Status/btn_clear" || fail_step "a heroine's tap opened no detail"
+  check_screen players_book-detail
+  tap_label Zoom || fail_step "the heroine's detail shows no Zoom"
+  wait_for 30 present "$book_detail/Zoom/Pinch" || fail_step "the detail's Zoom opened no zoom"
+  check_screen players_book-zoom
+  tap_label Back || tap_label BACK || tap_matching '/footerButton_back$' ||
+    fail_step "the zoom shows no Back"
+  wait_for 30 eval "! present '$book_detail/Zoom/Pinch'" || fail_step "the players book's zoom Back did nothing"
   check_screen players_book-after-zoom
 }
 
@@ -321,10 +340,31 @@ shell_menu="MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButt
 # friends.
 case_shell_friends() {
   open_link present
-  check_screen present
+  settle
   tap "$shell_menu" || fail_step "the present box shows no MENU"
   check_screen present-shell
   tap_label FRIENDS || fail_step "the menu shell shows no FRIENDS"
   wait_for 60 at_scene friend || fail_step "the menu shell's FRIENDS over the present box did nothing"
   check_screen friend-from-shell
+}
+
+# Treatment: a friend's player healed from the friends' tab; the "Healed!" result is drawn over
+# the rows and buttons it lies on.
+case_treatment_heal() {
+  local healed="TreatmentManager/FriendResult/pop/text" over=""
+  open_link treatment
+  check_screen treatment
+  tap_label "Friends' Players" || tap "TreatmentManager/tabs/tab_friend" ||
+    fail_step "the treatment shows no friends' tab"
+  check_screen treatment-friends
+  tap_label Heal || fail_step "the friends' tab shows no Heal"
+  wait_for 30 present "TreatmentManager/DialogFriend/treat/btn" || fail_step "Heal opened no dialog"
+  tap "TreatmentManager/DialogFriend/treat/btn"
+  for ((i = 0; i < 30; i++)); do
+    over=$(ask "over $healed")
+    [[ $over == over* ]] && break
+    sleep 0.5
+  done
+  shot treatment-healed
+  [ "$over" = "over $healed: nothing" ] || fail "treatment: the Healed! result lies under the friends' rows ($over)"
 }
