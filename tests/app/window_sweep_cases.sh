@@ -7,7 +7,7 @@
 link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint ranking_team_btl
   ranking_vote vote help challenge shop scout_ver5 players_book team_edit chara_list manage2
   expedition scenario_select exchange_medal bingo skill_mixer other_menu league2_select)
-sweep_cases=(exhibition gold_box town_box home zoom_back shell_friends treatment_heal "${link_scenes[@]}")
+sweep_cases=(exhibition gold_box town_box home zoom_back shell_dims shell_friends treatment_heal vip_rewards "${link_scenes[@]}")
 
 account="" # the worker's data folder, set up by install_account
 
@@ -104,6 +104,21 @@ drag_view() {
 # The "shown F-L" of a list now ("none" when it is gone).
 shown_rows() { ask lists | grep -F "list $1: " | sed -n 's/.* shown \([^ ]*\) view .*/\1/p'; }
 
+# Lists that hold a window of a longer ranking and load the next one at their end: a drag
+# moves them on and a wheel step back.
+windowed_lists='^Ranking(Winpoint|TeamBtl)/'
+check_windowed_list() {
+  local where=$1 path=$2 dir=$3 before=$4 x=$5 y=$6 w=$7 h=$8 now
+  drag_view "$dir" on "$x" "$y" "$w" "$h"
+  sleep 1.5
+  now=$(shown_rows "$path")
+  [ "$now" != "$before" ] || fail "$where: a drag did not move the list $path (it shows $now)"
+  xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 4
+  sleep 1
+  [ "$(shown_rows "$path")" != "$now" ] || fail "$where: a wheel step did not move the list $path back"
+  echo "$where: $path moved on and back" >>"$work/scrolled.log"
+}
+
 # Every list whose rows pass its view: drags bring its last row, wheel steps its first again.
 check_lists() {
   local where=$1 line path dir n shown x y w h k
@@ -115,6 +130,10 @@ check_lists() {
     x=${BASH_REMATCH[5]} y=${BASH_REMATCH[6]} w=${BASH_REMATCH[7]} h=${BASH_REMATCH[8]}
     [ "$shown" = none ] && continue
     [ "${shown#*-}" -ge $((n - 1)) ] && [ "${shown%-*}" -eq 0 ] && continue
+    if [[ $path =~ $windowed_lists ]]; then
+      check_windowed_list "$where" "$path" "$dir" "$shown" "$x" "$y" "$w" "$h"
+      continue
+    fi
     for ((k = 0; k <= n && ${shown#*-} < n - 1; k++)); do
       drag_view "$dir" on "$x" "$y" "$w" "$h"
       sleep 1.5
@@ -171,6 +190,7 @@ scene_case() {
 # The tabs whose lists each scene shows apart.
 declare -A scene_tabs=(
   [present]="PresentManager/tabs/tab2/off"
+  [treatment]="TreatmentManager/tabs/tab_friend"
 )
 for scene in "${link_scenes[@]}"; do
   eval "case_$scene() { scene_case $scene ${scene_tabs[$scene]:-}; }"
@@ -336,13 +356,27 @@ case_zoom_back() {
 }
 
 shell_menu="MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_menu"
-# The menu shell over the present box dims it and takes its taps, and its FRIENDS leads to the
-# friends.
-case_shell_friends() {
+# The menu shell opened over the present box.
+open_shell_over_presents() {
   open_link present
   settle
   tap "$shell_menu" || fail_step "the present box shows no MENU"
-  check_screen present-shell
+  settle
+  ask buttons >"$work/present-shell-buttons.log"
+  shot present-shell
+}
+# The menu shell dims the present box: none of the box's rows, tabs and buttons stays bright
+# and takes taps over it.
+case_shell_dims() {
+  open_shell_over_presents
+  local bright
+  bright=$(grep -E '^[0-9]+ [0-9]+ PresentManager/' "$work/present-shell-buttons.log" | cut -d' ' -f3-)
+  [ -z "$bright" ] || fail "present-shell: behind the menu shell these stay bright and take taps: $(echo "$bright" | head -n 5 | tr '\n' ';')"
+}
+# The menu shell's buttons over the present box answer, and its FRIENDS leads to the friends.
+case_shell_friends() {
+  open_shell_over_presents
+  check_buttons present-shell
   tap_label FRIENDS || fail_step "the menu shell shows no FRIENDS"
   wait_for 60 at_scene friend || fail_step "the menu shell's FRIENDS over the present box did nothing"
   check_screen friend-from-shell
@@ -367,4 +401,17 @@ case_treatment_heal() {
   done
   shot treatment-healed
   [ "$over" = "over $healed: nothing" ] || fail "treatment: the Healed! result lies under the friends' rows ($over)"
+}
+
+# The shop's VIP rewards: the next level's dialog and its reward list, then its Close leaves the
+# shop uncovered.
+case_vip_rewards() {
+  open_link shop
+  settle
+  tap "ShopManager/vip/vip_level_btn" || fail_step "the shop shows no VIP level button"
+  wait_for 30 present "ShopManager/vip_dialog_confirm/Dialog/ButtonClose" || fail_step "the VIP button opened no dialog"
+  check_screen shop-vip
+  tap "ShopManager/vip_dialog_confirm/Dialog/ButtonClose"
+  wait_for 30 eval "! present ShopManager/vip_dialog_confirm/Dialog/ButtonClose" || fail_step "the VIP dialog's Close did not close it"
+  check_screen shop-after-vip
 }
