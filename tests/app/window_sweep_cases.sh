@@ -7,7 +7,8 @@
 link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint ranking_team_btl
   ranking_vote vote help challenge shop scout_ver5 players_book team_edit chara_list manage2
   expedition scenario_select exchange_medal bingo skill_mixer other_menu league2_select)
-sweep_cases=(exhibition gold_box town_box home zoom_back shell_dims shell_friends treatment_heal vip_rewards "${link_scenes[@]}")
+sweep_cases=(exhibition gold_box town_box home zoom_back shell_dims shell_friends treatment_heal
+  vip_rewards "${link_scenes[@]}")
 
 account="" # the worker's data folder, set up by install_account
 
@@ -40,9 +41,9 @@ install_account() {
 }
 
 scene_now() { ask scene | sed -n 's/^scene //p'; }
-# A scene other than the boot, the start-up road's and the home's is shown.
-# Scenes that belong to the road to home.
+# Scenes of the road to home.
 road_scene() { case $1 in "" | _common | title | downloading | caution | login_bonus_v5) return 0 ;; esac; return 1; }
+# The link has led away from the home.
 left_home() {
   local now
   now=$(scene_now)
