@@ -30,6 +30,10 @@ if [ "${1:-}" = --worker ]; then
   start_x
   start_server
   install_account || { echo "fail install: the start-up road did not lead home" >>"$report"; exit 0; }
+  if [ -n "${SWEEP_SHOTS:-}" ]; then
+    mkdir -p "$SWEEP_SHOTS/install-${report##*/}" &&
+      cp "$work"/install/*.png "$work"/install/*.log "$SWEEP_SHOTS/install-${report##*/}"/ 2>/dev/null
+  fi
   for case_name in "$@"; do
     case_dir="$work/$case_name"
     mkdir -p "$case_dir"

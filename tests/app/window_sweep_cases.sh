@@ -123,7 +123,7 @@ check_windowed_list() {
 # Every list whose rows pass its view: drags bring its last row, wheel steps its first again.
 check_lists() {
   local where=$1 line path dir n shown x y w h k
-  ask lists >"$work/lists.log"
+  ask lists >"$work/$where-lists.log"
   local shape='^list (.*): (vertical|horizontal) entries ([0-9]+) shown ([0-9]+-[0-9]+|none) view (-?[0-9]+) (-?[0-9]+) ([0-9]+) ([0-9]+)$'
   while IFS= read -r line; do
     [[ $line =~ $shape ]] || fail "$where: the client's list answer is not understood: $line"
@@ -151,7 +151,7 @@ check_lists() {
     [ "${shown%-*}" -eq 0 ] ||
       fail "$where: wheel steps did not bring the first of the $n rows of $path back (it shows $shown)"
     echo "$where: $path scrolled through its $n rows" >>"$work/scrolled.log"
-  done <"$work/lists.log"
+  done <"$work/$where-lists.log"
 }
 
 # The back key leads out of the scene, and the screen it leads to is left uncovered.
