@@ -176,25 +176,32 @@ check_screen() {
   check_lists "$1"
 }
 
-# A scene by its link: its screen, then each tab (an object path) in turn, then the way out.
+# A scene by its link: its screen, then each tab in turn, then the way out.
 scene_case() {
   local scene=$1 tab n=0
   shift
   open_link "$scene"
   check_screen "$scene"
   for tab in "$@"; do
-    tap "$tab" || fail_step "$scene: the tab $tab is not there to be tapped"
+    if [[ $tab == label:* ]]; then
+      local words=${tab#label:}
+      tap_label "${words//_/ }"
+    else
+      tap "$tab"
+    fi || fail_step "$scene: the tab $tab is not there to be tapped"
     check_screen "$scene-tab$((++n))"
   done
   check_back
 }
-# The tabs whose lists each scene shows apart.
+# The tabs whose lists each scene shows apart: object paths, or "label:" and the words the tab
+# shows (spaces as "_").
 declare -A scene_tabs=(
   [present]="PresentManager/tabs/tab2/off"
-  [treatment]="TreatmentManager/tabs/tab_friend"
+  [treatment]="label:Friends'_Players"
 )
 for scene in "${link_scenes[@]}"; do
-  eval "case_$scene() { scene_case $scene ${scene_tabs[$scene]:-}; }"
+  # shellcheck disable=SC2086
+  eval "case_$scene() { scene_case $scene ${scene_tabs[$scene]:+$(printf '%q ' ${scene_tabs[$scene]})}; }"
 done
 
 # From home, with its first pop-ups tapped away.
