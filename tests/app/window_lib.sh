@@ -1,12 +1,12 @@
 # What the window tests share (sourced, not run): a work folder, an X server, the stand-in
 # server, screenshots and colour shares, the client's --tap-points answers, clicks on object
-# paths, and the start-up road's buttons. The sourcing script sets `name` (its messages'
-# prefix) before sourcing and calls start_x and start_server; every wait is on a condition with
-# a generous limit. start_x exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing or
-# no X server starts.
-name=${name:-window}
+# paths, and the start-up road's buttons. The sourcing script sets `name` (its messages' prefix,
+# kept as `test_name`: the waits name their steps `name`) before sourcing and calls start_x and
+# start_server; every wait is on a condition with a generous limit. start_x exits 77
+# (skipped) when Xvfb, xdotool or ImageMagick is missing or no X server starts.
+test_name=${name:-window}
 for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$name: $tool is not installed; skipped"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "$test_name: $tool is not installed; skipped"; exit 77; }
 done
 work=$(mktemp -d)
 cleanup() {
@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-  echo "$name: $*"
+  echo "$test_name: $*"
   # WINDOW_RUN_SHOTS names a folder to keep the run's screenshots and tap log in.
   if [ -n "${WINDOW_RUN_SHOTS:-}" ]; then
     mkdir -p "$WINDOW_RUN_SHOTS" && cp "$work"/*.png "$work"/*.log "$WINDOW_RUN_SHOTS"/ 2>/dev/null
@@ -43,7 +43,7 @@ wait_for() {
 # An X server of its own for this script: exits 77 when none starts.
 start_x() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  wait_for 30 test -s "$work/display" || { echo "$name: no X server started; skipped"; exit 77; }
+  wait_for 30 test -s "$work/display" || { echo "$test_name: no X server started; skipped"; exit 77; }
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 

@@ -46,7 +46,7 @@ if [ "${1:-}" = --worker ]; then
     if [ $status -eq 0 ]; then
       echo "pass $case_name" >>"$report"
     else
-      why=$(grep -m1 "^$name: " "$case_dir/out.log" | sed "s/^$name: //")
+      why=$(grep -m1 "^$test_name: " "$case_dir/out.log" | sed "s/^$test_name: //")
       echo "fail $case_name: ${why:-ended with status $status}" >>"$report"
       echo "=== $case_name" >>"$logs"
       tail -n 40 "$case_dir/out.log" >>"$logs"
@@ -78,7 +78,7 @@ for ((j = 0; j < ${#workers[@]}; j++)); do
   wait "${workers[j]}"
   [ $? -eq 77 ] && ((++skipped))
 done
-[ "$skipped" -eq "${#workers[@]}" ] && { echo "$name: no X server started; skipped"; exit 77; }
+[ "$skipped" -eq "${#workers[@]}" ] && { echo "$test_name: no X server started; skipped"; exit 77; }
 cat "$work"/report*.txt 2>/dev/null | sort >"$work/results"
 passed=$(grep -c '^pass ' "$work/results")
 failed=$(grep -c '^fail ' "$work/results")
@@ -86,7 +86,7 @@ grep '^fail ' "$work/results"
 if [ "$failed" -gt 0 ] || [ "$passed" -ne "${#cases[@]}" ]; then
   cat "$work"/report*.txt.logs 2>/dev/null
   for ((j = 0; j < ${#workers[@]}; j++)); do tail -n 5 "$work/worker$j.log"; done
-  echo "$name: $passed of ${#cases[@]} cases passed"
+  echo "$test_name: $passed of ${#cases[@]} cases passed"
   exit 1
 fi
-echo "$name: all $passed cases passed"
+echo "$test_name: all $passed cases passed"
