@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/run/ScreenReport.h"
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/TapPoint.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 
@@ -75,6 +77,30 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
     }
     if (line == "*") {
       out += EveryTapTarget(screen_height);
+      continue;
+    }
+    if (line == "scene") {
+      out += "scene " + engine::ActiveSceneName() + "\n";
+      continue;
+    }
+    if (line.starts_with("drawn ")) {
+      out += DrawnObjectLines(line.substr(6));
+      continue;
+    }
+    if (line.starts_with("over ")) {
+      out += DrawnOverLine(line.substr(5));
+      continue;
+    }
+    if (line.starts_with("label ")) {
+      out += LabelledButtonLine(line.substr(6), screen_height);
+      continue;
+    }
+    if (line == "buttons") {
+      out += ShownButtonLines(screen_height);
+      continue;
+    }
+    if (line == "lists") {
+      out += ScrollListLines(screen_height);
       continue;
     }
     if (line.starts_with(kTextRequest)) {

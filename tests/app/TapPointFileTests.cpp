@@ -6,12 +6,18 @@
 
 #include "app/run/TapPointFile.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/draw/components/RectTransform.h"
+#include "engine/draw/components/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace {
 
@@ -93,6 +99,106 @@ TEST_F(TapPointFileTest, ARequestFileIsAnsweredBesideItAndTakenAway) {
   h.Step(12);
   EXPECT_FALSE(engine::Files::Exists(request));
   EXPECT_EQ(engine::Files::ReadText(request + ".out").value_or("(none)"), "669 220 Panel/Button\n");
+}
+
+// A button takes taps through this.
+struct Pressable : engine::Component, engine::PointerHandler {};
+
+// A square plain picture of `size` world units drawn at `order`, `alpha` opaque.
+engine::UIImage* Picture(engine::SceneObject* object, float size, int order, float alpha) {
+  object->AddComponent<engine::RectTransform>()->SetSizeDelta({size, size});
+  auto* picture = object->AddComponent<engine::UIImage>();
+  picture->SetSortingOrder(order);
+  picture->SetColor(engine::Color{0.0f, 0.0f, 0.0f, alpha});
+  return picture;
+}
+
+// A shown button answers where a tap reaches it (and what is drawn over it there, if
+// anything); under a collider it is covered when that draws over it (a window) and blocked
+// when nothing is drawn over it there (a tap area left behind, or a window drawn under the
+// button). Buttons that draw nothing are not listed.
+TEST_F(TapPointFileTest, ShownButtonsAreReachedCoveredByAWindowOrBlocked) {
+  engine::SceneObject* button = engine::FindObject("Panel/Button");
+  button->AddComponent<Pressable>();
+  Picture(button, 0.5f, 5, 1.0f);
+  engine::SceneObject* bare = engine::CreateObject("Bare");  // takes taps, draws nothing
+  bare->AddComponent<engine::BoxCollider2D>();
+  bare->AddComponent<Pressable>();
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("buttons\n", 640), "669 220 Panel/Button\n");
+  // A balloon drawn over it that takes no taps lets them through to it.
+  engine::SceneObject* balloon = engine::CreateObject("Balloon");
+  balloon->SetLocalPosition({1.0f, 1.0f, 0.0f});
+  Picture(balloon, 1.0f, 10, 1.0f);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("buttons\nover Panel/Button\nover Balloon\nover Panel\n", 640),
+            "669 220 Panel/Button\n"
+            "under Panel/Button: by Balloon\n"
+            "over Panel/Button: by Balloon\n"
+            "over Balloon: nothing\n"
+            "none over Panel: nothing drawn there\n");
+  EXPECT_EQ(app::AnswerTapPoints("drawn Ball\ndrawn Panel\n", 640),
+            "drawn Balloon\n"
+            "drawn Panel/Button\n");
+  balloon->SetLocalPosition({20.0f, 1.0f, 0.0f});  // out of every view
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("drawn Ball\n", 640), "");
+  engine::Destroy(balloon);
+  h.Step();
+  const struct {
+    const char* what;
+    float alpha;  // of the picture over the button's place
+    int order;
+    const char* answer;
+  } cases[] = {
+      {"a window", 0.6f, 10, "covered Panel/Button: by Cover\n"},
+      {"a tap area", 0.0f, 10, "blocked Panel/Button: by Cover\n"},
+      {"a window drawn under the button", 0.6f, 1, "blocked Panel/Button: by Cover\n"},
+  };
+  for (const auto& c : cases) {
+    engine::SceneObject* cover = engine::CreateObject("Cover");
+    cover->SetLocalPosition({1.0f, 1.0f, -2.0f});
+    cover->AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 2.0f});
+    Picture(cover, 2.0f, c.order, c.alpha);
+    h.Step();
+    EXPECT_EQ(app::AnswerTapPoints("buttons\n", 640), c.answer) << c.what;
+    engine::Destroy(cover);
+    h.Step();
+  }
+}
+
+// A driver finds a button by the words it shows, and how far each list shows its entries.
+TEST_F(TapPointFileTest, ButtonsAreFoundByTheirWordsAndListsTellTheirShownEntries) {
+  engine::SceneObject* button = engine::FindObject("Panel/Button");
+  button->AddComponent<Pressable>();
+  Picture(button, 0.5f, 5, 1.0f);
+  engine::CreateObject("Caption", button)->AddComponent<engine::TextLabel>()->SetText("Gold Box");
+  // A list camera one unit high each way over entries a unit apart, the first at its top.
+  engine::SceneObject* eye = engine::CreateObject("ListCamera");
+  eye->SetLocalPosition({100.0f, 0.0f, -10.0f});
+  auto* view = eye->AddComponent<engine::Camera>();
+  view->SetOrthographicSize(1.0f);
+  const int list_layer = engine::Layers::NameToLayer("UI");
+  view->SetCullingMask(1u << list_layer);
+  auto* list_camera = eye->AddComponent<ScrollControlListCamera>();
+  engine::SceneObject* content = engine::CreateObject("Content");
+  content->SetLocalPosition({100.0f, 0.5f, 0.0f});
+  content->SetLayer(list_layer);
+  auto* list = content->AddComponent<ScrollControlList>();
+  list->SetParent(content);
+  list->SetCamera(list_camera);
+  list_camera->SetTarget(list);
+  list->SetGrid(1, 2);
+  list->SetInterval({1.0f, 1.0f});
+  list->SetNum(5);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("label Gold Box\nlabel Silver Box\nlists\n", 640),
+            "669 220 Panel/Button\n"
+            "none label Silver Box: no shown button shows it\n"
+            "list Content: vertical entries 5 shown 0-1 view 0 0 1138 640\n");
+  list->SetScrollPos({100.0f, 3.5f, 0.0f});  // three rows on
+  EXPECT_EQ(app::AnswerTapPoints("lists\n", 640),
+            "list Content: vertical entries 5 shown 3-4 view 0 0 1138 640\n");
 }
 
 }  // namespace

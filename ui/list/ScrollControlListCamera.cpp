@@ -1,18 +1,34 @@
 // The list camera's touch handling, limit checks and per-frame driver.
 #include "ui/list/ScrollControlListCamera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "foundation/common/Common.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/snap/ScrollListCamera.h"
+#include "ui/list/snap/ScrollListRowButton.h"
 
 namespace {
 
 engine::Vec3 PointerWorld() {
   return Common::GetMousePosition(nullptr);
+}
+
+// A control drawn under a list that keeps its own presses: a button (scroll bars are buttons)
+// or another list's touch area. A page carousel's swipe area shares them with the list.
+bool KeepsItsPresses(const engine::SceneObject& object) {
+  return object.GetComponent<ButtonAction>() || object.GetComponent<ScrollControlListTouch>() ||
+         object.GetComponent<ScrollControlListCamera>();
 }
 
 }  // namespace
@@ -78,6 +94,7 @@ void ScrollControlListCamera::DragReleaseAt(engine::Vec3 a_pointer) {
 }
 
 void ScrollControlListCamera::OnScroll(const engine::PointerEvent& /*event*/, engine::Vec2 delta) {
+  _wheel_frame = engine::Time::frameCount();
   ScrollControlList* list = _scroll_list.get();
   if (!list || _drag || delta.y == 0.0f) return;
   // Content follows a drag; a step away from the user shows the earlier rows.
@@ -92,6 +109,62 @@ void ScrollControlListCamera::OnScroll(const engine::PointerEvent& /*event*/, en
   DragAt(to);
   DragReleaseAt(to);
   _focus_margin = margin;
+}
+
+bool ScrollControlListCamera::ViewTakesPointer(engine::Vec2 screen) const {
+  const engine::Camera* view = ViewCamera();
+  if (!view || !view->isActiveAndEnabled() || !view->pixelRect().Contains(screen)) return false;
+  const engine::ScreenHit hit = engine::Physics2D::RaycastScreen(screen);
+  if (!hit || hit.camera == view) return true;
+  // A camera drawn after the list's shows a window over it.
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  const auto order = [&cameras](const engine::Camera* c) {
+    return std::find(cameras.begin(), cameras.end(), c) - cameras.begin();
+  };
+  if (order(hit.camera) > order(view)) return false;
+  return !KeepsItsPresses(*hit.collider->gameObject());
+}
+
+void ScrollControlListCamera::FollowViewArea() {
+  const engine::Input* input = engine::Engine::CurrentInput();
+  if (!input || !_scroll_list) return;
+  if (_view_drag) {
+    if (!_drag) {
+      _view_drag = false;  // stopped from outside (ResetSlideParam)
+    } else if (input->GetMouseButton()) {
+      Drag();
+      DropRowPress();
+    } else {
+      DragRelease();
+      _view_drag = false;
+    }
+    return;
+  }
+  if (gameObject()->GetComponent<ScrollListCamera>()) return;
+  const engine::Vec2 pointer = input->mousePosition();
+  // A press released within the same frame is a tap, not a drag.
+  if (input->GetMouseButtonDown() && input->GetMouseButton() && !_drag &&
+      ViewTakesPointer(pointer)) {
+    DragStart();
+    _view_drag = true;
+  }
+  const engine::Vec2 wheel = input->mouseScrollDelta();
+  if (wheel != engine::Vec2{} && _wheel_frame != engine::Time::frameCount() &&
+      ViewTakesPointer(pointer)) {
+    OnScroll(engine::PointerEvent{}, wheel);
+  }
+}
+
+void ScrollControlListCamera::DropRowPress() const {
+  if (!IsButtonOutY(ScrollListRowButton::kOutRange) &&
+      !IsButtonOutX(ScrollListRowButton::kOutRange)) {
+    return;
+  }
+  const engine::Input* input = engine::Engine::CurrentInput();
+  const engine::Collider2D* pressed = input ? input->pressedCollider() : nullptr;
+  auto* button = pressed ? pressed->gameObject()->GetComponent<ButtonAction>() : nullptr;
+  if (button && button->GetState() != ButtonAction::State::NONE)
+    button->SetState(ButtonAction::State::NONE, false);
 }
 
 engine::Vec2 ScrollControlListCamera::GetSlide() const {
@@ -217,6 +290,7 @@ bool ScrollControlListCamera::CheckLimitX(float& a_x, engine::Vec2 a_margin) {
 void ScrollControlListCamera::Update() {
   ScrollControlList* list = _scroll_list.get();
   if (!list) return;
+  FollowViewArea();
   if (_focus_flg) {
     _focus_flg = list->UpdatePosFocus(_focus_target, _focus_speed);
     list->SetFocusFlg(_focus_flg);

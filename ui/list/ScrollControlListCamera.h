@@ -14,6 +14,13 @@ class ScrollControlList;
 // (a per-frame geometric decay of the release speed) and springing back (constant speed to
 // the nearest end). A press ends a slide or a spring-back. Speeds are world units per frame;
 // positions are the list's scroll offsets. Without a list every operation does nothing.
+//
+// The camera's own view area takes drags and wheel steps whatever its template carries: a
+// press there that no touch area or row forwarded, and that nothing takes for itself (a
+// window's camera drawn after the list's, a button or another list's touch area under the
+// list; a page carousel under it shares the press), is followed
+// until its release; a row button pressed by it loses its press once the finger has moved
+// the list. A snapping camera (ScrollListCamera) on the same object keeps the touches.
 class ScrollControlListCamera : public engine::Component,
                                 public engine::PointerHandler,
                                 public engine::ScrollHandler {
@@ -25,6 +32,9 @@ class ScrollControlListCamera : public engine::Component,
   void OnPointerUp(const engine::PointerEvent& /*event*/) override { DragRelease(); }
   // A wheel step over that area moves the list by one row, stopping at its ends.
   void OnScroll(const engine::PointerEvent& event, engine::Vec2 delta) override;
+  // Whether a press or wheel step at the screen point (px, origin lower left) is the list's:
+  // inside the view and not taken by anything over it.
+  bool ViewTakesPointer(engine::Vec2 screen) const;
 
   void SetTarget(ScrollControlList* a_scroll_target);
   ScrollControlList* GetTarget() const { return _scroll_list.get(); }
@@ -76,6 +86,10 @@ class ScrollControlListCamera : public engine::Component,
   bool CheckLimitX(float& a_x, engine::Vec2 a_margin);
 
  private:
+  // The view area's share of the frame's input (see the class comment).
+  void FollowViewArea();
+  void DropRowPress() const;
+
   engine::Vec3 _base_pos;
   engine::Vec3 _move_pos;
   engine::Vec3 _start_pos;
@@ -90,6 +104,8 @@ class ScrollControlListCamera : public engine::Component,
   engine::Vec2 _focus_target;
   engine::Vec2 _focus_speed;
   engine::Vec2 _focus_margin;
+  bool _view_drag = false;  // the drag began on the view area, not through a handler
+  int _wheel_frame = -1;    // the frame whose wheel steps reached OnScroll
 };
 
 // A touch area behind a list's rows (a child of the list camera's object with a collider):

@@ -73,7 +73,7 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   engine::SceneObject* chara = root->Find("base_window/list_chara/rows");
   engine::SceneObject* event = root->Find("base_window/list_event/rows");
   ASSERT_TRUE(chara && event);
-  EXPECT_EQ(Boards(chara).size(), 2u);
+  EXPECT_EQ(Boards(chara).size(), 6u) << "Aoi's two boards and four heroines' first";
   EXPECT_TRUE(Shown(root, "sortBtn"));
   EXPECT_FALSE(Shown(root, "base_window/list_chara/IfEmptyList"));
   EXPECT_LE(chara->childCount(), LumenBoardListManager::POOL_ROWS) << "pooled rows";
@@ -105,10 +105,10 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   auto& sort = list->SortFilterControl();
   sort.DecideAction({3004}, {}, "");
   h().Step(2);
-  EXPECT_EQ(Boards(chara), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Boards(chara), (std::vector<int32_t>{1, 1, 1, 1, 1, 2}));
   sort.DecideAction({3003}, {}, "");
   h().Step(2);
-  EXPECT_EQ(Boards(chara), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(Boards(chara), (std::vector<int32_t>{2, 1, 1, 1, 1, 1}));
   EXPECT_EQ(LumenBoardListManager::_sortType, 3003);
 
   TapWhenIdle(root->Find("Tab/tab_event/Off"));
@@ -130,7 +130,7 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   list = OpenList(list);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Boards(list->gameObject()->Find("base_window/list_chara/rows")),
-            (std::vector<int32_t>{2, 1}));
+            (std::vector<int32_t>{2, 1, 1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(StandInTest, TheRecordsSummaryAndHoldingsAreTheAccounts) {
   GameRecord& record = *stand_in->record;
   Dict answer = record.Data();
   const Dict& summary = Block(answer, "user_record_data");
-  EXPECT_EQ(Field(summary, "now_friend"), "3") << "the friend list's three";
+  EXPECT_EQ(Field(summary, "now_friend"), "8") << "the friend list's eight";
   EXPECT_EQ(Field(summary, "next_exp"), "460") << "1,040 of level 6's 1,500";
   EXPECT_EQ(Field(summary, "begin_time"), "2024-01-02 03:04:05");
   std::map<std::string, std::string> items = Items(answer);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/scene/Layers.h"
 #include "tests/ui/list/ScrollListSupport.h"
+#include "ui/control/ButtonAction.h"
 
 namespace uitest {
 namespace {
@@ -160,6 +163,116 @@ TEST_F(ListCameraTest, ViewportWidthComesFromTheMainCameraAndTheRestStays) {
   camera->SetCameraWidth(0.3f, 0.4f);
   camera->ScrollEnd();  // re-applied as it is
   EXPECT_EQ(own->rect(), (engine::Rect{0.3f, 0.2f, 0.4f, 0.5f}));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A list whose template carries no touch area: one row button at the view's centre, which
+// forwards nothing to the camera.
+class ListViewAreaTest : public ListCameraTest {
+ protected:
+  ListViewAreaTest() {
+    engine::SceneObject* row = engine::CreateObject("Row", content);
+    row->AddComponent<engine::BoxCollider2D>()->SetSize({4.0f, 0.9f});
+    button = row->AddComponent<ButtonAction>();
+    button->SetActionFunction([this] { ++taps; });
+    h.Step();
+  }
+
+  engine::Input& In() { return h.engine().input(); }
+  void Wheel(engine::Vec2 layout, float steps) {
+    In().PointerMove(h.LayoutToScreen(layout));
+    In().Scroll({0.0f, steps});
+    h.Step();
+  }
+
+  ButtonAction* button = nullptr;
+  int taps = 0;
+};
+
+TEST_F(ListViewAreaTest, DragsAndWheelStepsOverTheViewScrollTheList) {
+  h.TapAt({569, 320});
+  EXPECT_EQ(taps, 1) << "a tap on a row still reaches it";
+  EXPECT_FLOAT_EQ(OffsetY(), 0.0f);
+  h.Flick({569, 100}, {569, 250}, 5);  // the empty part of the view
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  StepUntilIdle();
+  h.Flick({569, 470}, {569, 570}, 5);  // starting on the row, now 1.5 higher
+  EXPECT_NEAR(OffsetY(), 2.5f, 1e-4f);
+  StepUntilIdle();
+  EXPECT_EQ(taps, 1) << "a press that moved the list is no tap";
+  Wheel({569, 100}, -1.0f);
+  StepUntilIdle();
+  EXPECT_NEAR(OffsetY(), 3.5f, 1e-4f) << "one row a wheel step";
+}
+
+TEST_F(ListViewAreaTest, ATouchAreaAndTheViewMoveTheListOnce) {
+  engine::SceneObject* touch = engine::CreateObject("touch", camera->gameObject());
+  touch->SetLocalPosition({0, 0, 11});  // behind the rows
+  touch->AddComponent<engine::BoxCollider2D>()->SetSize({11.38f, 6.4f});
+  touch->AddComponent<ScrollControlListTouch>();
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  StepUntilIdle();
+  Wheel({569, 100}, -1.0f);
+  StepUntilIdle();
+  EXPECT_NEAR(OffsetY(), 2.5f, 1e-4f);
+}
+
+TEST_F(ListViewAreaTest, AWindowOverTheListKeepsItsTouches) {
+  // The window's own camera, drawn after the list's, with a backdrop over the whole screen.
+  const int window_layer = engine::Layers::NameToLayer("UI");
+  ASSERT_GE(window_layer, 0);
+  engine::Camera* window_camera = h.MakeCamera("Window Camera", 5.0f);
+  window_camera->SetCullingMask(1u << window_layer);
+  camera->ViewCamera()->SetCullingMask(~(1u << window_layer));
+  engine::SceneObject* backdrop = engine::CreateObject("Backdrop");
+  backdrop->SetLayer(window_layer);
+  backdrop->AddComponent<engine::BoxCollider2D>()->SetSize({11.38f, 6.4f});
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  Wheel({569, 100}, -1.0f);
+  h.TapAt({569, 320});
+  StepUntilIdle();
+  EXPECT_FLOAT_EQ(OffsetY(), 0.0f);
+  EXPECT_EQ(taps, 0);
+  // Closed, the list takes them again.
+  backdrop->SetActive(false);
+  Wheel({569, 100}, -1.0f);
+  StepUntilIdle();
+  EXPECT_NEAR(OffsetY(), 1.0f, 1e-4f);
+}
+
+// Under the list (the main camera, drawn first): a swipe area shares the press, a button
+// keeps it.
+TEST_F(ListViewAreaTest, UnderTheListASwipeAreaSharesThePressAndAButtonKeepsIt) {
+  const int under_layer = engine::Layers::NameToLayer("UI");
+  camera->ViewCamera()->SetCullingMask(~(1u << under_layer));
+  struct Swipe : engine::Component, engine::PointerHandler {
+    void OnPointerDown(const engine::PointerEvent&) override { ++presses; }
+    int presses = 0;
+  };
+  engine::SceneObject* under = engine::CreateObject("Under");
+  under->SetLayer(under_layer);
+  under->AddComponent<engine::BoxCollider2D>()->SetSize({11.38f, 6.4f});
+  auto* swipe = under->AddComponent<Swipe>();
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  StepUntilIdle();
+  EXPECT_EQ(swipe->presses, 1);
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  int under_taps = 0;
+  under->AddComponent<ButtonAction>()->SetActionFunction([&] { ++under_taps; });
+  h.Step();
+  h.Flick({569, 100}, {569, 250}, 5);
+  StepUntilIdle();
+  EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f);
+  EXPECT_EQ(under_taps, 1);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(RowButtonTest, WithoutACameraItIsAPlainButton) {
   h.Flick({569, 320}, {569, 322}, 3);
   h.Step();
   EXPECT_EQ(presses, 1);
-  EXPECT_FLOAT_EQ(OffsetY(), 0.0f);
+  // The list's view area still follows the finger.
+  EXPECT_NEAR(OffsetY(), 0.02f, 1e-4f);
 }
 
 }  // namespace

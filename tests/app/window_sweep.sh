@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The screen sweep: the program in real X windows (Xvfb) against the stand-in server on the
+# sample world, visiting every scene a player can reach by its launch link or its menu, and on
+# each checking what a player relies on: every shown button answers a tap where it stands (none
+# lies under a tap area that draws nothing, nor bright over a window that takes its taps); every
+# list whose rows pass its view reaches its last row under drags and its first under wheel
+# steps; the back key leads out, and the screen it leads to is left uncovered. Cases that walk a
+# road (an exhibition to its result, a box opened by taps, the players book's zoom, the menu
+# shell over the present box, the training confirmation) check their own steps.
+#
+# The cases run side by side: SWEEP_JOBS workers (default 6), each with its own X server,
+# stand-in and account, installed once. Every wait is on a condition with a generous limit.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing or no X server starts.
+#   window_sweep.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS [CASE...]
+# SWEEP_SHOTS names a folder to keep every case's screenshots and logs in.
+set -u
+program=$1 devserver=$2 world=$3 keys=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
+name=window_sweep
+source "$here/window_lib.sh"
+source "$here/window_sweep_cases.sh"
+
+# One worker: an X server, a stand-in and an account of its own, then its cases one after
+# another, each in a subshell so that a failed check ends only that case. Writes "pass CASE" or
+# "fail CASE: why" a line each into $report.
+if [ "${1:-}" = --worker ]; then
+  report=$2 logs=$2.logs
+  shift 2
+  start_x
+  start_server
+  install_account || { echo "fail install: the start-up road did not lead home" >>"$report"; exit 0; }
+  if [ -n "${SWEEP_SHOTS:-}" ]; then
+    mkdir -p "$SWEEP_SHOTS/install-${report##*/}" &&
+      cp "$work"/install/*.png "$work"/install/*.log "$SWEEP_SHOTS/install-${report##*/}"/ 2>/dev/null
+  fi
+  for case_name in "$@"; do
+    case_dir="$work/$case_name"
+    mkdir -p "$case_dir"
+    (
+      work=$case_dir points="$case_dir/points"
+      "case_$case_name"
+    ) >"$case_dir/out.log" 2>&1
+    status=$?
+    [ -f "$case_dir/client.pid" ] && { kill "$(cat "$case_dir/client.pid")" 2>/dev/null; sleep 1; }
+    if [ $status -eq 0 ]; then
+      echo "pass $case_name" >>"$report"
+    else
+      why=$(grep -m1 "^$test_name: " "$case_dir/out.log" | sed "s/^$test_name: //")
+      echo "fail $case_name: ${why:-ended with status $status}" >>"$report"
+      echo "=== $case_name" >>"$logs"
+      tail -n 40 "$case_dir/out.log" >>"$logs"
+    fi
+    if [ -n "${SWEEP_SHOTS:-}" ]; then
+      mkdir -p "$SWEEP_SHOTS/$case_name" && cp "$case_dir"/*.png "$case_dir"/*.log "$SWEEP_SHOTS/$case_name"/ 2>/dev/null
+    fi
+  done
+  exit 0
+fi
+
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=("${sweep_cases[@]}")
+jobs_wanted=${SWEEP_JOBS:-6}
+# Round robin over the workers, the long roads first so they start at once.
+declare -a lists
+for ((i = 0; i < ${#cases[@]}; i++)); do
+  lists[i % jobs_wanted]+="${cases[i]} "
+done
+workers=()
+for ((j = 0; j < jobs_wanted && j < ${#cases[@]}; j++)); do
+  # shellcheck disable=SC2086
+  "$0" "$program" "$devserver" "$world" "$keys" --worker "$work/report$j.txt" ${lists[j]} \
+    >"$work/worker$j.log" 2>&1 &
+  workers+=($!)
+done
+skipped=0
+for ((j = 0; j < ${#workers[@]}; j++)); do
+  wait "${workers[j]}"
+  [ $? -eq 77 ] && ((++skipped))
+done
+[ "$skipped" -eq "${#workers[@]}" ] && { echo "$test_name: no X server started; skipped"; exit 77; }
+cat "$work"/report*.txt 2>/dev/null | sort >"$work/results"
+passed=$(grep -c '^pass ' "$work/results")
+failed=$(grep -c '^fail ' "$work/results")
+grep '^fail ' "$work/results"
+if [ "$failed" -gt 0 ] || [ "$passed" -ne "${#cases[@]}" ]; then
+  cat "$work"/report*.txt.logs 2>/dev/null
+  for ((j = 0; j < ${#workers[@]}; j++)); do tail -n 5 "$work/worker$j.log"; done
+  echo "$test_name: $passed of ${#cases[@]} cases passed"
+  exit 1
+fi
+echo "$test_name: all $passed cases passed"
