@@ -6,48 +6,12 @@
 #   install_run.sh BUILD_DIR
 set -u
 build=$1
-work=$(mktemp -d)
-cleanup() {
-  local running
-  running=$(jobs -pr)
-  [ -z "$running" ] || kill $running 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "install_run: $*"
-  for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }; done
-  exit 1
-}
-wait_for() {
-  local limit=$1
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 1
-  done
-  return 1
-}
+test_name=install_run
+source "$(dirname "$0")/run_lib.sh"
 
-# Asks the running client where the home's MATCH button is, through its --tap-points file.
-points="$work/points"
+# The home's MATCH button is there, shown and not covered ("x y path").
 home_button="MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_match"
-asked=0
-at_home() {
-  local tag="#$((++asked))"
-  rm -f "$points.out"
-  printf '%s\n%s\n' "$tag" "$home_button" >"$points.tmp" && mv "$points.tmp" "$points"
-  for ((t = 0; t < 50; t++)); do
-    if [ -f "$points.out" ] && [ "$(head -n1 "$points.out")" = "$tag" ]; then
-      # "x y path" when the button is there, shown and not covered.
-      tail -n +2 "$points.out" | grep -qE '^[0-9]+ [0-9]+ ' && return 0
-      return 1
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+at_home() { ask "$home_button" | grep -qE '^[0-9]+ [0-9]+ '; }
 
 # Checks the installed tree under `root` and plays its first start to the home screen.
 play_installed() {
@@ -68,7 +32,7 @@ play_installed() {
     XDG_CACHE_HOME="$home/.cache" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "$root/bin/pitchside-sample" --headless --frames 10000000 --tap-points "$points") \
     >"$work/$name-client.log" 2>&1 &
-  local client=$!
+  client=$!
   wait_for 600 at_home || fail "$name: the installed program did not reach its home screen"
   kill "$client"
   wait "$client" 2>/dev/null
