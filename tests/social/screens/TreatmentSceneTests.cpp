@@ -194,7 +194,7 @@ TEST_F(TreatmentScene, TheHealDialogsShowTheCardsRarityEmblem) {
   h.ClearErrors();
   const auto shown_emblems = [](engine::SceneObject* dialog) {
     std::vector<std::string> shown;
-    engine::SceneObject* emblem = dialog->Find("rarity");
+    engine::SceneObject* emblem = dialog->Find("rarity/emblem");
     if (!emblem) return shown;
     for (engine::SceneObject* child : emblem->children()) {
       const auto* img = child->Find("img");
