@@ -8,7 +8,10 @@
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/records/ManageUserData.h"
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/support/Harness.h"
 
@@ -71,6 +74,34 @@ TEST(ManageRulesTest, LevelDigits) {
   for (const Case c : {Case{7, 0, 7}, Case{12, 1, 2}, Case{10, 1, 0}, Case{0, 0, 0}}) {
     EXPECT_EQ(ManageImgLvControl::getNumSprite(c.lv, true), c.tens) << c.lv;
     EXPECT_EQ(ManageImgLvControl::getNumSprite(c.lv, false), c.ones) << c.lv;
+  }
+}
+
+// A level reads "Lv 03": the two digits stand side by side as one number, after the caption.
+TEST(ManageRulesTest, LevelDigitsReadAsOneNumber) {
+  testsupport::Harness h;
+  struct Case {
+    const char* layout;
+    const char* level;  // the level part inside the layout
+  };
+  const Case cases[] = {{"Prefabs/Manage2/Parts/Level", ""},
+                        {"Prefabs/Manage2/StaffListUnit", "Close/Lv"},
+                        {"Prefabs/Expedition/MemberSlot", "Close/Lv"}};
+  for (const Case& c : cases) {
+    engine::SceneObject* root = engine::Instantiate(c.layout);
+    ASSERT_TRUE(root) << c.layout;
+    engine::SceneObject* level = *c.level ? root->Find(c.level) : root;
+    ASSERT_TRUE(level) << c.layout;
+    ManageImgLvControl::SetLevel(level, 3);
+    const auto box = [&](const char* name) {
+      return level->Find(name)->GetComponent<engine::TextLabel>()->bounds();
+    };
+    const engine::Bounds title = box("title"), tens = box("10"), ones = box("0");
+    const float digit = ones.max().x - ones.min().x;
+    ASSERT_GT(digit, 0.0f) << c.layout;
+    EXPECT_NEAR(tens.max().x, ones.min().x, digit * 0.25f) << c.layout << ": the digits touch";
+    EXPECT_LT(title.max().x, tens.min().x) << c.layout << ": the caption before the digits";
+    EXPECT_LT(tens.min().x - title.max().x, digit * 1.5f) << c.layout << ": and close to them";
   }
 }
 

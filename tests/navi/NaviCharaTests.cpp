@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "navi/navi/NaviChara.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/motion/TransUnit2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "navi/navi/NaviChara.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "ui/text/Message.h"
 
@@ -275,11 +275,16 @@ TEST_F(Navigator, TheBalloonShowsOnlyWhileSheHasSomethingToSay) {
     std::string text;
   } steps[] = {
       {"portrait again", [&] { navi->SetChara(15, 0, 0, 1, false, false); }, false, ""},
-      {"one-off line", [&] { navi->SetComment(*Line(1, 12, 18, "Captain!"), false, false); },
-       true, "Captain!"},
+      {"one-off line", [&] { navi->SetComment(*Line(1, 12, 18, "Captain!"), false, false); }, true,
+       "Captain!"},
       {"hidden", [&] { navi->HideWindow(); }, false, ""},
       {"group comment", [&] { navi->UpdateComment(-1); }, true, "group line"},
-      {"hidden after a comment", [&] { navi->UpdateComment(-1); navi->HideWindow(); }, false, ""},
+      {"hidden after a comment",
+       [&] {
+         navi->UpdateComment(-1);
+         navi->HideWindow();
+       },
+       false, ""},
   };
   for (const Step& step : steps) {
     step.act();
@@ -334,6 +339,13 @@ TEST_F(Navigator, EffectsShowOneKindAFrameLaterAndHideTheOthers) {
     EXPECT_FALSE(favor->activeSelf());
     h.Step();
     EXPECT_TRUE(exp->activeSelf()) << "round " << round;
+    // Its word pops up over her and goes: no still word stays beside the screen.
+    engine::SceneObject* word = exp->Find("label");
+    ASSERT_TRUE(word);
+    EXPECT_TRUE(word->activeInHierarchy()) << "round " << round;
+    h.StepSeconds(2.0);
+    EXPECT_FALSE(word->activeInHierarchy()) << "round " << round;
+    EXPECT_TRUE(exp->activeSelf()) << "the effect itself stays until it is stopped";
   }
   navi->SetEffect(EFFECT::NONE, false);
   h.Step(2);

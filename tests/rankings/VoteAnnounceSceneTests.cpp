@@ -2,16 +2,20 @@
 // "is_new" only for the newest, shows rows without a count when no votes were cast, and its
 // texts.
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/user/UserData.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
 #include "rankings/RankingsComponents.h"
@@ -56,6 +60,15 @@ class VoteAnnounceScene : public rankingtest::RankingsTest {
     RegisterSceneOf<VoteAnnounceManager>(VoteAnnounceManager::SCENE_NAME,
                                          VoteAnnounceManager::LAYOUT_TEMPLATE);
   }
+  VoteAnnounceManager* Open() {
+    engine::LoadSceneAsync(VoteAnnounceManager::SCENE_NAME);
+    VoteAnnounceManager* scene = nullptr;
+    const bool ready = StepUntil([&scene] {
+      scene = dynamic_cast<VoteAnnounceManager*>(CommonManager::Instance());
+      return scene && scene->IsPreparationEnd() && !scene->IsLoading();
+    });
+    return ready ? scene : nullptr;
+  }
   std::vector<std::string> Asked() const {
     std::vector<std::string> asked;
     for (const auto& call : server.Calls("/web/ranking_vote/get_top_chara_ranking.php"))
@@ -66,12 +79,8 @@ class VoteAnnounceScene : public rankingtest::RankingsTest {
 };
 
 TEST_F(VoteAnnounceScene, WalksOlderAndNewerRankings) {
-  engine::LoadSceneAsync(VoteAnnounceManager::SCENE_NAME);
-  VoteAnnounceManager* scene = nullptr;
-  ASSERT_TRUE(StepUntil([&scene] {
-    scene = dynamic_cast<VoteAnnounceManager*>(CommonManager::Instance());
-    return scene && scene->IsPreparationEnd() && !scene->IsLoading();
-  }));
+  VoteAnnounceManager* scene = Open();
+  ASSERT_TRUE(scene);
   h.Step(2);
   EXPECT_EQ(scene->SelectedIndex(), 2);
   EXPECT_TRUE(scene->_button_next_ranking->_invalid_flg);
@@ -102,13 +111,40 @@ TEST_F(VoteAnnounceScene, WalksOlderAndNewerRankings) {
 }
 
 TEST_F(VoteAnnounceScene, TheDetailButtonOpensTheRankingsPageInTheHelpDialog) {
-  engine::LoadSceneAsync(VoteAnnounceManager::SCENE_NAME);
-  VoteAnnounceManager* scene = nullptr;
-  ASSERT_TRUE(StepUntil([&scene] {
-    scene = dynamic_cast<VoteAnnounceManager*>(CommonManager::Instance());
-    return scene && scene->IsPreparationEnd() && !scene->IsLoading();
-  }));
+  VoteAnnounceManager* scene = Open();
+  ASSERT_TRUE(scene);
   ExpectDetailOpensTheHelpDialog(*scene->gameObject(), "web/html/vote/result.html?v=");
+}
+
+// A top-ten rank wears its crown and number; every text a row shows is one the font can draw,
+// so no rank turns into a missing-glyph box.
+TEST_F(VoteAnnounceScene, TopRanksWearACrownTheFontDraws) {
+  VoteAnnounceManager* scene = Open();
+  ASSERT_TRUE(scene);
+  h.Step(2);
+  ASSERT_EQ(scene->Rows().size(), 2u);
+  engine::SceneObject* first = scene->Rows()[0]->Find("rank");
+  engine::SceneObject* crown = first->Find("top10/c1");
+  ASSERT_TRUE(crown);
+  EXPECT_TRUE(crown->activeInHierarchy());
+  EXPECT_FALSE(first->Find("top10/c2")->activeSelf());
+  EXPECT_FALSE(crown->GetComponentsInChildren<engine::SpriteRenderer>().empty())
+      << "the crown is drawn, not written";
+  EXPECT_EQ(Text(crown->Find("number")), "1");
+  EXPECT_EQ(Text(scene->Rows()[1]->Find("rank/after")), "12th");
+
+  for (const auto& row : scene->Rows()) {
+    for (engine::TextLabel* label : row->GetComponentsInChildren<engine::TextLabel>()) {
+      TTF_Font* face = label->font()->AtSize(label->fontSize(), engine::FontStyle::Normal);
+      ASSERT_TRUE(face);
+      const std::string& text = label->text();
+      for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = engine::DecodeNextCharacter(text, i);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(face, c))
+            << label->gameObject()->name() << " shows U+" << std::hex << uint32_t(c);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/item/ItemData.h"
 #include "data/user/UserData.h"
 #include "display/sprite/DelaySprite.h"
+#include "engine/draw/components/ParticleSystem.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Files.h"
@@ -120,6 +121,13 @@ TEST_F(LoginBonusScene, NormalThenSpecialThenHome) {
   for (size_t i = 1; i < cells.size(); ++i) EXPECT_FALSE(cells[i]->IsStampShown()) << i;
   EXPECT_TRUE(Shown(Canvas(), set + "cell5/Particle_twincle"));
   EXPECT_FALSE(Shown(Canvas(), set + "cell4/Particle_twincle"));
+  // The highlight twinkles over the day; a still frame round it read as today's cursor.
+  engine::SceneObject* highlight = Canvas()->Find(set + "cell5/Particle_twincle");
+  EXPECT_EQ(highlight->GetComponent<engine::SpriteRenderer>(), nullptr);
+  const auto* twinkle = highlight->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(twinkle, nullptr);
+  EXPECT_TRUE(twinkle->isPlaying());
+  EXPECT_FALSE(twinkle->particles().empty());
   h.Step(2);
   EXPECT_FALSE(shot.Save("login_bonus_normal").empty());
 

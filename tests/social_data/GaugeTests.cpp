@@ -7,6 +7,7 @@
 #include "data/user/UserData.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -153,6 +154,20 @@ TEST_F(GaugeTest, RefreshEveryRatePlusOneFramesAndAFullGaugeClosesTheConfirm) {
   SetPoints(100, 100, std::nullopt);
   h.Step(rate + 2);
   EXPECT_TRUE(root->Find("gauge/btn_cure")->GetComponent<ButtonAction>()->_invalid_flg);
+}
+
+// The recovery button keeps its own red while points come back, after a full gauge greyed it.
+TEST_F(GaugeTest, TheRecoveryButtonKeepsItsLookOnceValidAgain) {
+  auto* plate = root->Find("gauge/btn_cure")->GetComponent<engine::SpriteRenderer>();
+  const engine::Color own = plate->color();
+  SetPoints(100, 100, std::nullopt);
+  gauge->Init();
+  h.Step(2);
+  EXPECT_NE(plate->color(), own) << "greyed while full";
+  SetPoints(99, 100, 60);
+  gauge->UpdateMotivation();
+  h.Step(2);
+  EXPECT_EQ(plate->color(), own) << "not a plain white square under the white \"+\"";
 }
 
 TEST_F(GaugeTest, RefillAsksTheServerRunsTheScreensActionAndCloses) {

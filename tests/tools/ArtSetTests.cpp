@@ -20,9 +20,11 @@
 #include "assets/cache/FileCacheWriters.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaDetail.h"
+#include "chara/detail/training/ConfirmCharaTrainingResult.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
 #include "data/item/UserItemHolder.h"
 #include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
@@ -370,7 +372,9 @@ TEST(ArtSet, TheSoundPacksAreInstalledAndSplitIntoEverySoundTheScenesLoad) {
   const auto listed = Lines(engine::Files::ReadText((android / "file_list.txt").string()).value());
 
   std::vector<std::string> effects = Chara::CharaDetail::_load_se();
-  for (const char* other : {"se_0003", "se_0008", "se_0050", "se_0100", "se_0117", "se_5001"})
+  // Others' effects: the board's "se_0119" among them.
+  for (const char* other :
+       {"se_0003", "se_0008", "se_0050", "se_0100", "se_0117", "se_0119", "se_5001"})
     effects.emplace_back(other);
   // The table's own tracks but that of a scene this client does not build.
   std::vector<std::string> music = {"bgm_0008", "bgm_0012", "bgm_0031"};
@@ -404,6 +408,30 @@ TEST(ArtSet, TheSoundPacksAreInstalledAndSplitIntoEverySoundTheScenesLoad) {
       EXPECT_EQ(engine::Files::ReadText(file.string()).value_or("").substr(0, 4), "OggS") << file;
     }
     EXPECT_EQ(FilesBelow(out).size(), kind.names + 1) << "and the mark file";
+  }
+}
+
+// A voice a screen plays by its number, not from a line, is in its heroine's set beside the
+// match's: the training result's director cheers with voice 1001 of heroine 6.
+TEST(ArtSet, TheDirectorsSetHoldsTheVoiceTheTrainingResultPlays) {
+  testsupport::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+  using Result = Chara::ConfirmCharaTrainingResult;
+  const std::string chara = StdChara::FormatDigits(Result::DIRECTOR_CHARA_ID, 4);
+  const auto pack = engine::Files::ReadFile(
+      (fs::path(folder / "art") / "files/android/chara_voice1" / ("chara_voice1_" + chara))
+          .string());
+  ASSERT_TRUE(pack);
+  const fs::path out = fs::path(folder / "voice1");
+  ASSERT_TRUE(GameLib::FileCacheWriters::SplitPack(
+      *pack, (out / "chara_voice1").string(), out.string(),
+      [&chara](const std::string& name) { return name + "_" + chara; }, error))
+      << error;
+  for (const std::string& voice :
+       {StdChara::FormatDigits(Result::DIRECTOR_VOICE, 4), std::string("0001")}) {
+    const fs::path file = out / (voice + "_" + chara + ".ogg");
+    EXPECT_EQ(engine::Files::ReadText(file.string()).value_or("").substr(0, 4), "OggS") << file;
   }
 }
 

@@ -182,6 +182,42 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
   EXPECT_EQ(engine::ActiveSceneName(), TreatmentManager::SCENE_NAME);
 }
 
+// Both heal dialogs draw the card's rarity emblem: the one of her rarity, its picture set.
+TEST_F(TreatmentScene, TheHealDialogsShowTheCardsRarityEmblem) {
+  GameLib::GameMgr::CharaDataMap cards;
+  auto card = Card(101, 3001, "2030-01-01 11:30:00");
+  card->_rarity = 3;
+  cards.emplace(card->_man_id, card);
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  h.ClearErrors();
+  const auto shown_emblems = [](engine::SceneObject* dialog) {
+    std::vector<std::string> shown;
+    engine::SceneObject* emblem = dialog->Find("rarity/emblem");
+    if (!emblem) return shown;
+    for (engine::SceneObject* child : emblem->children()) {
+      const auto* img = child->Find("img");
+      const auto* sprite = img ? img->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (child->activeSelf() && sprite && sprite->sprite()) shown.push_back(child->name());
+    }
+    return shown;
+  };
+  Rows<TreatmentListItemSelf>("Panel_self")[0]->_button->Action();
+  h.Step();
+  EXPECT_EQ(shown_emblems(scene->_dialog_self_obj->gameObject()), std::vector<std::string>{"r3"});
+  h.PressBack();
+  h.Step(2);
+  auto friends = Rows<TreatmentListItemFriend>("Panel_friend");
+  ASSERT_FALSE(friends.empty());
+  friends[0]->_button->Action();
+  h.Step();
+  // The sample friend's player is of rarity 5.
+  EXPECT_EQ(shown_emblems(scene->_dialog_friend_obj->gameObject()), std::vector<std::string>{"r5"});
+  for (const std::string& error : h.errors())
+    EXPECT_EQ(error.find("RarityEmblem"), std::string::npos) << error;
+}
+
 TEST_F(TreatmentScene, TheNavigatorSpeaksTheTreatmentLineBesideTheLists) {
   testsupport::WriteInstallMaster("db/navi_serif_data_m.dat",
                                   SampleFile("masters/navi_serif_data_m.json"));

@@ -16,11 +16,12 @@ constexpr int kRate = 22050;
 constexpr float kSeconds = 0.25f;
 
 // The effect numbers the scenes load and play: the system's buttons and pop-ups, the
-// character hub's growth sounds, the lists' and results', and the match's.
+// character hub's growth sounds, the lists' and results', the board's, and the match's.
 constexpr std::pair<int32_t, int32_t> kEffectRanges[] = {
-    {1, 5},     {7, 9},     {21, 37},   {44, 45},   {50, 50},   {65, 67},   {69, 69},
-    {72, 72},   {80, 92},   {100, 117}, {5001, 5003}, {5010, 5010}, {5017, 5017},
-    {5026, 5026}, {5035, 5035}, {5039, 5039}, {5046, 5047}, {5072, 5073}, {5075, 5076}};
+    {1, 5},       {7, 9},       {21, 37},     {44, 45},     {50, 50},
+    {65, 67},     {69, 69},     {72, 72},     {80, 92},     {100, 117},
+    {119, 119},   {5001, 5003}, {5010, 5010}, {5017, 5017}, {5026, 5026},
+    {5035, 5035}, {5039, 5039}, {5046, 5047}, {5072, 5073}, {5075, 5076}};
 
 // A falling or rising chirp under a quick decay, its pitch and direction from the number, so
 // that effects heard together stay apart.
@@ -35,7 +36,8 @@ std::vector<float> Blip(int32_t number) {
     const float pitch = start * (1.0f + (sweep - 1.0f) * t);
     phase += 2.0f * std::numbers::pi_v<float> * pitch / static_cast<float>(kRate);
     const float envelope = std::min(1.0f, t * 40.0f) * std::exp(-5.0f * t);
-    out[static_cast<size_t>(i)] = 0.4f * envelope * (std::sin(phase) + 0.3f * std::sin(2.0f * phase));
+    out[static_cast<size_t>(i)] =
+        0.4f * envelope * (std::sin(phase) + 0.3f * std::sin(2.0f * phase));
   }
   return out;
 }

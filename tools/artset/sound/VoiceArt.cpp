@@ -26,6 +26,12 @@ constexpr float kSeconds = 0.5f;
 constexpr int32_t kSetOneLast = 5999;
 // The match sets' one voice each: the first of set 1's range, the first of the costume set's.
 constexpr int32_t kMatchVoice = 1, kCostumeVoice = 6001;
+// Set-1 voices the screens play by number rather than from a line: the director's cheer in the
+// training result.
+struct ScreenVoice {
+  int32_t chara, voice;
+};
+constexpr ScreenVoice kScreenVoices[] = {{6, 1001}};
 
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
@@ -94,13 +100,13 @@ std::vector<float> Murmur(int32_t chara_id, int32_t voice_id) {
     const float t = static_cast<float>(i) / static_cast<float>(samples);
     const float syllable = t * static_cast<float>(syllables);
     const float within = syllable - std::floor(syllable);
-    const float envelope = std::sin(std::numbers::pi_v<float> * within) *
-                           std::min(1.0f, (1.0f - t) * 8.0f);
+    const float envelope =
+        std::sin(std::numbers::pi_v<float> * within) * std::min(1.0f, (1.0f - t) * 8.0f);
     const float contour = 1.0f + 0.12f * std::sin(2.0f * std::numbers::pi_v<float> *
                                                   (t + 0.25f * static_cast<float>(voice_id)));
     phase += 2.0f * std::numbers::pi_v<float> * base * contour / static_cast<float>(kRate);
-    const float tone = 0.6f * std::sin(phase) + 0.25f * std::sin(2.0f * phase) +
-                       0.1f * std::sin(3.0f * phase);
+    const float tone =
+        0.6f * std::sin(phase) + 0.25f * std::sin(2.0f * phase) + 0.1f * std::sin(3.0f * phase);
     out[static_cast<size_t>(i)] = 0.5f * envelope * tone;
   }
   return out;
@@ -131,13 +137,16 @@ std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& 
       if (text.empty()) continue;
       const auto read = ReadVoice(text, Number(owner).value_or(0));
       if (!read) {
-        Fail(error, source.string() + ": heroine " + owner + ": the voice \"" +
-                        std::string(text) + "\" names no voice of set 1");
+        Fail(error, source.string() + ": heroine " + owner + ": the voice \"" + std::string(text) +
+                        "\" names no voice of set 1");
         return std::nullopt;
       }
       voices[read->first].insert(read->second);
     }
   }
+  for (const ScreenVoice& screen : kScreenVoices)
+    if (auto found = voices.find(screen.chara); found != voices.end())
+      found->second.insert(screen.voice);
   for (const auto& [chara, ids] : voices) {
     auto pack = PackVoices(chara, ids, error);
     if (!pack) return std::nullopt;
@@ -148,16 +157,21 @@ std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& 
 
 std::optional<std::vector<VoiceSet>> DrawMatchVoiceSets(
     const std::vector<std::pair<int32_t, int32_t>>& looks, std::string* error) {
-  std::map<std::string, std::pair<int32_t, int32_t>> sets;  // path: heroine, voice
+  std::map<std::string, std::pair<int32_t, std::set<int32_t>>> sets;  // path: heroine, voices
+  const auto add = [&](const std::string& path, int32_t chara, int32_t voice) {
+    sets.try_emplace(path, chara, std::set<int32_t>{}).first->second.second.insert(voice);
+  };
   for (const auto& [chara, costume] : looks) {
-    sets.try_emplace("chara_voice1/chara_voice1_" + Digits(chara), chara, kMatchVoice);
-    sets.try_emplace("chara_voice2/chara_voice2_" + Digits(chara), chara, kMatchVoice);
-    sets.try_emplace("chara_voice3/chara_voice3_" + Digits(chara) + "_" + Digits(costume, 2),
-                     chara, kCostumeVoice);
+    add("chara_voice1/chara_voice1_" + Digits(chara), chara, kMatchVoice);
+    add("chara_voice2/chara_voice2_" + Digits(chara), chara, kMatchVoice);
+    add("chara_voice3/chara_voice3_" + Digits(chara) + "_" + Digits(costume, 2), chara,
+        kCostumeVoice);
   }
+  for (const ScreenVoice& screen : kScreenVoices)
+    add("chara_voice1/chara_voice1_" + Digits(screen.chara), screen.chara, screen.voice);
   std::vector<VoiceSet> out;
   for (const auto& [path, voice] : sets) {
-    auto pack = PackVoices(voice.first, {voice.second}, error);
+    auto pack = PackVoices(voice.first, voice.second, error);
     if (!pack) return std::nullopt;
     out.push_back({path, std::move(*pack)});
   }

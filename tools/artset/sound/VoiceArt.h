@@ -29,7 +29,9 @@ std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& 
 
 // The voice sets every match loads for its players (sets 1 and 2 of each heroine, set 3 of each
 // heroine in each costume she wears) and its commentators (sets 1 and 2), for each look
-// (heroine, costume) given: one murmur each, "0001" in sets 1 and 2 and "6001" in set 3.
+// (heroine, costume) given: one murmur each, "0001" in sets 1 and 2 and "6001" in set 3; set 1
+// also holds the voices screens play by number (the training result's director). The line
+// sets hold those too for a heroine with lines.
 std::optional<std::vector<VoiceSet>> DrawMatchVoiceSets(
     const std::vector<std::pair<int32_t, int32_t>>& looks, std::string* error);
 
