@@ -154,14 +154,18 @@ check_lists() {
   done <"$work/$where-lists.log"
 }
 
-# The back key leads out of the scene, and the screen it leads to is left uncovered.
+# The back key leads out of the scene, and the screen it leads to is left uncovered. A press
+# closes the topmost window first (a scene may open a row of them, as the bingo's rewards), so
+# the key is pressed again, a few seconds apart, until the scene changes.
 check_back() {
   local from
   from=$(scene_now)
-  xdotool key --window "$window" Escape
-  for ((s = 0; s < 60; s++)); do
-    sleep 1
-    [ "$(scene_now)" != "$from" ] && break
+  for ((press = 0; press < 12; press++)); do
+    xdotool key --window "$window" Escape
+    for ((s = 0; s < 5; s++)); do
+      sleep 1
+      [ "$(scene_now)" != "$from" ] && break 2
+    done
   done
   [ "$(scene_now)" != "$from" ] || fail "$from: the back key did not lead out"
   settle
