@@ -11,6 +11,8 @@
 #include "net/device/CrashReport.h"
 
 void BGFromAssetBundle::Start() {
+  // A background set up while its object was still hidden keeps its picture.
+  if (_shown) return;
   if (auto* spr = gameObject()->GetComponent<engine::SpriteRenderer>()) spr->SetSprite(nullptr);
   if (auto* img = gameObject()->GetComponent<engine::UIImage>()) img->SetSprite(nullptr);
 }
@@ -33,6 +35,7 @@ void BGFromAssetBundle::Setup() {
   if (auto* spr = gameObject()->GetComponent<engine::SpriteRenderer>())
     spr->SetSprite(sprites.front());
   if (auto* img = gameObject()->GetComponent<engine::UIImage>()) img->SetSprite(sprites.front());
+  _shown = true;
 }
 
 void BGFromAssetBundle::ReadProperties(const engine::PropertyReader& reader) {

@@ -23,6 +23,9 @@ class BGFromAssetBundle : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
   int32_t _fileId = 0;
+
+ private:
+  bool _shown = false;
 };
 
 // Names the scene's background object; no behaviour of its own.

@@ -8,6 +8,7 @@
 #include "engine/draw/components/Canvas.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
@@ -21,6 +22,7 @@
 #include "navi/navi/NaviChara.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
+#include "ui/window/DialogLayer.h"
 
 PITCH_REGISTER_COMPONENT(MenuVer5)
 
@@ -55,6 +57,7 @@ void MenuVer5::FindParts() {
   if (_found) return;
   _found = true;
   engine::SceneObject* root = gameObject();
+  _rest_z = root->localPosition().z;
   _canvas = root->GetComponent<engine::Canvas>();
   _btnBack = PartOn<ButtonAction2>(root, "black", false);
   _windowParent = root->Find("SubMenu");
@@ -112,7 +115,17 @@ void MenuVer5::CloseWindow() {
 
 void MenuVer5::Show() {
   gameObject()->SetActive(true);
-  if (!_is_ownerroom) BackKey()->AddTarget(*this);
+  if (_is_ownerroom) return;
+  BackKey()->AddTarget(*this);
+  Lower();
+  DialogLayer::Raise(gameObject());
+}
+
+void MenuVer5::Lower() {
+  engine::SceneObject* root = gameObject();
+  DialogLayer::Lower(root, engine::Layers::NameToLayer("Default"));
+  const engine::Vec3 at = root->localPosition();
+  root->SetLocalPosition({at.x, at.y, _rest_z});
 }
 
 void MenuVer5::CloseMenu() {
@@ -139,6 +152,7 @@ void MenuVer5::ShowNotification() {
 
 void MenuVer5::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) {
   _is_ownerroom = true;
+  Lower();
   SetBackButtonShown(false);
   if (_menuOther) _menuOther->InitOwnerRoomSetting(home);
   if (_menuFooter) {

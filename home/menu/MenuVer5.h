@@ -2,6 +2,9 @@
 
 // The one menu panel of the application, kept across scenes: hidden in feature scenes until
 // their footer opens it, always shown in the home (owner-room mode) without a back button.
+// Opened over a feature scene it is raised as a pop-up is (ui/window/DialogLayer.h), so it
+// dims and takes the taps of everything the scene draws, its lists' cameras included; the
+// home draws it with its own camera, under the home's tutorial and pop-ups.
 
 #include <functional>
 #include <string>
@@ -74,6 +77,8 @@ class MenuVer5 : public engine::Component,
   bool HasBigBanners() const;
   // Hides the banner area and drops its carousel (outside the home).
   void CloseBannerArea();
+  // Back from the dialog layer to the scene's own camera, at the template's depth.
+  void Lower();
 
   engine::ObjRef<MenuOwnerInfo> _ownerInfo;
   engine::ObjRef<MenuBanner> _menuBanner;
@@ -88,5 +93,7 @@ class MenuVer5 : public engine::Component,
   bool _is_ownerroom = false;
   engine::ObjRef<ButtonAction2> _btnBigBanner;
   bool _found = false;
+  // The template's local z, which raising moves.
+  float _rest_z = 0.0f;
   MenuDataManager _menuDataManager;
 };

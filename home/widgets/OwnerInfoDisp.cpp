@@ -16,6 +16,7 @@
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/touch/ChildRef.h"
+#include "ui/window/DialogLayer.h"
 
 namespace OwnerRoom {
 
@@ -48,6 +49,8 @@ engine::Routine OwnerInfoDisp::CreateCoroutine() {
   }
   if (auto* disp = window->GetComponent<OwnerInfoDisp>()) disp->Setup();
   window->SetActive(true);
+  // Over a feature screen the menu that opens it lies over the screen's lists.
+  DialogLayer::Raise(window.get());
   auto closed = engine::WaitUntil{[window] { return !window || !window->activeSelf(); }};
   co_await closed;
   if (window) engine::Destroy(window.get());
@@ -85,7 +88,8 @@ void OwnerInfoDisp::Awake() {
   ChildRef::Resolve(_txtTeamName, root, _paths.team_name);
   ChildRef::Resolve(_txtUserId, root, _paths.user_id);
   ChildRef::Resolve(_icon, root, _paths.icon);
-  ChildRef::Resolve(_txtFanPoint, root, _paths.fan_point.empty() ? kFanPointPath : _paths.fan_point);
+  ChildRef::Resolve(_txtFanPoint, root,
+                    _paths.fan_point.empty() ? kFanPointPath : _paths.fan_point);
 }
 
 void OwnerInfoDisp::OnDestroy() {
@@ -104,13 +108,13 @@ void OwnerInfoDisp::Setup() {
   if (_btnToRanking) _btnToRanking->SetActionFunction([] { LoadScene(kRankingScene); });
   // The close button takes the back key's way, so both leave the targets the same.
   const engine::ObjRef<OwnerInfoDisp> self(this);
-  _backButtonInterfaceClass = BackButtonInterfaceClass::Create(
-      {this, "OwnerInfoDisp", [self] {
-         if (self) self->Close();
-       }});
+  _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "OwnerInfoDisp", [self] {
+                                                                  if (self) self->Close();
+                                                                }});
   if (_btnToClose)
     _btnToClose->SetActionFunction([self] {
-      if (self && self->_backButtonInterfaceClass) self->_backButtonInterfaceClass->BackButtonFunc();
+      if (self && self->_backButtonInterfaceClass)
+        self->_backButtonInterfaceClass->BackButtonFunc();
     });
 
   Write(_txtOwnerName, UserData::GetOwnerName());
@@ -120,8 +124,8 @@ void OwnerInfoDisp::Setup() {
   Write(_txtFanPoint, UserData::GetFanPointStr(), true);
   Write(_txtOwnerNextExp, NextExpText(GameLib::GameMgr::GetNextUserLvExp()));
   SetupRental();
-  Write(_txtRentalPoint, std::to_string(UserItemHolder::GetInstance()->GetItemNum(kRentalPointItem)),
-        true);
+  Write(_txtRentalPoint,
+        std::to_string(UserItemHolder::GetInstance()->GetItemNum(kRentalPointItem)), true);
 }
 
 void OwnerInfoDisp::SetupRental() {

@@ -1,6 +1,7 @@
 #include "navi/league/LeagueCharaSd.h"
 
 #include "display/anim/SSPUnit.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +33,8 @@ const std::shared_ptr<engine::Texture>& BlackTexture() {
 void LeagueCharaSd::ReadProperties(const engine::PropertyReader& reader) {
   ButtonAction::ReadProperties(reader);
   reader.BindList("charaParent", _chara_parent);
+  _sorting_layer = reader.GetString("sortingLayer", _sorting_layer);
+  _sorting_order = reader.GetInt("sortingOrder", _sorting_order);
 }
 
 SSPUnit* LeagueCharaSd::GetSSP(TYPE slot) const {
@@ -70,6 +73,11 @@ void LeagueCharaSd::Install(std::shared_ptr<SSPUnit> unit, engine::Vec3 position
       ssp_parent->SetLocalScale(engine::Vec3{100.0f, 100.0f, 100.0f});
   }
   if (unit && parent) unit->SetLayer(parent);
+  if (holder && !_sorting_layer.empty())
+    for (engine::Drawable* part : holder->GetComponentsInChildren<engine::Drawable>(true)) {
+      part->SetSortingLayerName(_sorting_layer);
+      part->SetSortingOrder(_sorting_order);
+    }
 }
 
 void LeagueCharaSd::SetSdChara(std::shared_ptr<SSPUnit> unit, const TexturePtr& face,

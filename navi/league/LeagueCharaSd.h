@@ -4,11 +4,14 @@
 // objects of their own, one shown at a time, textured with the heroine's face, head and
 // uniform. It is a touch button; the pages that show it step through the slots on a press.
 //
-// Template property (besides the button's): "charaParent" (the three slot parents).
+// Template properties (besides the button's): "charaParent" (the three slot parents);
+// "sortingLayer" and "sortingOrder", where the installed animations draw (their own sorting
+// otherwise), above the box the figure stands in.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
@@ -58,6 +61,9 @@ class LeagueCharaSd : public ButtonAction {
   std::array<engine::ObjRef<engine::SceneObject>, ANIMATION_NUM> _chara_parent;
   std::array<std::shared_ptr<SSPUnit>, ANIMATION_NUM> _ssp;
   ANIMATION_TYPE _animation_type = ANIMATION_TYPE::NONE;
+  // Empty: the animations keep their own sorting.
+  std::string _sorting_layer;
+  int32_t _sorting_order = 0;
   int32_t _random_wait_frame = 0;
   int32_t _pass_frame = 0;
   bool _is_set = false;

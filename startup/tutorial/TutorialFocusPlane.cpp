@@ -199,6 +199,7 @@ void TutorialFocusPlane::SetupHole() {
     if (_values.navi.show)
       _naviMsgObj->Setup(_values.navi.pos.x, _values.navi.pos.y, _values.navi.right,
                          _values.navi.is_long, _values.navi.message, _values.navi.id);
+    _naviMsgObj->SetPage(this);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "startup/tutorial/TutorialPlane.h"
 
 PITCH_REGISTER_COMPONENT(TutorialNavi)
 PITCH_REGISTER_COMPONENT(TutorialNaviOneSide)
@@ -29,6 +30,12 @@ void TutorialNavi::Setup(float x, float y, bool is_right, bool is_long, const st
                 navi_id);
   engine::Vec3 at = balloon->localPosition();
   balloon->SetLocalPosition({x, y, at.z});
+}
+
+void TutorialNavi::SetPage(TutorialPlane* page) {
+  if (engine::SceneObject* balloon = _naviObj.get())
+    for (auto* touch : balloon->GetComponentsInChildren<TutorialPlaneColliderBehaviour>(true))
+      touch->Setup(page);
 }
 
 void TutorialNaviOneSide::Setup(const std::string& message, int wrap_width, int navi_id) {

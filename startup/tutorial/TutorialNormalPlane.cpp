@@ -31,6 +31,7 @@ void TutorialNormalPlane::Setup(const TutorialNormalValues& values) {
   if (values.navi.show)
     _naviMsgObj->Setup(values.navi.pos.x, values.navi.pos.y, values.navi.right, values.navi.is_long,
                        values.navi.message, values.navi.id);
+  _naviMsgObj->SetPage(this);
 }
 
 void TutorialNormalPlane::UpdateTutorial() {

@@ -249,6 +249,29 @@ TEST_F(TemplateTable, EveryPieceNamesASortingLayerThatExists) {
   }
 }
 
+// A hearts counter's back plate is its information button, which opens the breakdown of free
+// and paid hearts: without it no screen offers the breakdown.
+TEST_F(TemplateTable, EveryHeartsCounterHasItsInformationButton) {
+  int counters = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (NumberDisp* counter : obj->GetComponentsInChildren<NumberDisp>(true)) {
+      if (counter->_type != NumberDisp::DispType::HEART) continue;
+      ++counters;
+      SCOPED_TRACE(path + ": " + counter->gameObject()->Path());
+      engine::SceneObject* back = counter->gameObject()->Find("own_heart_back");
+      auto* button = back ? back->GetComponent<ButtonAction>() : nullptr;
+      ASSERT_NE(button, nullptr);
+      EXPECT_NE(back->GetComponent<engine::BoxCollider2D>(), nullptr);
+      counter->Start();
+      EXPECT_FALSE(button->_actionList.empty()) << "the counter gives the button its action";
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GE(counters, 4);
+}
+
 // A dimmer laid over the whole screen under a window keeps taps off what it dims: without a
 // collider, a tap through it reaches the dimmed screen's buttons while the window is up.
 TEST_F(TemplateTable, EveryDimmerTakesTheTapsOfTheScreenItDims) {

@@ -112,6 +112,20 @@ TEST_F(BackgroundTest, EmptyUntilSetupThenTheFirstSprite) {
   EXPECT_TRUE(h.errors().empty());
 }
 
+// A view set up while hidden (the players book's detail) shows its background once shown: its
+// start does not drop the picture its set-up gave.
+TEST_F(BackgroundTest, ASetupWhileHiddenKeepsItsPictureOnceShown) {
+  obj->SetActive(false);
+  bg->_fileId = 3;
+  bg->LoadAsset("scene", engine::CreateObject("runner")->AddComponent<BGFromAssetBundle>());
+  h.Step();
+  bg->Setup();
+  obj->SetActive(true);
+  h.Step();
+  ASSERT_TRUE(spr->sprite());
+  EXPECT_EQ(spr->sprite()->name(), "cap");
+}
+
 TEST_F(BackgroundTest, SetupWithoutItsBundleReportsAndStaysEmpty) {
   h.Step();
   bg->_fileId = 9;

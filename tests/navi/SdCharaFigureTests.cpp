@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "display/anim/SSPUnit.h"
+#include "engine/draw/components/Drawable.h"
+#include "engine/draw/components/SortingLayers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "navi/league/LeagueCharaSd.h"
 #include "navi/status/SdCharaFigure.h"
-#include "display/anim/SSPUnit.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "tests/assets/SspPackFixture.h"
 #include "tests/navi/NaviTestSupport.h"
 
@@ -35,8 +38,8 @@ class SdCharaFigureTest : public navitest::NaviTest {
   static void AddBundles(bool with_last = true) {
     for (const auto& each : kFigureAnimations) {
       if (!with_last && each.type == FigureType::JUMP2) continue;
-      ASSERT_TRUE(testsupport::AddSspPack(std::string("ssp5/") + each.bundle, {each.object},
-                                          "Figure"));
+      ASSERT_TRUE(
+          testsupport::AddSspPack(std::string("ssp5/") + each.bundle, {each.object}, "Figure"));
     }
   }
   int ViewsUnder(FigureType slot) {
@@ -108,6 +111,30 @@ TEST_F(SdCharaFigureTest, AMissingBundleLeavesOnlyItsSlotEmpty) {
   CharaStatusWindow::TapFigure(*figure);
   EXPECT_EQ(figure->GetAnimationType(), FigureType::RUN);
   EXPECT_TRUE(figure->CheckPlaySdChara(FigureType::RUN));
+}
+
+// The record page's figure stands in a box of its own: its animations draw above the box, as
+// the template's figure sorting puts them.
+TEST_F(SdCharaFigureTest, TheRecordPagesFigureDrawsAboveItsStage) {
+  AddBundles();
+  engine::SceneObject* page =
+      engine::Instantiate("Prefabs/Chara/CharaDetail/CharaStatus/CharaStatus3_GameRecord_v5");
+  ASSERT_NE(page, nullptr);
+  auto* stage = page->Find("sd_area/stage")->GetComponent<engine::Drawable>();
+  auto* shown = page->Find("sd_area/sd_chara")->GetComponent<LeagueCharaSd>();
+  ASSERT_TRUE(stage && shown);
+  CharaStatusWindow::BuildFigure(*shown, 3001);
+  engine::SortingLayers layers;
+  const auto rank = [&layers](const engine::Drawable& d) {
+    return std::pair(layers.Order(d.sortingLayerName()), d.sortingOrder());
+  };
+  const auto parts = shown->gameObject()->GetComponentsInChildren<engine::Drawable>(true);
+  ASSERT_FALSE(parts.empty());
+  for (const engine::Drawable* part : parts) {
+    SCOPED_TRACE(part->gameObject()->Path());
+    EXPECT_GT(rank(*part), rank(*stage));
+  }
+  CharaStatusWindow::ReleaseFigure(*shown);
 }
 
 }  // namespace

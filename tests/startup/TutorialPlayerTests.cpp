@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/sprite/DelaySprite.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
@@ -107,6 +108,39 @@ TEST_F(TutorialPlayer, AFocusHoleLetsATapThroughToItsButtonOnly) {
   EXPECT_TRUE(Frame());
   h.Step();  // the page goes at the end of the frame
   EXPECT_EQ(button->_actionList.size(), 1u) << "gone with its page";
+}
+
+// A page without a tap of its own lets the screen's controls take taps, but not under its
+// balloon: a tap there is one on the page, which ends a page a tap ends.
+TEST_F(TutorialPlayer, TheBalloonTakesTheTapsOverItAsThePagesOwn) {
+  SceneButton({0.0f, 0.0f, 0.0f});
+  SceneButton({4.0f, 2.5f, 0.0f});
+  for (const char* screen_tap : {"0", "1"}) {
+    SCOPED_TRACE(screen_tap);
+    Start(std::string(R"({"0": {"dispType": 2, "isNaviShow": 1, "naviPos": "0,0", "isNaviRight": 1,
+                                "naviMsg": "Welcome", "isScreenTap": )") +
+          screen_tap + R"(, "isDark": 1, "waitFrame": 100}})");
+    player->UpdateTutorial();
+    Frame();
+    presses = 0;
+    Tap({0.0f, 0.0f});
+    Tap({1.85f, -0.2f});  // the navigator beside the plate
+    EXPECT_EQ(presses, 0) << "nothing under the balloon is pressed";
+    EXPECT_EQ(player->GetNowPlane()->IsEnd(), screen_tap[0] == '1');
+    Tap({4.0f, 2.5f});
+    EXPECT_EQ(presses, screen_tap[0] == '1' ? 0 : 1) << "beside it the screen takes the tap";
+    engine::DestroyImmediate(player->gameObject());
+  }
+  // Each figure shows its navigator's face from the runtime sheet the art set draws.
+  engine::SceneObject* balloon = engine::Instantiate("Prefabs/Tutorial/tutorial_nav_right_long");
+  ASSERT_NE(balloon, nullptr);
+  for (const char* figure : {"sd_0000", "sd_0001"}) {
+    auto* face =
+        balloon->Find(std::string("navi/") + figure + "/face")->GetComponent<DelaySprite>();
+    ASSERT_NE(face, nullptr) << figure;
+    EXPECT_EQ(face->_imgFileName, "tutorial/tutorial_navi.png");
+    EXPECT_EQ(face->_spriteName, figure);
+  }
 }
 
 TEST_F(TutorialPlayer, HolesPointersAndBalloonsGoWhereTheirRulesSay) {

@@ -175,7 +175,9 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
        {"icon_all", "icon_lock", "icon_rarity_1", "icon_rarity_7", "icon_pos_lwg", "icon_pos_gk",
         "icon_skill_shoot", "icon_skill_passandgo"}},
       // A story balloon frame: one picture of each balloon kind.
-      {"DelaySprite/dsp_txtwin_left_Delay.dat", {"normal", "jaggy", "fluffy", "mind"}}};
+      {"DelaySprite/dsp_txtwin_left_Delay.dat", {"normal", "jaggy", "fluffy", "mind"}},
+      // The scene tutorials' two navigators.
+      {"DelaySprite/dsp_tutorial_navi.dat", {"sd_0000", "sd_0001"}}};
   for (const auto& [bundle, names] : sheets) {
     const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
     ASSERT_TRUE(sheet) << bundle;
@@ -222,6 +224,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   // And the story balloon's frames.
   asked.insert(asked.end(), std::begin(Adv::AdvManager::kBalloonFrames),
                std::end(Adv::AdvManager::kBalloonFrames));
+  // And the scene tutorials' navigators.
+  asked.emplace_back("tutorial/tutorial_navi.png");
   for (const std::string& image : asked) {
     const std::string sheet =
         DelaySpriteDetail::DelayImageResourceLoader::BundlePath("DelaySprite/", image);

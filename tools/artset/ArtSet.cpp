@@ -40,6 +40,7 @@
 #include "tools/artset/screens/MenuArt.h"
 #include "tools/artset/screens/StartupPictures.h"
 #include "tools/artset/screens/StoryArt.h"
+#include "tools/artset/screens/TutorialNaviArt.h"
 #include "tools/artset/sound/MusicArt.h"
 #include "tools/artset/sound/SoundEffectArt.h"
 #include "tools/artset/sound/VoiceArt.h"
@@ -549,7 +550,7 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
 
 // The screens' runtime sheets, installed where the client looks for them
 // ("DelaySprite/dsp_<name>.dat": the picture and its frame list).
-bool WriteRuntimeSheets(Writer& w, std::string* error) {
+bool WriteRuntimeSheets(Writer& w, const std::vector<Look>& looks, std::string* error) {
   const auto write = [&w, error](const std::string& name, const SheetPicture& drawn) {
     const std::string bundle = "DelaySprite/dsp_" + name + ".dat";
     return w.Bundle(bundle,
@@ -566,6 +567,8 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
   }
   for (const auto& [name, drawn] : BalloonFrameSheets())
     if (!write(name, drawn)) return false;
+  const auto navigators = TutorialNaviSheet(looks, error);
+  if (!navigators || !write(navigators->first, navigators->second)) return false;
   const auto login_bonus = LoginBonusSheets(error);
   if (!login_bonus) return false;
   for (const auto& [name, drawn] : *login_bonus)
@@ -623,7 +626,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
       WriteHeroines(writer, *looks, error) && WriteKits(writer, paths.world, error) &&
       WriteBackgroundsAndItems(writer, paths.world, error) && WriteStoryArt(writer, error) &&
       WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
-      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
+      WriteRuntimeSheets(writer, *looks, error) && WriteScoutArt(writer, error) &&
       WriteCmnPictures(writer, MenuTilePictures(error), error) &&
       WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
       WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&

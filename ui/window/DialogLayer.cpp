@@ -111,7 +111,7 @@ void RaiseLayer(engine::SceneObject* window) {
     if (own->depth() <= above->depth())
       own->SetDepth(above->depth() + 1.0f + std::max(own->depth(), 0.0f));
   MoveLayers(window, MovedLayers(window, from), dialog);
-  window->GetOrAddComponent<DialogLayerKeep>();
+  window->GetOrAddComponent<DialogLayerKeep>()->SetEnabled(true);
 }
 
 }  // namespace
@@ -126,6 +126,14 @@ void DialogLayer::Raise(engine::SceneObject* window) {
   }
   RaiseLayer(window);
   WindowTouch::Take(window);
+}
+
+void DialogLayer::Lower(engine::SceneObject* window, int layer) {
+  if (!window) return;
+  if (auto* pending = window->GetComponent<DialogLayerPending>()) pending->SetEnabled(false);
+  if (auto* keep = window->GetComponent<DialogLayerKeep>()) keep->SetEnabled(false);
+  if (engine::SceneObject* area = window->Find(WindowTouch::kAreaName)) area->SetActive(false);
+  MoveLayers(window, Bit(DialogLayerNumber()), layer);
 }
 
 void DialogLayer::Keep(engine::SceneObject* window) {

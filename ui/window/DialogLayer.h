@@ -32,6 +32,10 @@ class DialogLayer {
   static constexpr float kDepth = 60.0f;
 
   static void Raise(engine::SceneObject* window);
+  // Puts a raised window that stays alive (a persistent panel raised over some screens only)
+  // back on `layer`: its pieces on the dialog layer move there, it stops taking the pieces
+  // made under it, and its tap area goes. Its place along z is the caller's to restore.
+  static void Lower(engine::SceneObject* window, int layer);
   // Pieces made under a raised window later (icons filled in while it shows) join it; a raised
   // window does this by itself each frame it shows (DialogLayerKeep).
   static void Keep(engine::SceneObject* window);

@@ -11,14 +11,13 @@
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/HubHooks.h"
 #include "chara/detail/hub/HubNavi.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
-#include "display/sound/AudioManager.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "data/training/TrainingMenuParam.h"
+#include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +26,7 @@
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/menu/MenuVer5.h"
+#include "navi/navi/NaviChara.h"
 #include "net/request/HttpLoader.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -506,7 +506,10 @@ void CharaDetail::OpenZoom() {
       if (MenuHiddenFooterManager* footers = Footers())
         if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(true);
     };
-    if (!zoom->Init(nullptr, root ? root->Find("bg") : nullptr, NEED_RELEASE_KEY, close)) return;
+    // The scene's background picture turns with the heroine, as the players book's does.
+    engine::SceneObject* background =
+        _bgFromAssetBundle ? _bgFromAssetBundle->gameObject() : nullptr;
+    if (!zoom->Init(nullptr, background, NEED_RELEASE_KEY, close)) return;
     zoom->GetSceneObject()->SetParent(root, false);
     _charaZoom = std::move(zoom);
   }

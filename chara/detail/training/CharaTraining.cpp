@@ -103,7 +103,7 @@ void CharaTraining::Init(SortFilter::SortFilterController* controller, UpdateRou
     if (self) self->SetTab(TAB::BUY);
   });
   auto train = [self] {
-    if (self && self->_confirm_training)
+    if (self && self->_confirm_training && self->CanTrain())
       self->_confirm_training->Open(self->_charaManId, self->_selectedList);
   };
   Parts::Bind(ButtonOf(_training_btn_obj.get(), "btn_sell"), train);
@@ -343,17 +343,23 @@ void CharaTraining::UpdateObject() {
   engine::SetShown(_tab_buy[1], training);
   engine::SetShown(_tab_training[1], !training);
   engine::SetShown(_tab_buy[0], !training);
+  // Each mode's buttons take only that mode's choice: a sale's choice has no limit of five.
+  int64_t total = 0;
   if (!training) {
-    const int64_t total = Training::SaleTotal(_selectedList);
+    total = Training::SaleTotal(_selectedList);
     Text(_text_total_sale, Common::GetValueCommaStr(total));
     if (_number_g) _number_g->updateDisp();
-    SetUsable(_button_sale.get(), total >= 1);
-  } else {
-    SetUsable(ButtonOf(_training_btn_obj.get(), "btn_sell"), !_selectedList.empty());
-    SetUsable(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), !_selectedList.empty());
   }
+  SetUsable(_button_sale.get(), total >= 1);
+  SetUsable(ButtonOf(_training_btn_obj.get(), "btn_sell"), CanTrain());
+  SetUsable(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), CanTrain());
   for (const auto& row : _rows)
     if (row && row->gameObject()->activeSelf()) UpdateRow(*row);
+}
+
+bool CharaTraining::CanTrain() const {
+  return _tab == TAB::TRAINING && !_selectedList.empty() &&
+         _selectedList.size() <= static_cast<size_t>(SAME_TRAINING_MENU_MAX);
 }
 
 void CharaTraining::SetTab(TAB tab) {

@@ -83,6 +83,8 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   void SetTab(TAB tab);
   bool loaded() const { return _loaded; }
   const Training::MenuList& GetSelectedList() const { return _selectedList; }
+  // The training mode's choice of one to five menus: what the training buttons send.
+  bool CanTrain() const;
   const Training::MenuList& GetShownList() const { return _sortFilterMenuList; }
   ConfirmCharaTraining* GetConfirmTraining() const { return _confirm_training.get(); }
   ConfirmCharaTrainingResult* GetConfirmResult() const { return _confirm_result.get(); }

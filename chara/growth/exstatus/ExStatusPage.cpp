@@ -74,9 +74,11 @@ void StatusUpDialog::Init(Action status_up) {
   OnTap(_btnLevelUp, [self] {
     if (self && self->_actionStatusUp) self->_actionStatusUp(self->_paramType, self->_afterLevel);
   });
-  OnTap(_btnClose, [self] {
+  const auto close = [self] {
     if (self) self->Close();
-  });
+  };
+  OnTap(_btnClose, close);
+  OnTap(_btnCancel, close);
 }
 
 void StatusUpDialog::Setup(ParamType type, const StdChara::CharaDataEx& card,
@@ -110,7 +112,8 @@ void StatusUpDialog::SetupAfterLevel(int32_t after) {
 void StatusUpDialog::ReadProperties(const engine::PropertyReader& reader) {
   PITCH_BIND_PARTS(reader, _paramIcon, _textName, _textLevel, _textLevelAfter, _textParam,
                    _textParamAfter, _textExPoint, _textExPointAfter, _btnLevelPlus, _btnLevelMinus,
-                   _btnLevelUp, _btnClose, _objCantLevelPlus, _objCantLevelMinus, _objCantLevelUp);
+                   _btnLevelUp, _btnClose, _btnCancel, _objCantLevelPlus, _objCantLevelMinus,
+                   _objCantLevelUp);
 }
 
 // --- ResetDialog ---

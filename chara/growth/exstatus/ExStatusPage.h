@@ -75,7 +75,7 @@ class StatusUpDialog : public Growth::GrowthDialog {
   int32_t _afterLevel = 0;
   engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textLevelAfter, _textParam,
       _textParamAfter, _textExPoint, _textExPointAfter;
-  engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose;
+  engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose, _btnCancel;
   // The greyed stand-ins shown where a button cannot be used.
   engine::ObjRef<engine::SceneObject> _objCantLevelPlus, _objCantLevelMinus, _objCantLevelUp;
   engine::ObjRef<engine::SpriteRenderer> _paramIcon;

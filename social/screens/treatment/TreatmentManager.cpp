@@ -30,6 +30,7 @@
 #include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/LayoutScene.h"
+#include "ui/window/DialogLayer.h"
 #include "ui/window/YesNoWindow.h"
 
 namespace Treatment {
@@ -402,6 +403,8 @@ engine::Routine TreatmentManager::PlayResult(engine::SceneObject* effect) {
   if (!effect) co_return;
   engine::ObjRef<engine::SceneObject> shown(effect);
   effect->SetActive(true);
+  // Over the lists, whose rows their cameras draw above the screen.
+  DialogLayer::Raise(effect);
   AudioManager::PlaySe("se_0108");
   _effect_anim_controller = effect->GetComponentInChildren<engine::Animator>();
   if (_effect_anim_controller) {

@@ -19,6 +19,7 @@
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -247,12 +248,8 @@ TEST(CharaFavoriteButton, PressesCycleTheMarksAndAStoredMarkPastThemShowsAsZero)
   EXPECT_TRUE(marks->GetChild(0)->activeSelf());
 }
 
-}  // namespace
-
-// The talk button keeps the card's voiced lines of places up to 99 that hold now, in their
-// order, and each press plays the next one, wrapping; the first press plays the second line.
-TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
-  testsupport::Harness h;
+// The hub's components and tabs registered, and card 101 of heroine 3001 held as the hub's card.
+std::shared_ptr<StdChara::CharaDataEx> HoldHubCard() {
   RegisterCharaNaviComponents();
   RegisterCharaDetailComponents();
   Chara::UnregisterCharaDetailTabs();
@@ -261,10 +258,19 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
   card->_man_id = 101;
   card->_chara_id = 3001;
   card->_now_appearance_user_data = std::make_shared<StdChara::AppearanceUserData>();
-  card->_now_appearance_user_data->_favor = 9999;
   GameLib::GameMgr::CharaDataMap cards;
   cards[101] = card;
   GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  return card;
+}
+
+}  // namespace
+
+// The talk button keeps the card's voiced lines of places up to 99 that hold now, in their
+// order, and each press plays the next one, wrapping; the first press plays the second line.
+TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
+  testsupport::Harness h;
+  HoldHubCard()->_now_appearance_user_data->_favor = 9999;
   engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
   ASSERT_NE(root, nullptr);
   Chara::CharaDetail hub;
@@ -304,6 +310,29 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
     }
   }
   SerifDataManager::GetInstance()->Release();
+  GameLib::GameMgr::FreeInstance();
+  StdChara::_man_id = -1;
+  h.ClearErrors();
+}
+
+// The zoom view turns the scene's background picture with the heroine, and its close turns it
+// back.
+TEST(HubZoom, TheBackgroundPictureTurnsWithTheHeroineAndBack) {
+  testsupport::Harness h;
+  HoldHubCard();
+  engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
+  ASSERT_NE(root, nullptr);
+  engine::SceneObject* picture = engine::CreateObject("scene_bg");
+  Chara::CharaDetail hub;
+  hub.Init(root, picture->AddComponent<BGFromAssetBundle>(), nullptr, {});
+  root->Find("buttons/btn_rotation")->GetComponent<ButtonAction>()->Action();
+  EXPECT_EQ(picture->localEulerZ(), 90.0f);
+  EXPECT_NEAR(picture->localScale().x, 1.778125f, 1e-5);
+  engine::SceneObject* zoom_back = root->Find("CharaZoom(Clone)/btn_rotation");
+  ASSERT_NE(zoom_back, nullptr);
+  zoom_back->GetComponent<ButtonAction>()->Action();
+  EXPECT_EQ(picture->localEulerZ(), 0.0f);
+  EXPECT_EQ(picture->localScale().x, 1.0f);
   GameLib::GameMgr::FreeInstance();
   StdChara::_man_id = -1;
   h.ClearErrors();

@@ -27,6 +27,7 @@
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/SortingLayers.h"
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -361,6 +362,14 @@ TEST_F(SkillScreens, TheSaleCountStaysWithinTheHeldItemsAndPricesTheGold) {
   const engine::SceneObject* d = sale->gameObject();
   EXPECT_EQ(Text(d, "Dialog/Dialog_sell_Quantity/skill/_dytext_item_num"),
             "(Remaining: 3 \u2192 <color=#FFDD00>1</color>)");
+  // The skill item's picture lies on the dialog's panel, not under it.
+  engine::SortingLayers layers;
+  const auto rank = [&layers](const engine::SceneObject* obj) {
+    const auto* drawn = obj->GetComponent<engine::Drawable>();
+    return std::pair(layers.Order(drawn->sortingLayerName()), drawn->sortingOrder());
+  };
+  EXPECT_GT(rank(d->Find("Dialog/Dialog_sell_Quantity/skill_to_gold_detail/love_nums/skill_icon")),
+            rank(d->Find("Dialog")));
   EXPECT_TRUE(sale->UpdateNum(7));
   EXPECT_EQ(sale->GetBuyNum(), 3) << "clamped to the held count";
   sale->UpdateNum(2);

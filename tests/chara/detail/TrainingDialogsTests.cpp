@@ -143,6 +143,34 @@ TEST_F(TrainingScreens, FiveChosenMenusMarkTheRestAtTheLimitAndCappedOnesCannotB
   EXPECT_EQ(total->text(), "3,400");
 }
 
+// The sale mode's choice has no limit: the training buttons never take it to the training, and
+// the sale button takes no choice of the training mode.
+TEST_F(TrainingScreens, EachModesButtonsTakeOnlyThatModesChoice) {
+  Hold(6, 1);
+  CharaTraining* tab = MakeTab();
+  tab->OnItemUseCallback();
+  auto* train = tab->gameObject()->Find("btn_training/btn_sell")->GetComponent<ButtonAction>();
+  auto* sell = tab->gameObject()->Find("sale/btn_sale")->GetComponent<ButtonAction>();
+  auto choose = [tab](const char* mode) {
+    for (const auto& row : tab->GetRows())
+      if (engine::SceneObject* off = row->gameObject()->Find(std::string(mode) + "/btn_off");
+          off && off->activeInHierarchy())
+        off->GetComponent<ButtonAction>()->Action();
+  };
+  choose("training");
+  EXPECT_EQ(tab->GetSelectedList().size(), 5u);
+  EXPECT_TRUE(train->GetActive());
+  EXPECT_TRUE(tab->CanTrain());
+  EXPECT_FALSE(sell->GetActive());
+  tab->SetTab(CharaTraining::TAB::BUY);
+  EXPECT_FALSE(train->GetActive()) << "emptied with the change of mode";
+  choose("buy");
+  EXPECT_EQ(tab->GetSelectedList().size(), 7u);
+  EXPECT_TRUE(sell->GetActive());
+  EXPECT_FALSE(train->GetActive());
+  EXPECT_FALSE(tab->CanTrain()) << "seven menus never reach the training";
+}
+
 TEST_F(TrainingScreens, AnEmptyHoldingShowsTheEmptyMarkAndTheLimit) {
   Hold(0, 0);
   CharaTraining* tab = MakeTab();

@@ -166,7 +166,7 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   EXPECT_FALSE(Shown("StatusUpDialog/window/btn_minus"));
   EXPECT_TRUE(Shown("StatusUpDialog/window/btn_minus_cant"));
   EXPECT_FALSE(Shown("StatusUpDialog/window/btn_plus_cant"));
-  EXPECT_FALSE(Shown("StatusUpDialog/window/btn_decision_cant"));
+  EXPECT_FALSE(Shown("StatusUpDialog/window/grp_button/btn_decision_cant"));
   ASSERT_TRUE(Tap("StatusUpDialog/window/btn_plus"));
   EXPECT_FALSE(Shown("StatusUpDialog/window/btn_minus_cant"));
   EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv4");
@@ -180,7 +180,7 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   // The answer brings the card's new level with it (here set by hand) and the new points.
   server.Answer(kUp, R"({"res_code":0,"response_str":"101\r4\r3\r6"})");
   card->_exStatusLvParam[2] = 4;
-  ASSERT_TRUE(Tap("StatusUpDialog/window/btn_decision"));
+  ASSERT_TRUE(Tap("StatusUpDialog/window/grp_button/btn_decision"));
   ASSERT_TRUE(StepUntil([&] { return Text("Window/points/ex_point") == "3/9"; }));
   EXPECT_FALSE(Shown("StatusUpDialog"));
   EXPECT_EQ(Text("Window/rows/row3/level"), "4");
@@ -295,6 +295,14 @@ TEST_F(ExStatusPage, TheBackKeyClosesTheOpenDialogAndTheHelp) {
   h.PressBack();
   EXPECT_FALSE(Shown("StatusUpDialog"));
   EXPECT_EQ(BackTargets(), before);
+  // Its cancel button and its corner's close button each close it the same way.
+  for (const char* button : {"grp_button/btn_cancel", "btn_close"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Tap("Window/rows/row3/btn_up"));
+    ASSERT_TRUE(Tap(std::string("StatusUpDialog/window/") + button));
+    EXPECT_FALSE(Shown("StatusUpDialog"));
+    EXPECT_EQ(BackTargets(), before);
+  }
   ASSERT_TRUE(Tap("Window/btn_reset"));
   ASSERT_TRUE(Tap("ResetDialog/window/btn_close"));
   EXPECT_FALSE(Shown("ResetDialog"));

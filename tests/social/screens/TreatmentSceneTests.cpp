@@ -365,6 +365,9 @@ TEST_F(TreatmentScene, AFriendTreatmentWaitsForTheNewIconsThenPlaysItsEffect) {
   auto* animation = scene->_firend_result_obj->GetComponent<engine::Animator>();
   ASSERT_NE(animation, nullptr);
   EXPECT_TRUE(animation->isPlaying());
+  // The result lies over the row that stays, which its list's camera draws over the screen.
+  EXPECT_GT(testsupport::DrawnAtDepth(*scene->_firend_result_obj),
+            testsupport::DrawnAtDepth(*rows[0]->_button->gameObject()));
   h.Step(30);
   EXPECT_TRUE(scene->_firend_result_obj->activeSelf());
   EXPECT_TRUE(scene->IsBusy());
