@@ -79,15 +79,18 @@ class FriendScene : public socialscreentest::SocialSceneTest {
   }
   // The captains' icons of the sample answers and the rewards' item icon, held as loaded
   // (under a key of the test, so the scene's release keeps them), one colour per heroine.
-  static void HoldIcons(std::initializer_list<int32_t> charas = {3001, 3002, 3003},
+  static void HoldIcons(std::initializer_list<int32_t> charas = {3001, 3002, 3003, 3004, 3005},
                         bool item = true) {
     auto assets = GameLib::GameAssetMgr::GetInstance();
     const auto sprite = [](engine::Color colour, const std::string& name = "icon") {
       auto texture = engine::Texture::Create(4, 4, colour, name);
       return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, name);
     };
-    const engine::Color colours[] = {
-        {0.9f, 0.6f, 0.7f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.9f, 0.6f, 1}};
+    const engine::Color colours[] = {{0.9f, 0.6f, 0.7f, 1},
+                                     {0.6f, 0.8f, 0.95f, 1},
+                                     {0.7f, 0.9f, 0.6f, 1},
+                                     {0.95f, 0.85f, 0.5f, 1},
+                                     {0.8f, 0.7f, 0.95f, 1}};
     for (int32_t chara : charas)
       for (const auto& [pose, costume] : {std::pair{0, 0}, std::pair{1, 2}})
         assets->AddLoadedBundle(
@@ -198,9 +201,9 @@ TEST_F(FriendScene, TabsShowTheirRowsCountsAndTheRentalPanel) {
   EXPECT_NE(shot.Save("friend_list"), "");
 
   auto rows = Rows("Panel_fellow");
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(RowName(rows[0]), "Rival Owner");
-  EXPECT_EQ(Label("TabList/Tab1/On/_dytext_friendCount"), "3");
+  EXPECT_EQ(Label("TabList/Tab1/On/_dytext_friendCount"), "8");
   EXPECT_EQ(Label("TabList/Tab1/Off/_dytext_friendCount_max"), "30");
   EXPECT_EQ(Label("TabList/Tab3/On/_dytext_friendCount"), "1");
   EXPECT_EQ(Label("TabList/Tab3/On/_dytext_friendCount_max"), "10");
@@ -255,7 +258,7 @@ TEST_F(FriendScene, TheStartAndAnActionWaitForTheirIcons) {
   ServeSlowly(next_reward);
   info.Serve("GET", PicturePath(GameLib::GameAssetMgr::GetPath_chara_icon(3001, 1, 2)),
              testsupport::LoopbackResponse("", 404));
-  HoldIcons({3002, 3003}, false);
+  HoldIcons({3002, 3003, 3004, 3005}, false);
   engine::LoadSceneAsync(FriendManager::SCENE_NAME);
   ASSERT_TRUE(StepUntil([&] { return Asked(harbour) && Asked(reward) && Asked(next_reward); }));
   h.Step(30);
@@ -267,14 +270,14 @@ TEST_F(FriendScene, TheStartAndAnActionWaitForTheirIcons) {
   h.Step(2);
   EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
   auto rows = Rows("Panel_fellow");
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 8u);
   for (engine::SceneObject* row : rows) EXPECT_TRUE(HasPicture(row)) << RowName(row);
   EXPECT_TRUE(HasPicture(Obj("RentalPanel/NotGot")));
   EXPECT_TRUE(HasPicture(scene->_rental_next_icon_obj.get()));
 
   // A permit whose new friend's captain is on her way: the rows wait for her icon.
-  const std::string newcomer = GameLib::GameAssetMgr::GetPath_chara_icon(3004, 1, 2);
-  AnswerWith("exe_friend_permit", {{"captain_chara_id", "3004"}});
+  const std::string newcomer = GameLib::GameAssetMgr::GetPath_chara_icon(3009, 1, 2);
+  AnswerWith("exe_friend_permit", {{"captain_chara_id", "3009"}});
   ServeSlowly(newcomer, IconName(1, 2));
   SelectTab(1);
   Rows("Panel_approve")[0]->Find("friend_1")->GetComponent<ButtonAction>()->Action();
@@ -370,7 +373,7 @@ TEST_F(FriendScene, ARowActionSendsOnceAndRebuildsTheList) {
   FriendManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   auto rows = Rows("Panel_fellow");
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 8u);
   rows[0]->Find("btn")->GetComponent<ButtonAction>()->Action();
   h.Step(2);
   ASSERT_TRUE(Shown("DialogRelease"));
@@ -387,6 +390,7 @@ TEST_F(FriendScene, ARowActionSendsOnceAndRebuildsTheList) {
   EXPECT_EQ(calls[0].Field("target_user_id"), "2001");
   EXPECT_FALSE(Shown("DialogRelease"));
   rows = Rows("Panel_fellow");
+  // The sample's canned answer to a release lists two friends left.
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(RowName(rows[0]), "Harbour Lions");
 

@@ -78,10 +78,13 @@ class TreatmentScene : public socialscreentest::SocialSceneTest {
   }
   // The heroine icons the sample answers name, held as loaded (under a key of the test, so the
   // scene's release keeps them) in one colour per heroine.
-  static void HoldIcons() {
-    const engine::Color colours[] = {
-        {0.9f, 0.6f, 0.7f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.9f, 0.6f, 1}};
-    for (int32_t chara = 3001; chara <= 3003; ++chara) {
+  static void HoldIcons(int32_t last_chara = 3005) {
+    const engine::Color colours[] = {{0.9f, 0.6f, 0.7f, 1},
+                                     {0.6f, 0.8f, 0.95f, 1},
+                                     {0.7f, 0.9f, 0.6f, 1},
+                                     {0.95f, 0.85f, 0.5f, 1},
+                                     {0.8f, 0.7f, 0.95f, 1}};
+    for (int32_t chara = 3001; chara <= last_chara; ++chara) {
       auto texture = engine::Texture::Create(4, 4, colours[chara - 3001], "icon");
       auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "icon");
       for (int32_t pose = 0; pose <= 1; ++pose)
@@ -149,7 +152,7 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
   EXPECT_TRUE(short_left == "0:10" ||
               (short_left.size() == 4 && short_left.starts_with("0:0") && short_left[3] > '0'))
       << short_left;
-  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 2u);
+  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 6u);
   EXPECT_EQ(Rows<TreatmentListItemLog>("Panel_log").size(), 3u);
   EXPECT_EQ(scene->_tab_check_treatment_log->num(), 3);
   EXPECT_FALSE(scene->gameObject()->Find("Panel_self/IfEmptyList")->activeSelf());
@@ -245,7 +248,7 @@ TEST_F(TreatmentScene, FriendTreatmentReplacesTheListAndRequestsUpdateTheLog) {
   TreatmentManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   auto friends = Rows<TreatmentListItemFriend>("Panel_friend");
-  ASSERT_EQ(friends.size(), 2u);
+  ASSERT_EQ(friends.size(), 6u);
   friends[0]->_button->Action();
   TreatmentDialogFriend* dialog = scene->_dialog_friend_obj.get();
   ASSERT_TRUE(dialog->IsShown());
@@ -298,7 +301,8 @@ TEST_F(TreatmentScene, TheStartWaitsForTheCardIconsButNotForOneTheServerLacks) {
   cards.emplace(2, Card(104, 3004, std::nullopt));
   cards.emplace(3, Card(105, 3005, "2030-01-01 11:30:00"));
   GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  HoldIcons();
+  // The own cards' heroines 3004 and 3005 are not held: one comes slowly, one not at all.
+  HoldIcons(3003);
   engine::LoadSceneAsync(TreatmentManager::SCENE_NAME);
   const auto asked = [&](int32_t chara) {
     for (const auto& request : info.Requests())
@@ -330,7 +334,7 @@ TEST_F(TreatmentScene, TheStartWaitsForTheCardIconsButNotForOneTheServerLacks) {
 // "Healed!" effect three times its animation's length with the back key off.
 TEST_F(TreatmentScene, AFriendTreatmentWaitsForTheNewIconsThenPlaysItsEffect) {
   const std::string newcomer = "/" + CommonConfig::PLATFORM_NAME + "/" +
-                               GameLib::GameAssetMgr::GetPath_chara_icon(3004, 1, 2) + ".dat";
+                               GameLib::GameAssetMgr::GetPath_chara_icon(3009, 1, 2) + ".dat";
   auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
   ASSERT_TRUE(png);
   const auto bundle = GameLib::AssetBundle::Pack({{"icon_0102.png", *png}});
@@ -339,7 +343,7 @@ TEST_F(TreatmentScene, AFriendTreatmentWaitsForTheNewIconsThenPlaysItsEffect) {
   info.Serve("GET", newcomer, slow);
   server.Answer("/web/treatment/exe_treatment.php",
                 R"({"res_code":0,"injury":0,"injury_time":null,"is_update":1,"rental_point":30,)"
-                R"("injury_friend_response":"1\t2002,522,3004,1,2,12,40,300,3,1,1,)"
+                R"("injury_friend_response":"1\t2002,522,3009,1,2,12,40,300,3,1,1,)"
                 R"(2030-01-01 10:30:00,4,2,Harbor Kickers","use_act_ver_response":1})");
   TreatmentManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
@@ -351,7 +355,7 @@ TEST_F(TreatmentScene, AFriendTreatmentWaitsForTheNewIconsThenPlaysItsEffect) {
     return false;
   }));
   h.Step(30);
-  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 2u) << "the old rows wait";
+  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 6u) << "the old rows wait";
   EXPECT_FALSE(scene->_firend_result_obj->activeSelf());
   info.ReleaseHeld();
   ASSERT_TRUE(StepUntil([scene] { return scene->_firend_result_obj->activeSelf(); }));
