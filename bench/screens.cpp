@@ -1,16 +1,18 @@
 // The client's own screens, headless with every frame drawn (one that would draw what the
 // screen shows keeps its pixels, as a window does), against the build's stand-in server from a
 // first start: the title, the download, the caution, the home with its first visit's notices,
-// the scout, the character list, the shop, a card's hub in the character list (`chara_hub`)
-// and the league select (`BM_ScreenRoad`); and the shown match, a `--match` run with every
-// frame drawn (`BM_ShownMatch`, its scene `league_game2`). Each screen of the road is held
-// still for kHold frames after it is entered (the unattended start waits), then the road goes
-// on. Per screen, in the main thread's CPU time (the frame's cost on a busy machine):
+// the scout, the character list, the shop, a card's hub in the character list (`chara_hub`),
+// the league select and the home again (`ownerroom_return`) (`BM_ScreenRoad`); and the shown match,
+// a `--match` run with every frame drawn (`BM_ShownMatch`, its scene `league_game2`). Each screen
+// of the road is held still for kHold frames after it is entered (the unattended start waits), then
+// the road goes on. Per screen, in the main thread's CPU time (the frame's cost on a busy machine):
 // `<scene>_enter_ms`, the longest of the first kEnterFrames frames (the scene's build, its
 // starts and first pictures); `<scene>_median_ms` and `<scene>_worst_ms` over the frames after
-// those (steady frames; frames that waited on a transfer are left out); beside them
+// those (steady frames; frames that waited on a transfer are left out of them); beside them
 // `<scene>_worst_wall_ms`, the same frames' worst on the wall clock, and `<scene>_draw_ms`, the
-// median of their draw steps. Wanted: worst under 8, enter under 16.7.
+// median of their draw steps; `<scene>_load_worst_ms`, the worst of the frames after the first
+// ones in which the scene waited on a transfer (its pictures and data arriving, taken in).
+// Wanted: worst under 8, enter and load under 16.7.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -26,6 +28,7 @@
 #include "app/run/HeadlessPace.h"
 #include "app/run/MatchRun.h"
 #include "app/run/UnattendedStart.h"
+#include "app/scenes/HomeScene.h"
 #include "bench/ClientRun.h"
 #include "bench/Display.h"
 #include "bench/StandIn.h"
@@ -46,9 +49,10 @@ constexpr int kFrameLimit = 30000;
 constexpr const char* kScout = "scout_ver5";
 constexpr const char* kHub = "chara_hub";
 constexpr const char* kTitle = "title";
+constexpr const char* kHomeReturn = "ownerroom_return";
 
 struct SceneFrames {
-  double enter = 0, worst_wall = 0;
+  double enter = 0, worst_wall = 0, load = -1;  // load: none yet
   std::vector<double> steady, draws;
   double process_cpu = 0, span = 0;  // the steady frames' process CPU and wall time with rests
 };
@@ -108,7 +112,9 @@ class ScreenFrames {
     SceneFrames& frames = _screens[label];
     if (in_scene < kEnterFrames) {
       frames.enter = std::max(frames.enter, took.cpu * 1e3);
-    } else if (!paced) {
+    } else if (paced) {
+      frames.load = std::max(frames.load, took.cpu * 1e3);
+    } else {
       frames.steady.push_back(took.cpu * 1e3);
       frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
       frames.draws.push_back(draw_seconds * 1e3);
@@ -125,6 +131,7 @@ class ScreenFrames {
       if (shares && frames.span > 0)
         state.counters[name + "_cpu_share"] = frames.process_cpu / frames.span;
       state.counters[name + "_enter_ms"] = frames.enter;
+      if (frames.load >= 0) state.counters[name + "_load_worst_ms"] = frames.load;
       if (frames.steady.empty()) continue;
       state.counters[name + "_median_ms"] = Median(frames.steady);
       state.counters[name + "_worst_ms"] =
@@ -148,7 +155,8 @@ constexpr Stop kRoad[] = {
     {ConditionManager::SCENE_NAME, ConditionManager::SCENE_NAME},
     {Shop::ShopManager::SCENE_NAME, Shop::ShopManager::SCENE_NAME},
     {ConditionManager::SCENE_NAME, kHub},
-    {League2Select::Main_League2Select::SCENE_NAME, League2Select::Main_League2Select::SCENE_NAME}};
+    {League2Select::Main_League2Select::SCENE_NAME, League2Select::Main_League2Select::SCENE_NAME},
+    {app::kHomeSceneV5, kHomeReturn}};
 
 // The road from the first start to `last` (a label of kRoad, or a screen before the scout)
 // held still; a window's frames are held to the frame rate.

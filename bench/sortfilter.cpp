@@ -73,9 +73,11 @@ void BM_SortFilter5000Cards(benchmark::State& state) {
 BENCHMARK(BM_SortFilter5000Cards)->Unit(benchmark::kMillisecond);
 
 // The caches each list is timed in: after the other list ran (as a player's lists follow
-// each other), right after a run of itself (all of the small list's cards in the caches), or
-// after every cache was flushed.
-enum class CacheState { kAfterTheOther = 0, kWarm = 1, kCold = 2 };
+// each other), right after a run of itself (all of the small list's cards in the caches),
+// after every cache was flushed, or after runs of its own alone (a list sorted again and
+// again: its cards, the branches and the allocator all set for it).
+enum class CacheState { kAfterTheOther = 0, kWarm = 1, kCold = 2, kWarmAlone = 3 };
+constexpr int kRunsAlone = 8;
 
 // Pushes everything out of the caches: writes and reads a buffer larger than any of them.
 void FlushCaches() {
@@ -91,7 +93,10 @@ void FlushCaches() {
 // Brings a list into the state asked for, then times one sort and filter of it.
 double TimedRun(SortFilter::SortFilterController& controller, CacheState cache) {
   using Clock = std::chrono::steady_clock;
-  if (cache == CacheState::kWarm) benchmark::DoNotOptimize(controller.ExeSortFilter().data());
+  const int warm_runs =
+      cache == CacheState::kWarm ? 1 : (cache == CacheState::kWarmAlone ? kRunsAlone : 0);
+  for (int run = 0; run < warm_runs; ++run)
+    benchmark::DoNotOptimize(controller.ExeSortFilter().data());
   if (cache == CacheState::kCold) FlushCaches();
   const auto start = Clock::now();
   benchmark::DoNotOptimize(controller.ExeSortFilter().data());
@@ -134,6 +139,7 @@ BENCHMARK(BM_SortFilterGrowth)
     ->Arg(static_cast<int>(CacheState::kAfterTheOther))
     ->Arg(static_cast<int>(CacheState::kWarm))
     ->Arg(static_cast<int>(CacheState::kCold))
+    ->Arg(static_cast<int>(CacheState::kWarmAlone))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

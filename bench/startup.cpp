@@ -4,16 +4,20 @@
 // window (a frame that ends early rests out its share, with a transfer out too; a slow one costs
 // its own time). Two roads: `BM_FirstStart` from an empty data folder (the install's
 // downloads), `BM_InstalledStart` a second run in the folder a first run took to the home and
-// left once the home's own loads and writes had ended (that first run not measured). Each measured road runs in a fresh process of this program, timed
-// from just before its exec (the program's own start, its libraries and set-up, are in it).
-// Counters: `wall_s` from the exec to the home at rest; beside it `fades_s`, the game clock's
-// time of the frames in which the switch's cover moves between clear and black, and
-// `remainder_s` = wall - fades (`remainder_wanted_s`: 0.5 installed); beside that
-// `part_waits_s` (`part_wait_frames`), the wall time of the other frames the screens' steps
-// wait by design (engine::DesignedWaits: a start-up step's own frame, the start-up chain's
-// last frame, the install check's yield every 20 files, the scene end's sound fade, a window's
-// opening, a tap awaited), and `other_s` = remainder - part waits, what is lost to waiting on
-// work or to steps that need not wait, the figure to set beside `remainder_wanted_s`;
+// left once the home's own loads and writes had ended (that first run not measured). Each measured
+// road runs in a fresh process of this program, timed from just before its exec (the program's own
+// start, its libraries and set-up, are in it). Counters: `wall_s` from the exec to the home at
+// rest; beside it `fades_s`, the game clock's time of the frames in which the switch's cover moves
+// between clear and black, and `remainder_s` = wall - fades (`remainder_wanted_s`: 0.5 installed);
+// beside that `part_waits_s` (`part_wait_frames`), the wall time of the other frames the screens'
+// steps wait by design (engine::DesignedWaits: a start-up step's own frame, the start-up chain's
+// last frame, the install check's yield every 20 files, the scene end's sound fade, a tap
+// awaited while nothing else is out), and `other_s` = remainder - part waits, what is lost to
+// waiting on work or to steps that need not wait, the figure to set beside `remainder_wanted_s`;
+// `beside_work_s`, the same without the frames in which work on the real clock was out (a
+// transfer, and the install's writes, a load, a read on a worker between its transfers): what
+// the program spends beside its work, the fades, the designed waits and the player's taps
+// (`beside_work_wanted_s` 0.5, the figure of a first start, whose install is mostly such work);
 // `exec_s`, the wall time from the exec to the first frame; `frames`, `cpu_s` (the
 // main thread's CPU seconds); `transfer_s`, the wall time of frames with a transfer out;
 // `<scene>_s`, the wall time of each scene's frames outside the fades; `fades`,
@@ -56,7 +60,8 @@ constexpr const char* kExecEnv = "PITCH_BENCH_EXEC_AT";   // CLOCK_MONOTONIC bef
 constexpr const char* kOutEnv = "PITCH_BENCH_OUT";        // where the counters go
 // With this set to a file's path, the measured road writes a line a frame there: the frame,
 // the scene, its wall ms, whether it is a fade's, whether the screens wait in it by design,
-// whether it was paced by work on the real clock, and the seconds since the exec.
+// whether it was paced by work on the real clock, the seconds since the exec, and whether a
+// transfer was out before or after it.
 constexpr const char* kFrameLogEnv = "BENCH_FRAME_LOG";
 
 // Fades told from the cover's alpha frame by frame: a run of frames where it moves, counted
@@ -114,7 +119,7 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
   run.HoldToFrameRate(at_frame_rate);
   FadeCount fades;
   std::map<std::string, double> scenes;
-  double transfer = 0, install_from = -1, install_to = -1, end = 0, part_waits = 0;
+  double transfer = 0, install_from = -1, install_to = -1, end = 0, part_waits = 0, beside = 0;
   int frames = 0, part_wait_frames = 0;
   bool home = false;
   out["exec_s"] = bench::Seconds(CLOCK_MONOTONIC) - start;
@@ -136,14 +141,17 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
     }
     const bool infade = fades.Frame(engine::Time::unscaledDeltaTime());
     if (!infade) scenes[scene] += after - begin;
-    if (!infade && engine::DesignedWaits::MarkedThisFrame()) {
+    const bool designed = engine::DesignedWaits::MarkedThisFrame();
+    if (!infade && designed) {
       part_waits += after - begin;
       ++part_wait_frames;
     }
+    const bool transfer = transferring || app::TransferUnderWay();
+    if (!infade && !designed && !transfer && took.paced <= 0) beside += after - begin;
     if (log)
-      std::fprintf(log.get(), "%d %s %.3f %d %d %d %.3f\n", frames, scene.c_str(),
-                   (after - begin) * 1e3, infade, engine::DesignedWaits::MarkedThisFrame(),
-                   took.paced > 0, after - start);
+      std::fprintf(log.get(), "%d %s %.3f %d %d %d %.3f %d\n", frames, scene.c_str(),
+                   (after - begin) * 1e3, infade, designed, took.paced > 0, after - start,
+                   transfer);
     if (app::IsHomeAtRest()) {
       home = true;
       end = begin + took.wall;  // to the end of the frame's work, not its rest
@@ -168,6 +176,8 @@ Counters RunToHome(benchmark::State& state, const std::string& server,
   out["part_waits_s"] = part_waits;
   out["part_wait_frames"] = part_wait_frames;
   out["other_s"] = end - start - fades.seconds - part_waits;
+  out["beside_work_s"] = beside;
+  out["beside_work_wanted_s"] = 0.5;
   out["transfer_s"] = transfer;
   if (install_from >= 0) out["install_s"] = install_to - install_from;
   for (const auto& [scene, seconds] : scenes)

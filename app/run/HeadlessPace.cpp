@@ -4,6 +4,7 @@
 #include "assets/load/LoadingQueue.h"
 #include "assets/load/SspTemplates.h"
 #include "engine/io/Http.h"
+#include "engine/io/Threads.h"
 #include "engine/time/Time.h"
 #include "net/request/HttpSimple.h"
 
@@ -16,17 +17,17 @@ namespace {
 // caller's next step), and a chain of requests should not rest a whole frame between them.
 constexpr int kLingerFrames = 8;
 
-bool WorkNow() {
+}  // namespace
+
+bool RealClockWorkNow() {
   if (TransferUnderWay()) return true;
   if (GameLib::LoadingQueue::IsCreated()) {
     const auto queue = GameLib::LoadingQueue::GetInstance();
     if (queue->GetLoadingCount() > 0 || queue->GetRequestNum() > 0) return true;
   }
-  if (GameLib::SspTemplateRead::UnderWay() > 0) return true;
+  if (GameLib::SspTemplateRead::UnderWay() > 0 || engine::AwaitedWork::UnderWay() > 0) return true;
   return GameLib::FileCache::IsCreated() && GameLib::FileCache::GetInstance()->PendingCount() > 0;
 }
-
-}  // namespace
 
 bool TransferUnderWay() {
   return HttpSimple::GetNowDownloadCnt() > 0 || engine::HttpClient::TransfersInFlight() > 0;
@@ -36,7 +37,7 @@ bool RealClockWorkUnderWay() {
   // Asked more than once a frame; the frame counter keeps the answer the same within one.
   static int last_seen = -kLingerFrames - 1;
   const int frame = engine::Time::frameCount();
-  if (WorkNow()) last_seen = frame;
+  if (RealClockWorkNow()) last_seen = frame;
   return frame >= last_seen && frame - last_seen <= kLingerFrames;
 }
 

@@ -12,9 +12,11 @@ namespace app {
 // (the asset loads).
 bool TransferUnderWay();
 // Work that runs on the real clock and that the frames' steps wait for: a transfer, an asset
-// load started or queued, animation templates read on a worker, a file write queued for the
-// file cache; also for a few frames after
-// the last of it, so a chain of requests keeps its pace.
+// load started or queued, animation templates or a bundle read on a worker, a file write
+// queued for the file cache; also for a few frames after the last of it, so a chain of
+// requests keeps its pace.
 bool RealClockWorkUnderWay();
+// The same work this moment, without the frames after it.
+bool RealClockWorkNow();
 
 }  // namespace app

@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "app/run/HeadlessPace.h"
 #include "app/scenes/HomeScene.h"
 #include "core/game/GameMgr.h"
 #include "engine/Engine.h"
 #include "engine/draw/components/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -28,6 +30,14 @@ bool ScreenPoint(const engine::SceneObject& obj, const engine::Collider2D& colli
     *screen = (*it)->WorldToScreen(engine::Vec3(collider.bounds().center(), obj.position().z)).xy();
     return true;
   }
+  return false;
+}
+
+// Whether a touch at the screen point reaches the object (its collider or one below it) first.
+bool HitsOn(engine::Vec2 screen, const engine::SceneObject& obj) {
+  const engine::Collider2D* hit = engine::Physics2D::RaycastScreen(screen).collider;
+  for (const engine::SceneObject* at = hit ? hit->gameObject() : nullptr; at; at = at->parent())
+    if (at == &obj) return true;
   return false;
 }
 
@@ -59,34 +69,40 @@ const std::vector<std::string>& UnattendedStart::TargetsFor(const std::string& s
 void UnattendedStart::Update() {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
+  // The player's tap is the frames its target stands ready in, while nothing of the program's
+  // is out (a request, a load, a write): frames that wait on work are the program's.
+  const bool program_idle = !RealClockWorkNow();
   if (_handled) {
     // The release, given in the last frame's Update, is handled in this one: a player's
     // release is handled in the frame it arrives, so this is still the tap's frame.
-    engine::DesignedWaits::Mark();
+    if (program_idle) engine::DesignedWaits::Mark();
     _handled = false;
   }
+  std::string what;
+  engine::Vec2 at;
+  const bool target = !FadeManager::isFade() && NextTap(&what, &at);
   if (_pressed) {
-    // The player's tap: the frames it is awaited and given in are the screen's own wait.
-    engine::DesignedWaits::Mark();
-    if (_scene == kHomeSceneV5)
+    if (program_idle) engine::DesignedWaits::Mark();
+    if (_scene == kHomeSceneV5) {
       engine->input().KeyUp(engine::Key::Escape);
-    else
-      engine->input().PointerUp(_candidate_at);
+    } else {
+      // Where the button is now: a window that grows moves its buttons, and a finger stays
+      // on the button it pressed.
+      engine->input().PointerUp(target && what == _candidate ? at : _candidate_at);
+    }
     _pressed = false;
     _handled = true;
     _settled = 0;
     return;
   }
-  std::string what;
-  engine::Vec2 at;
-  if (FadeManager::isFade() || !NextTap(&what, &at)) {
+  if (!target) {
     _settled = 0;
     return;
   }
-  engine::DesignedWaits::Mark();
-  const bool same =
-      _settled > 0 && what == _candidate && at.x == _candidate_at.x && at.y == _candidate_at.y;
-  _settled = same ? _settled + 1 : 1;
+  if (program_idle) engine::DesignedWaits::Mark();
+  // The same button seen hittable in a row; a window still growing may be tapped (nothing
+  // locks its buttons while it grows).
+  _settled = _settled > 0 && what == _candidate ? _settled + 1 : 1;
   _candidate = std::move(what);
   _candidate_at = at;
   if (_settled < kSettleFrames) return;
@@ -114,6 +130,8 @@ bool UnattendedStart::NextTap(std::string* what, engine::Vec2* at) const {
     const auto* collider = obj->GetComponent<engine::Collider2D>();
     if (!collider || !collider->hittable()) continue;
     if (!ScreenPoint(*obj, *collider, at)) continue;
+    // A button under a cover (a screen that blocks touches while it animates) is not ready.
+    if (!HitsOn(*at, *obj)) continue;
     *what = path;
     return true;
   }

@@ -6,10 +6,11 @@
 // accepted, the light-mode settings as they are, the download confirmed and, once it is done,
 // the next button, the management message closed and the caution's next button. It acts only
 // in "title", "downloading" and "caution", one tap at a time, never during a scene switch,
-// on a button that has stood still and hittable for a few frames (a screen that is still
-// moving in is not tapped). On the home it closes the first visit's notices and windows with the
-// back key, one at a time, until the home's notification pass is done (a launch link waits
-// for that pass).
+// on a button that has been hittable for a few frames (a window that still grows may be
+// tapped: nothing locks its buttons meanwhile). On the home it closes the first visit's notices
+// and windows with the back key, one at a time, until the home's notification pass is done (a
+// launch link waits for that pass). The frames of a tap count as the player's
+// (engine::DesignedWaits) while nothing of the program's is out.
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ namespace app {
 
 class UnattendedStart : public engine::Component {
  public:
-  // Frames the same button must stand still and hittable before it is tapped (the same for a
-  // home window before the back key): the screens settle first.
+  // Frames the same button must be hittable before it is tapped (the same for a home window
+  // before the back key): a player sees it first.
   static constexpr int kSettleFrames = 3;
   // The buttons of the scene that the player takes, most urgent first (absolute paths).
   static const std::vector<std::string>& TargetsFor(const std::string& scene);

@@ -107,6 +107,8 @@ engine::Routine CommonManagerPage::SetupEmbeddedSounds() {
     for (const std::string& name : names) {
       CopyShippedSound(name, ext);
       co_await engine::NextFrame{};
+      // Each file's read is awaited a frame at a time by design.
+      engine::DesignedWaits::Mark();
     }
   }
   if (!AudioManager::GetInstance()->setupEmbeddedAudio())

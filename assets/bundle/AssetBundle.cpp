@@ -114,7 +114,7 @@ bool ReserveDecodedPictures(const std::vector<Entry>& entries, UnpackedBudget::R
 }
 
 std::optional<AssetBundle> Build(std::vector<Entry> entries, std::string name,
-                                 UnpackedBudget::Reservation held) {
+                                 UnpackedBudget::Reservation held, const std::atomic<bool>* stop) {
   std::map<std::string, const Entry*> json_by_stem;
   for (const auto& e : entries)
     if (AssetBundle::KindOf(e.file) == AssetBundle::Kind::Json) json_by_stem[Stem(e.file)] = &e;
@@ -124,6 +124,7 @@ std::optional<AssetBundle> Build(std::vector<Entry> entries, std::string name,
     const std::string stem = Stem(e.file);
     const AssetBundle::Kind kind = AssetBundle::KindOf(e.file);
     if (kind == AssetBundle::Kind::Picture) {
+      if (stop && stop->load(std::memory_order_relaxed)) return std::nullopt;
       const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(e.bytes.data()),
                                            e.bytes.size());
       auto texture = engine::Texture::LoadFromMemory(bytes, stem);
@@ -188,7 +189,8 @@ AssetBundle::Kind AssetBundle::KindOf(std::string_view entry_name) {
 }
 
 std::optional<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::uint8_t>& bytes,
-                                                       std::string name) {
+                                                       std::string name,
+                                                       const std::atomic<bool>* stop) {
   if (bytes.empty()) {
     engine::LogError("AssetBundle " + name + ": no bytes");
     return std::nullopt;
@@ -230,17 +232,18 @@ std::optional<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::ui
     engine::LogError("AssetBundle " + name + ": " + error);
     return std::nullopt;
   }
-  return Build(std::move(entries), std::move(name), std::move(*held));
+  return Build(std::move(entries), std::move(name), std::move(*held), stop);
 }
 
-std::optional<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
+std::optional<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name,
+                                                     const std::atomic<bool>* stop) {
   std::string error;
   auto bytes = engine::Files::ReadFile(path, &error);
   if (!bytes) {
     engine::LogError("AssetBundle: cannot read " + path + ": " + error);
     return std::nullopt;
   }
-  return LoadFromMemory(*bytes, std::move(name));
+  return LoadFromMemory(*bytes, std::move(name), stop);
 }
 
 std::vector<std::uint8_t> AssetBundle::Pack(

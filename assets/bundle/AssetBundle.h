@@ -8,6 +8,7 @@
 // or failing its CRC is found), and every bundle held takes its share of one budget of unpacked
 // bytes (UnpackedBudget.h), so a hostile download is refused whole.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,10 +40,13 @@ class AssetBundle {
   AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
               std::vector<Asset> assets, UnpackedBudget::Reservation held);
 
-  // None (with one log line naming the file) when it is missing or not a valid bundle.
-  static std::optional<AssetBundle> LoadFromFile(const std::string& path, std::string name);
+  // None (with one log line naming the file) when it is missing or not a valid bundle. Safe on
+  // any thread; a set `stop` ends the load early (between pictures) with none, unlogged.
+  static std::optional<AssetBundle> LoadFromFile(const std::string& path, std::string name,
+                                                 const std::atomic<bool>* stop = nullptr);
   static std::optional<AssetBundle> LoadFromMemory(const std::vector<std::uint8_t>& bytes,
-                                                   std::string name);
+                                                   std::string name,
+                                                   const std::atomic<bool>* stop = nullptr);
   // A bundle archive of (entry name with extension, bytes), for tools and tests.
   static std::vector<std::uint8_t> Pack(
       const std::vector<std::pair<std::string, std::string>>& entries);

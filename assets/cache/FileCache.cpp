@@ -82,6 +82,9 @@ void FileCache::Run() {
       if (!_saveFileInfoList.empty()) {
         info = std::move(_saveFileInfoList.front());
         _saveFileInfoList.pop_front();
+        // Taken from the queue, the write is still work the frames wait for until it has
+        // been reported.
+        engine::AwaitedWork::Begin();
       }
     }
     if (!info) continue;
@@ -92,6 +95,7 @@ void FileCache::Run() {
       if (!ok) engine::LogError("FileCache: " + info->_fullPath + ": " + error);
     }
     if (info->_callback) info->_callback(ok);
+    engine::AwaitedWork::End();
     engine::SleepMs(kPauseBetweenWritesMs);
   }
 }

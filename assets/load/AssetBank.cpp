@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "assets/bundle/AssetBundle.h"
+#include "assets/bundle/BundleRead.h"
 #include "assets/load/LoadingQueue.h"
 #include "assets/load/MissingAssets.h"
+#include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -24,10 +26,18 @@ bool IsFileUrl(std::string_view url) {
   return url.substr(0, kFileScheme.size()) == kFileScheme;
 }
 
-// A request of a bundle known to be missing hears of it from the frame loop, as any other end.
-engine::Routine TellNotFoundNextFrame(AssetBank::CallbackPtr callback) {
-  co_await engine::NextFrame{};
-  callback->NotFound();
+// A request of a bundle known to be missing hears of it in the next frame, as any other end:
+// also when its requester is inactive (it runs no routines); one destroyed meanwhile hears
+// nothing, as it would of a load.
+void TellNotFoundNextFrame(engine::Component* requester, AssetBank::CallbackPtr callback) {
+  if (!engine::Engine::Current()) {
+    callback->NotFound();
+    return;
+  }
+  engine::Engine::Post([alive = engine::ObjRef<engine::Component>(requester),
+                        had_requester = requester != nullptr, callback = std::move(callback)] {
+    if (!had_requester || alive) callback->NotFound();
+  });
 }
 
 }  // namespace
@@ -63,6 +73,16 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
     self->_isEnd = true;
   }
 
+  // Waits a frame at a time for the worker's bundle; leaves `out` empty when the entry is
+  // given up meanwhile (the read is stopped).
+  engine::Routine Read(std::unique_ptr<BundleRead> read, std::optional<AssetBundle>& out) {
+    while (!read->IsDone()) {
+      if (Gone()) co_return;
+      co_await engine::NextFrame{};
+    }
+    out = read->Take();
+  }
+
   engine::Routine Download() {
     int32_t errors = 0;
     int32_t empties = 0;
@@ -72,11 +92,13 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
     co_await engine::NextFrame{};
     while (!Gone()) {
       std::shared_ptr<AssetBundle> bundle;
-      engine::Bytes bytes;
+      std::shared_ptr<const engine::Bytes> body;  // a download's, told to the callbacks
       std::string reason;
       Attempt result = Attempt::Failed;
       if (IsFileUrl(url)) {
-        auto loaded = AssetBundle::LoadFromFile(url.substr(kFileScheme.size()), _node->name);
+        std::optional<AssetBundle> loaded;
+        co_await Read(BundleRead::FromFile(url.substr(kFileScheme.size()), _node->name), loaded);
+        if (Gone()) co_return;
         if (loaded) {
           bundle = std::make_shared<AssetBundle>(std::move(*loaded));
           result = Attempt::Ok;
@@ -119,19 +141,24 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
           co_return;
         } else if (!response.ok()) {
           reason = response.error;
-        } else if (auto loaded = AssetBundle::LoadFromMemory(response.body, _node->name)) {
-          bundle = std::make_shared<AssetBundle>(std::move(*loaded));
-          bytes = response.body;
-          result = Attempt::Ok;
-        } else if (++empties >= AssetBank::kEmptyResultsBeforeEnd) {
-          result = Attempt::Empty;
         } else {
-          reason = "not a bundle";
+          body = std::make_shared<const engine::Bytes>(response.body);
+          std::optional<AssetBundle> loaded;
+          co_await Read(BundleRead::FromBytes(body, _node->name), loaded);
+          if (Gone()) co_return;
+          if (loaded) {
+            bundle = std::make_shared<AssetBundle>(std::move(*loaded));
+            result = Attempt::Ok;
+          } else if (++empties >= AssetBank::kEmptyResultsBeforeEnd) {
+            result = Attempt::Empty;
+          } else {
+            reason = "not a bundle";
+          }
         }
       }
       if (Gone()) co_return;
       if (result == Attempt::Ok) {
-        _assetBank->Complete(_node, std::move(bundle), IsFileUrl(url) ? nullptr : &bytes);
+        _assetBank->Complete(_node, std::move(bundle), body.get());
         co_return;
       }
       if (result == Attempt::Empty) {
@@ -174,12 +201,7 @@ void AssetBank::StartReq(int32_t assetType, engine::Component* requester, const 
   const std::string name = asset_name.empty() ? url : asset_name;
   if (!IsFileUrl(url) && MissingAssets::IsMissing(url) && !GetNode(assetType, name)) {
     // Asked for once this run already: the key ends with nothing held, and no request goes.
-    if (!callbackObj) return;
-    if (requester) {
-      requester->StartRoutine(TellNotFoundNextFrame(std::move(callbackObj)));
-    } else {
-      callbackObj->NotFound();
-    }
+    if (callbackObj) TellNotFoundNextFrame(requester, std::move(callbackObj));
     return;
   }
   auto& list = _categoryAssetDict[category_name];

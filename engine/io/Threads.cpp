@@ -1,6 +1,7 @@
 // Worker threads started below normal priority, joined on destruction, and SleepMs.
 #include "engine/io/Threads.h"
 
+#include <SDL_thread.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -63,6 +64,9 @@ bool WorkerThread::Start(std::function<void()> work, std::string name) {
       // The kernel keeps at most 15 characters of a thread name.
       if (!name.empty()) ::pthread_setname_np(::pthread_self(), name.substr(0, 15).c_str());
       work();
+      // SDL keeps per-thread data (its error text) for a thread that called it, which only its
+      // own threads free as they end.
+      SDL_TLSCleanup();
       running->store(false);
     });
   } catch (const std::system_error& e) {
@@ -84,5 +88,23 @@ bool WorkerThread::IsRunning() const {
 bool WorkerThread::IsCurrent() const {
   return _thread.get_id() == std::this_thread::get_id();
 }
+
+namespace AwaitedWork {
+namespace {
+std::atomic<int> under_way{0};
+}  // namespace
+
+void Begin() {
+  under_way.fetch_add(1, std::memory_order_relaxed);
+}
+
+void End() {
+  under_way.fetch_sub(1, std::memory_order_release);
+}
+
+int UnderWay() {
+  return under_way.load(std::memory_order_acquire);
+}
+}  // namespace AwaitedWork
 
 }  // namespace engine

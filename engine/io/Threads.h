@@ -46,4 +46,14 @@ class WorkerThread {
   std::shared_ptr<std::atomic<bool>> _running;
 };
 
+// Work on another thread that the frames wait for (a bundle read and decoded for a load):
+// counted from its start until it has ended, so that a run on the manual clock gives such
+// frames their real time, as it does while a transfer is out, and a test's frame loop waits
+// for it as it waits for a transfer.
+namespace AwaitedWork {
+void Begin();
+void End();
+int UnderWay();
+}  // namespace AwaitedWork
+
 }  // namespace engine

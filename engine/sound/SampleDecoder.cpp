@@ -3,6 +3,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/io/Threads.h"
+
 namespace engine {
 
 SampleDecoder::~SampleDecoder() {
@@ -17,6 +19,8 @@ SampleDecoder::~SampleDecoder() {
 std::shared_ptr<SampleDecoder::Job> SampleDecoder::Decode(std::string file) {
   auto job = std::make_shared<Job>();
   job->file = std::move(file);
+  // Frames that wait for a sound wait for this thread's work.
+  AwaitedWork::Begin();
   {
     const std::lock_guard lock(_mutex);
     _queue.push_back(job);
@@ -50,6 +54,7 @@ void SampleDecoder::Run() {
     job->chunk = chunk;
     job->error = error;
     job->done = true;
+    AwaitedWork::End();
     _changed.notify_all();
   }
 }

@@ -9,6 +9,7 @@ namespace engine::DesignedWaits {
 namespace {
 // Main thread only; atomic so that a stray call from elsewhere is no data race.
 std::atomic<int> marked_frame{-1};
+std::atomic<int> open_spans{0};
 }  // namespace
 
 void Mark() {
@@ -16,7 +17,17 @@ void Mark() {
 }
 
 bool MarkedThisFrame() {
-  return marked_frame.load(std::memory_order_relaxed) == Time::frameCount();
+  return open_spans.load(std::memory_order_relaxed) > 0 ||
+         marked_frame.load(std::memory_order_relaxed) == Time::frameCount();
+}
+
+Span::Span() {
+  open_spans.fetch_add(1, std::memory_order_relaxed);
+}
+
+Span::~Span() {
+  Mark();
+  open_spans.fetch_sub(1, std::memory_order_relaxed);
 }
 
 }  // namespace engine::DesignedWaits

@@ -99,6 +99,67 @@ __attribute__((target("ssse3"))) std::size_t DecodeBlocks(const unsigned char*& 
   return written;
 }
 
+// The same thirty-two characters at a time, to twenty-four bytes: the lanes decode as above,
+// then a cross-lane permute closes the gap between their twelve bytes. Each block stores
+// thirty-two bytes.
+constexpr std::size_t kWideCharacters = 32;
+constexpr std::size_t kWideStore = 32;
+
+__attribute__((target("avx2"))) std::size_t DecodeWideBlocks(const unsigned char*& in,
+                                                             std::size_t characters,
+                                                             std::uint8_t* out, std::size_t room) {
+  const __m256i low_flags =
+      _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B,
+                       0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                       0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m256i high_flags =
+      _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10,
+                       0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10,
+                       0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m256i shifts = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0,
+                                          0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i slash = _mm256_set1_epi8(0x2F);
+  const __m256i pairs = _mm256_set1_epi32(0x01400140);
+  const __m256i quads = _mm256_set1_epi32(0x00011000);
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2,
+                                         1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  const __m256i pack = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+  std::size_t written = 0;
+  for (; characters >= kWideCharacters && room - written >= kWideStore;
+       characters -= kWideCharacters) {
+    const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(text, 4), slash);
+    const __m256i flags =
+        _mm256_and_si256(_mm256_shuffle_epi8(low_flags, _mm256_and_si256(text, slash)),
+                         _mm256_shuffle_epi8(high_flags, high));
+    if (_mm256_movemask_epi8(_mm256_cmpgt_epi8(flags, _mm256_setzero_si256())) != 0) break;
+    const __m256i shift =
+        _mm256_shuffle_epi8(shifts, _mm256_add_epi8(_mm256_cmpeq_epi8(text, slash), high));
+    const __m256i sixes = _mm256_add_epi8(text, shift);
+    const __m256i lanes =
+        _mm256_shuffle_epi8(_mm256_madd_epi16(_mm256_maddubs_epi16(sixes, pairs), quads), order);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + written),
+                        _mm256_permutevar8x32_epi32(lanes, pack));
+    in += kWideCharacters;
+    written += 24;
+  }
+  return written;
+}
+
+bool HasWideShuffle() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// The data characters from `in` on through the widest blocks the processor has, then the
+// narrow ones; stops where DecodeBlocks stops.
+std::size_t DecodeSimd(const unsigned char*& in, std::size_t characters, std::uint8_t* out,
+                       std::size_t room) {
+  std::size_t written = HasWideShuffle() ? DecodeWideBlocks(in, characters, out, room) : 0;
+  written += DecodeBlocks(in, characters - written / 3 * 4, out + written, room - written);
+  return written;
+}
+
 // Twelve bytes to sixteen characters: a shuffle puts each group's three bytes in a 32-bit
 // lane, two multiplies move the four sixes into bytes of their own, and a table on a
 // saturated index turns each six into its character. Reads sixteen bytes a step.
@@ -180,7 +241,7 @@ std::optional<std::size_t> Decoder::Next(std::uint8_t* out, std::size_t room) {
 #if defined(__x86_64__)
       if (HasByteShuffle()) {
         const std::size_t written =
-            DecodeBlocks(p, groups * 4, out, static_cast<std::size_t>(limit - out));
+            DecodeSimd(p, groups * 4, out, static_cast<std::size_t>(limit - out));
         out += written;
         groups -= written / 3;
       }

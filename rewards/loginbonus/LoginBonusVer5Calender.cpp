@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
+#include "engine/time/DesignedWaits.h"
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
 #include "rewards/loginbonus/LoginBonusParts.h"
@@ -224,6 +225,8 @@ void Cell::StampAnimeOn(engine::SceneObject* parent) {
 }
 
 engine::Routine Cell::StampCoroutine() {
+  // The stamp's animation is awaited by design: the cover stays until it ends.
+  const engine::DesignedWaits::Span stamping;
   co_await engine::NextFrame{};
   for (int32_t frames = 0; frames < kStampWaitFrames; ++frames) {
     const engine::Animator* animator = _stampAnimator.get();

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/time/DesignedWaits.h"
 #include "navi/navi/NaviChara.h"
 #include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -147,7 +148,11 @@ engine::Routine LoginBonusVer5FlowBase::OpenCalenderCoroutine() {
   _loginBonusVer5Calender->TodayStampOff();
   _loginBonusVer5Calender->Open();
   if (_naviChara) _naviChara->gameObject()->SetActive(true);
-  co_await engine::WaitSeconds{kStampDelaySeconds};
+  {
+    // The calendar's pause before today's stamp is the screen's own wait.
+    const engine::DesignedWaits::Span pause;
+    co_await engine::WaitSeconds{kStampDelaySeconds};
+  }
   _loginBonusVer5Calender->TodayStampAnimOn();
 }
 

@@ -5,6 +5,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "net/device/CrashReport.h"
 #include "sortfilter/process/StableMergeSort.h"
@@ -92,37 +93,79 @@ int32_t SortFilterProcess::CompareChain(const SortFilterObject& a, const SortFil
   }
 }
 
-bool SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects) const {
-  using SortProcessUtility::SortKey;
-  const size_t steps = _sortList.size();
-  for (const SortProcess& step : _sortList)
-    if (!step._key.read) return false;
-  // The first steps' keys lie in the sorted row with the object's place, so the comparisons
-  // (ties on the first key are common: a rarity has few values) read only the rows; the keys
-  // of steps past those lie apart, by place.
+// The objects that pass, in the targets' order, with the sort steps' keys read as each object
+// passes (its record is in the cache then): the first steps' keys lie in the sorted row with
+// the object's place, so the comparisons (ties on the first key are common: a rarity has few
+// values) read only the rows; the keys of steps past those lie apart, by place.
+struct SortFilterProcess::KeyedRows {
   struct Row {
-    SortKey keys[kKeysInRow];
+    SortProcessUtility::SortKey keys[kKeysInRow];
     uint32_t place;
   };
-  const size_t in_row = std::min(steps, kKeysInRow), apart = steps - in_row;
-  std::vector<Row> rows(objects.size());
-  std::vector<SortKey> later(apart * objects.size());
+  std::vector<Row> rows;
+  std::vector<SortProcessUtility::SortKey> later;
+  size_t in_row = 0, apart = 0;
+  bool read = true;  // every step has a reader and every object gave its keys
+};
+
+std::vector<SortFilterObject> SortFilterProcess::Filter(
+    const std::vector<SortFilterTargetOne>& targets, KeyedRows* keyed) const {
+  std::vector<SortFilterObject> passed;
+  passed.reserve(targets.size());
+  const size_t steps = _sortList.size();
+  if (keyed) {
+    keyed->in_row = std::min(steps, kKeysInRow);
+    keyed->apart = steps - keyed->in_row;
+    keyed->rows.reserve(targets.size());
+  }
+  const auto ask_ahead = [&](size_t at, auto member) {
+    if (at >= targets.size()) return;
+    const SortFilterObject& object = targets[at]._targetObject;
+    if constexpr (std::is_same_v<decltype(member), std::nullptr_t>) {
+      object.Prefetch();
+    } else if (keyed) {
+      SortProcessUtility::SortKeyPrefetch asked = nullptr;  // steps of one kind share theirs
+      for (const SortProcess& step : _sortList)
+        if (step._key.*member && step._key.*member != asked) (asked = step._key.*member)(object);
+    }
+  };
   try {
-    for (size_t i = 0; i < objects.size(); ++i) {
-      if (i + kPrefetchAhead < objects.size()) objects[i + kPrefetchAhead].Prefetch();
-      rows[i].place = static_cast<uint32_t>(i);
-      for (size_t s = 0; s < in_row; ++s)
-        if (!_sortList[s]._key.read(objects[i], rows[i].keys[s])) return false;
-      for (size_t s = in_row; s < steps; ++s)
-        if (!_sortList[s]._key.read(objects[i], later[i * apart + s - in_row])) return false;
+    for (size_t i = 0; i < targets.size(); ++i) {
+      // The copy below touches the record's count and the key reads its fields: their memory
+      // is asked for ahead, the pointed-to rows nearer than the fields that point to them.
+      ask_ahead(i + 2 * kPrefetchAhead, nullptr);
+      ask_ahead(i + 2 * kPrefetchAhead, &SortProcessUtility::SortKeyReader::lines);
+      ask_ahead(i + kPrefetchAhead, &SortProcessUtility::SortKeyReader::chain);
+      const SortFilterTargetOne& target = targets[i];
+      if (!IsPass(target)) continue;
+      if (keyed && keyed->read) {
+        auto& row = keyed->rows.emplace_back();
+        row.place = static_cast<uint32_t>(passed.size());
+        for (size_t s = 0; s < steps && keyed->read; ++s) {
+          SortProcessUtility::SortKey& key =
+              s < keyed->in_row ? row.keys[s] : keyed->later.emplace_back();
+          keyed->read = _sortList[s]._key.read(target._targetObject, key);
+        }
+      }
+      passed.push_back(target._targetObject);
     }
   } catch (const std::exception&) {
-    return false;  // the comparisons on the objects report it
+    // The comparisons on the objects report it; the objects still all pass through.
+    if (keyed) keyed->read = false;
+    passed.clear();
+    for (const SortFilterTargetOne& target : targets)
+      if (IsPass(target)) passed.push_back(target._targetObject);
   }
+  return passed;
+}
+
+void SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects, KeyedRows& keyed) const {
+  const size_t steps = _sortList.size(), in_row = keyed.in_row, apart = keyed.apart;
   const auto signed_by = [](const SortProcess& step, int32_t r) {
     return step._key.descending ? -r : r;
   };
-  StableMergeSort(rows, [&](const Row& a, const Row& b) {
+  const std::vector<SortProcessUtility::SortKey>& later = keyed.later;
+  StableMergeSort(keyed.rows, [&](const KeyedRows::Row& a, const KeyedRows::Row& b) {
     for (size_t s = 0; s < in_row; ++s) {
       const int32_t r =
           signed_by(_sortList[s], SortProcessUtility::CompareKeys(a.keys[s], b.keys[s]));
@@ -138,26 +181,25 @@ bool SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects) const
   });
   std::vector<SortFilterObject> sorted;
   sorted.reserve(objects.size());
-  for (const Row& row : rows) sorted.push_back(std::move(objects[row.place]));
+  for (const KeyedRows::Row& row : keyed.rows) sorted.push_back(std::move(objects[row.place]));
   objects = std::move(sorted);
-  return true;
 }
 
 std::vector<SortFilterObject> SortFilterProcess::Execution(
     const std::vector<SortFilterTargetOne>& targets) const {
-  std::vector<SortFilterObject> result;
-  result.reserve(targets.size());
-  for (size_t i = 0; i < targets.size(); ++i) {
-    // The copy below touches the record's count: its memory is asked for ahead.
-    if (i + kPrefetchAhead < targets.size()) targets[i + kPrefetchAhead]._targetObject.Prefetch();
-    if (IsPass(targets[i])) result.push_back(targets[i]._targetObject);
+  if (_sortList.empty()) return Filter(targets, nullptr);
+  KeyedRows keyed;
+  for (const SortProcess& step : _sortList)
+    if (!step._key.read) keyed.read = false;
+  std::vector<SortFilterObject> result = Filter(targets, keyed.read ? &keyed : nullptr);
+  if (keyed.read) {
+    SortByKeys(result, keyed);
+    return result;
   }
-  if (!_sortList.empty() && !SortByKeys(result)) {
-    const size_t sort_num = result.size();
-    StableMergeSort(result, [&](const SortFilterObject& a, const SortFilterObject& b) {
-      return CompareChain(a, b, targets.size(), sort_num);
-    });
-  }
+  const size_t sort_num = result.size();
+  StableMergeSort(result, [&](const SortFilterObject& a, const SortFilterObject& b) {
+    return CompareChain(a, b, targets.size(), sort_num);
+  });
   return result;
 }
 

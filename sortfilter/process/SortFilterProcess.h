@@ -72,9 +72,13 @@ class SortFilterProcess {
 
  private:
   bool IsPass(const SortFilterTargetOne& target) const;
-  // The sort by the steps' keys, when every step has a key reader and every object gives its
-  // keys: false (nothing changed) otherwise.
-  bool SortByKeys(std::vector<SortFilterObject>& objects) const;
+  struct KeyedRows;
+  // The objects of the targets that pass, in order; with `keyed`, their keys read as they pass
+  // (`keyed->read` cleared when a step has no reader or an object gives none).
+  std::vector<SortFilterObject> Filter(const std::vector<SortFilterTargetOne>& targets,
+                                       KeyedRows* keyed) const;
+  // The sort by the keys read, the objects in the rows' order.
+  void SortByKeys(std::vector<SortFilterObject>& objects, KeyedRows& keyed) const;
   int32_t CompareChain(const SortFilterObject& a, const SortFilterObject& b, size_t target_num,
                        size_t sort_num) const;
 

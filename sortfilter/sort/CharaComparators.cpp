@@ -144,15 +144,31 @@ bool NameKeyOf(const SortFilterObject& object, SortKey& key) {
   return true;
 }
 
+// What the card readers touch: the fields of the keys and the tie, and the master row of the
+// name reading.
+void CardLines(const SortFilterObject& object) {
+  if (const Card* card = object.TryGet<Card>()) {
+    __builtin_prefetch(&card->_chara_id);
+    __builtin_prefetch(&card->_exp);
+    __builtin_prefetch(&card->_charaDataM);
+  }
+}
+
+void CardMaster(const SortFilterObject& object) {
+  if (const Card* card = object.TryGet<Card>()) __builtin_prefetch(card->_charaDataM.get());
+}
+
 #define PITCH_PLAIN(type, key)                                            \
   SortFuncEntry{SortProcessType::type##Asc, &Plain<key>}, SortFuncEntry { \
     SortProcessType::type##Desc, &Negated<&Plain<key>>                    \
   }
-#define PITCH_KEYED(type, key, reader)                                                      \
-  SortFuncEntry{SortProcessType::type##Asc, &Plain<key>, {&reader, false}}, SortFuncEntry { \
-    SortProcessType::type##Desc, &Negated<&Plain<key>>, {                                   \
-      &reader, true                                                                         \
-    }                                                                                       \
+#define PITCH_KEYED(type, key, reader)                                                     \
+  SortFuncEntry{                                                                           \
+      SortProcessType::type##Asc, &Plain<key>, {&reader, false, &CardLines, &CardMaster}}, \
+      SortFuncEntry {                                                                      \
+    SortProcessType::type##Desc, &Negated<&Plain<key>>, {                                  \
+      &reader, true, &CardLines, &CardMaster                                               \
+    }                                                                                      \
   }
 #define PITCH_INT(type, get) PITCH_KEYED(type, IntKey<get>, IntKeyOf<get>)
 #define PITCH_PAIR PITCH_SORT_ASC_DESC

@@ -31,9 +31,16 @@ struct SortKey {
 // Fills the key of an object; false when the comparison would fail on it or read more than a
 // key holds (the sort then compares the objects themselves, which reports the failure).
 using SortKeyFunc = bool (*)(const SortFilterObject& object, SortKey& key);
+// Asks ahead for memory a key read will touch, for a walk over a long list whose records lie
+// far apart in memory: `lines` the record's fields that are read (addresses only: it reads
+// nothing, so it can run far ahead), `chain` what those fields point to (it reads them, so it
+// runs nearer, once the lines have arrived).
+using SortKeyPrefetch = void (*)(const SortFilterObject& object);
 struct SortKeyReader {
   SortKeyFunc read = nullptr;
   bool descending = false;  // the comparison is the negation of the keys' order
+  SortKeyPrefetch lines = nullptr;
+  SortKeyPrefetch chain = nullptr;
 };
 
 struct SortFuncEntry {

@@ -1,5 +1,6 @@
-// The unattended start's taps: a forward button that stands still is tapped after a few
-// frames; one that is still moving in waits until it stops.
+// The unattended start's taps: a forward button that is hittable is tapped after a few frames,
+// also while it moves (a window still growing), never under a cover; its frames count as the
+// player's only while nothing of the program's is out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/io/Threads.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/DesignedWaits.h"
 #include "engine/time/Time.h"
 #include "tests/support/Harness.h"
 
@@ -52,13 +55,36 @@ TEST_F(UnattendedStartTest, AStillButtonIsTappedOnceItHasSettled) {
     EXPECT_GT(clicks->at[i] - clicks->at[i - 1], app::UnattendedStart::kSettleFrames);
 }
 
-TEST_F(UnattendedStartTest, AButtonStillMovingInIsNotTapped) {
-  for (int frame = 0; frame < 20; ++frame) {
-    button->SetLocalPosition(engine::Vec3(0.01f * frame, 0, 0));
+TEST_F(UnattendedStartTest, AMovingButtonIsTappedWhereItIs) {
+  // A window's opening growth moves its buttons every frame; nothing locks them meanwhile.
+  const int start = engine::Time::frameCount();
+  for (int frame = 0; frame < 20 && clicks->at.empty(); ++frame) {
+    button->SetLocalPosition(engine::Vec3(0.3f * frame, 0, 0));
     h.Step();
   }
+  ASSERT_FALSE(clicks->at.empty()) << "the release lands on the button where it has gone";
+  EXPECT_LE(clicks->at.front() - start, app::UnattendedStart::kSettleFrames + 3);
+}
+
+TEST_F(UnattendedStartTest, AButtonUnderACoverIsLeftAlone) {
+  engine::SceneObject* cover = engine::CreateObject("cover");
+  cover->SetLocalPosition(engine::Vec3(0, 0, -1));
+  cover->AddComponent<engine::BoxCollider2D>()->SetSize({4.0f, 4.0f});
+  h.Step(30);
   EXPECT_TRUE(clicks->at.empty());
+  engine::DestroyImmediate(cover);
   ASSERT_TRUE(h.StepUntil([&] { return !clicks->at.empty(); }, 30));
+}
+
+TEST_F(UnattendedStartTest, TapFramesAreThePlayersOnlyWhileNothingIsOut) {
+  engine::AwaitedWork::Begin();  // the program's work on another thread
+  for (int frame = 0; frame < 10; ++frame) {
+    h.Step();
+    EXPECT_FALSE(engine::DesignedWaits::MarkedThisFrame()) << frame;
+  }
+  engine::AwaitedWork::End();
+  h.Step();
+  EXPECT_TRUE(engine::DesignedWaits::MarkedThisFrame());
 }
 
 TEST_F(UnattendedStartTest, AButtonThatIsNotHittableIsLeftAlone) {

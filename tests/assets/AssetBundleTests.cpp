@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
+#include "assets/bundle/BundleRead.h"
 #include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Threads.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/pictures/PngBytes.h"
 
 namespace {
@@ -157,6 +164,66 @@ TEST(AssetBundle, PicturesCountByTheirDecodedBytes) {
           {{"huge.png", testsupport::AsText(testsupport::PngBytes(1, 1, 30000, 30000))}}),
       "bg/bg_0010"));
   EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
+}
+
+// Bundles read on workers, several at once, give the pictures a read on the calling thread
+// gives; a missing file or bytes that are no bundle end done with none, logged.
+TEST(BundleRead, WorkersGiveTheSamePicturesAndEndEveryRead) {
+  testsupport::Harness h;
+  testsupport::TempFolder folder;
+  const auto bytes = AssetBundle::Pack({{"gauge.png", Shipped("Texture/Parts/gauge.png")},
+                                        {"gauge.json", Shipped("Texture/Parts/gauge.json")},
+                                        {"bar.png", Shipped("Texture/Parts/gauge.png")}});
+  ASSERT_TRUE(engine::Files::WriteFile(folder / "b.dat", std::string(bytes.begin(), bytes.end())));
+  const auto shared = std::make_shared<const engine::Bytes>(bytes);
+  std::vector<std::unique_ptr<GameLib::BundleRead>> reads;
+  for (int i = 0; i < 4; ++i) {
+    reads.push_back(GameLib::BundleRead::FromFile(folder / "b.dat", "from file"));
+    reads.push_back(GameLib::BundleRead::FromBytes(shared, "from bytes"));
+  }
+  const auto expected = AssetBundle::LoadFromMemory(bytes, "here");
+  ASSERT_TRUE(expected);
+  for (auto& read : reads) {
+    auto bundle = read->Take();
+    EXPECT_TRUE(read->IsDone());
+    ASSERT_TRUE(bundle);
+    ASSERT_EQ(bundle->sprites().size(), expected->sprites().size());
+    for (size_t i = 0; i < bundle->sprites().size(); ++i) {
+      const auto& got = *bundle->sprites()[i];
+      const auto& want = *expected->sprites()[i];
+      EXPECT_EQ(got.name(), want.name());
+      ASSERT_EQ(got.texture()->width(), want.texture()->width());
+      const auto a = got.texture()->pixelView(), b = want.texture()->pixelView();
+      for (int y = 0; y < a.height; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch,
+                              static_cast<const char*>(b.pixels) + y * b.pitch, a.width * 4),
+                  0)
+            << got.name() << " row " << y;
+    }
+  }
+  h.ClearErrors();
+  auto missing = GameLib::BundleRead::FromFile(folder / "none.dat", "none");
+  auto junk = GameLib::BundleRead::FromBytes(
+      std::make_shared<const engine::Bytes>(engine::Bytes{'n', 'o'}), "junk");
+  EXPECT_FALSE(missing->Take());
+  EXPECT_FALSE(junk->Take());
+  EXPECT_EQ(h.errors().size(), 2u);
+}
+
+// A read given up while it runs (its entry left the bank) is stopped and waited for: what it
+// had reserved of the budget comes back, whenever it was stopped.
+TEST(BundleRead, AReadGivenUpGivesBackItsShare) {
+  testsupport::Harness h;
+  const uint64_t before = GameLib::UnpackedBudget::HeldBytes();
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int i = 0; i < 16; ++i)
+    entries.emplace_back("p" + std::to_string(i) + ".png",
+                         testsupport::AsText(testsupport::PngBytes(256, 256)));
+  const auto bytes = std::make_shared<const engine::Bytes>(AssetBundle::Pack(entries));
+  for (int i = 0; i < 8; ++i) GameLib::BundleRead::FromBytes(bytes, "given up");
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
+  EXPECT_EQ(engine::AwaitedWork::UnderWay(), 0);
+  EXPECT_TRUE(h.errors().empty());
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(BackgroundTest, EmptyUntilSetupThenTheFirstSprite) {
   bg->LoadAsset("scene");
   auto mgr = GameAssetMgr::GetInstance();
   EXPECT_FALSE(mgr->IsEndLoadAsset("scene"));
-  h.Step();
-  EXPECT_TRUE(mgr->IsEndLoadAsset("scene"));
+  // The bundle is read on a worker: its load ends once the pictures are decoded.
+  ASSERT_TRUE(h.StepUntil([&] { return mgr->IsEndLoadAsset("scene"); }));
   ASSERT_EQ(mgr->LoadAll2_bg(3).size(), 4u);
   bg->Setup();
   ASSERT_TRUE(spr->sprite());
@@ -143,7 +143,7 @@ TEST_F(BackgroundTest, SceneManagerReachesItThroughTheHooks) {
   auto* runner = engine::CreateObject("manager")->AddComponent<BGFromAssetBundle>();
   bg->_fileId = 3;
   GameLib::DisplayHooks::Get().LoadBGAsset(*bg, "scene", *runner);
-  h.Step();
+  ASSERT_TRUE(h.StepUntil([] { return GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"); }));
   GameLib::DisplayHooks::Get().SetupBG(*bg);
   ASSERT_TRUE(spr->sprite());
   EXPECT_EQ(spr->sprite()->name(), "cap");

@@ -156,4 +156,44 @@ TEST(StableMergeSort, InconsistentComparisonKeepsEveryElementAndTiesStayInOrder)
   }
 }
 
+// The sort merges block by block, yet makes the merges a pass over the whole list per width
+// makes: the same order as that, whatever the comparison answers, at every length around the
+// block's (4 KB elements make blocks of 16).
+TEST(StableMergeSort, BlocksMergeAsWholePassesDo) {
+  struct Big {
+    int value = 0;
+    char room[4092] = {};
+  };
+  const auto answer = [](const Big& a, const Big& b) {
+    // Deterministic, and no order at all: a hash of the pair.
+    const unsigned h =
+        static_cast<unsigned>(a.value) * 2654435761u ^ static_cast<unsigned>(b.value);
+    return static_cast<int>(h % 3) - 1;
+  };
+  const auto whole_passes = [&](std::vector<Big> items) {
+    std::vector<Big> to(items.size());
+    for (size_t width = 1; width < items.size(); width *= 2) {
+      for (size_t left = 0; left < items.size(); left += 2 * width) {
+        const size_t mid = std::min(left + width, items.size());
+        const size_t right = std::min(left + 2 * width, items.size());
+        size_t i = left, j = mid, k = left;
+        while (i < mid && j < right)
+          to[k++] = answer(items[i], items[j]) > 0 ? items[j++] : items[i++];
+        while (i < mid) to[k++] = items[i++];
+        while (j < right) to[k++] = items[j++];
+      }
+      std::swap(items, to);
+    }
+    return items;
+  };
+  for (const size_t n : {0u, 1u, 2u, 15u, 16u, 17u, 31u, 32u, 33u, 48u, 64u, 100u, 257u}) {
+    std::vector<Big> items(n);
+    for (size_t i = 0; i < n; ++i) items[i].value = static_cast<int>((i * 7919) % 1009);
+    const std::vector<Big> expected = whole_passes(items);
+    SortFilter::StableMergeSort(items, answer);
+    ASSERT_EQ(items.size(), n);
+    for (size_t i = 0; i < n; ++i) ASSERT_EQ(items[i].value, expected[i].value) << n << " at " << i;
+  }
+}
+
 }  // namespace

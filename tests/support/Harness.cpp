@@ -11,6 +11,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Threads.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -56,11 +57,15 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
   for (int frames = maxFrames;; --frames) {
     if (done()) return true;
     if (frames <= 0) {
-      // A transfer still under way (a loopback server's answer, a download) takes real time,
-      // which a busy machine stretches past any number of frames: wait for it, then give the
-      // frames again for what its answer starts.
-      if (engine::HttpClient::TransfersInFlight() == 0) return false;
-      while (engine::HttpClient::TransfersInFlight() > 0) {
+      // A transfer still under way (a loopback server's answer, a download) or work on
+      // another thread that frames wait for (a bundle decoded) takes real time, which a busy
+      // machine stretches past any number of frames: wait for it, then give the frames again
+      // for what its end starts.
+      const auto real_time_work = [] {
+        return engine::HttpClient::TransfersInFlight() > 0 || engine::AwaitedWork::UnderWay() > 0;
+      };
+      if (!real_time_work()) return false;
+      while (real_time_work()) {
         if (done()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         _engine->Step();

@@ -5,7 +5,6 @@
 #include "engine/draw/components/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/DesignedWaits.h"
 #include "engine/time/Easing.h"
 #include "engine/time/Tween.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -109,8 +108,6 @@ void ConfirmBase::Scale(float a_time, float a_from) {
   engine::Tween::Value(body, engine::Vec2{a_from, a_from}, engine::Vec2{1.0f, 1.0f}, settings,
                        [self_ref](engine::Vec2 v) {
                          if (ConfirmBase* w = self_ref.get()) w->_trans = v;
-                         // The window grows before it can be used.
-                         engine::DesignedWaits::Mark();
                        });
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,13 @@
 
 namespace engine {
 namespace {
+
+// The picture library readies its decoders on first use without a lock; readying them once
+// here lets pictures be decoded on several threads at once.
+void ReadyDecoders() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
 
 Uint32* PixelAt(SDL_Surface* s, int x, int y) {
   // Rows are stored top first; callers count y from the bottom.
@@ -73,6 +81,7 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> b
              " a screen draws");
     return nullptr;
   }
+  ReadyDecoders();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return FromSurface(nullptr, name);
   const char* type = header->type == PictureType::Png ? "PNG" : "JPG";

@@ -24,7 +24,8 @@ class Texture {
  public:
   // Reads a PNG (or any picture SDL_image reads). Null and one log line on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
-  // Bytes that arrived from outside: PNG or JPEG only.
+  // Bytes that arrived from outside: PNG or JPEG only. Safe on any thread (the device copy is
+  // made on the main thread at the first draw).
   static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                  const std::string& name);
   // A width x height texture filled with one colour (1x1 white or black for plain sprites).

@@ -357,6 +357,43 @@ TEST_F(AssetLoadTest, AMissingBundleIsAskedForOnceARun) {
   EXPECT_TRUE(GameLib::MissingAssets::IsMissing("http://x/1"));
 }
 
+// A request of a bundle known missing hears "not found" in the next frame whoever asked: a
+// requester on an inactive object (which runs no routines) too; one destroyed meanwhile does
+// not, as it would not hear of a load.
+TEST_F(AssetLoadTest, EveryRequestOfAKnownMissingBundleGetsItsEnd) {
+  struct Counting : AssetBank::ConnectEndCallbackObject {
+    explicit Counting(int& count) : count(count) {}
+    void NotFound() override { ++count; }
+    int& count;
+  };
+  const std::string url = server.Url(ServerPath("gone/bundle"));
+  GameLib::MissingAssets::Remember(url);
+  engine::SceneObject* hidden = engine::CreateObject("hidden");
+  hidden->SetActive(false);
+  Requester* inactive = hidden->AddComponent<Requester>();
+  Requester* doomed = engine::CreateObject("doomed")->AddComponent<Requester>();
+  int told_active = 0, told_inactive = 0, told_none = 0, told_doomed = 0;
+  AssetBank& bank = mgr->GetAssetBank();
+  const auto ask = [&](Requester* asker, int& count) {
+    bank.StartReq_DL(GameAssetMgr::ASSET_TYPE_CHARA, asker, url, "gone/bundle", "K",
+                     std::make_shared<Counting>(count), 0);
+  };
+  h.ClearErrors();
+  ask(requester, told_active);
+  ask(inactive, told_inactive);
+  ask(nullptr, told_none);
+  ask(doomed, told_doomed);
+  engine::DestroyImmediate(doomed->gameObject());
+  EXPECT_EQ(told_active + told_inactive + told_none, 0) << "told from the frame loop";
+  h.Step(2);
+  EXPECT_EQ(told_active, 1);
+  EXPECT_EQ(told_inactive, 1);
+  EXPECT_EQ(told_none, 1);
+  EXPECT_EQ(told_doomed, 0);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
 // With no time-out from the install information, a server that never finishes still ends the
 // load on the retry panel once the default time-out has passed.
 TEST_F(AssetLoadTest, AStalledDownloadEndsOnThePanelWithoutAGivenTimeOut) {
