@@ -118,7 +118,8 @@ TEST_F(BackgroundTest, ASetupWhileHiddenKeepsItsPictureOnceShown) {
   obj->SetActive(false);
   bg->_fileId = 3;
   bg->LoadAsset("scene", engine::CreateObject("runner")->AddComponent<BGFromAssetBundle>());
-  h.Step();
+  auto mgr = GameAssetMgr::GetInstance();
+  ASSERT_TRUE(h.StepUntil([&] { return mgr->IsEndLoadAsset("scene"); }));
   bg->Setup();
   obj->SetActive(true);
   h.Step();
