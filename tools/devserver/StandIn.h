@@ -50,7 +50,7 @@ struct StandInOptions {
   // and the debug panels' test paths (pitch_devserver serves them; the in-process tests answer
   // them canned).
   bool with_program_routes = true;
-  // The clock of the action points, conditions and days (the system clock unless set).
+  // The base of the stand-in's clock (the system clock unless set); `StandIn::clock` moves it.
   Clock clock = SystemSeconds;
 };
 
@@ -60,6 +60,8 @@ struct StandIn {
   StandIn(StandIn&&) noexcept;
   StandIn& operator=(StandIn&&) noexcept;
 
+  // The time every route reads (action points, conditions, days, end dates).
+  std::shared_ptr<ServerClock> clock;
   std::shared_ptr<AccountStore> account;
   std::shared_ptr<CharaStore> cards;
   std::shared_ptr<DeckStore> decks;

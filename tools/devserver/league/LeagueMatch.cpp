@@ -307,7 +307,8 @@ Dict LeagueMatch::HalfTimeLineup(const Dict& fields) {
 }
 
 std::string LeagueMatch::Seal(const Dict& answer) const {
-  const std::string json = Json::Write(Value(answer), Json::BoolText::Literals);
+  const std::string json =
+      Json::Write(Value(_stamp ? _stamp(answer) : answer), Json::BoolText::Literals);
   return std::string(kTextHead) + TextUtil::EncryptText(json, _response_password).value_or("");
 }
 
@@ -352,6 +353,11 @@ void LeagueMatch::SetEventPoints(std::shared_ptr<EventPoints> points) {
 void LeagueMatch::SetPresentSender(PresentSender send_present) {
   std::lock_guard lock(_mutex);
   _send_present = std::move(send_present);
+}
+
+void LeagueMatch::SetStamp(std::function<Dict(Dict)> stamp) {
+  std::lock_guard lock(_mutex);
+  _stamp = std::move(stamp);
 }
 
 void LeagueMatch::SetClock(Clock clock) {

@@ -4,28 +4,15 @@
 // matches left them, and half time's start-up, line-up and stamina recovery answers.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <set>
-#include <string>
-#include <string_view>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
 #include "tools/devserver/league/LeagueStanding.h"
 #include "tools/devserver/league/LeagueTables.h"
 #include "tools/devserver/league/MatchResult.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
-class AccountStore;
-class CharaStore;
 class EventPoints;
 
 class LeagueMatch {
@@ -106,6 +93,8 @@ class LeagueMatch {
   void SetPresentSender(PresentSender send_present);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
+  // What every answer goes through before it is sealed (the stand-in's time).
+  void SetStamp(std::function<Dict(Dict)> stamp);
 
   // The answer to one match request: the path and the raw "req_data" envelope (empty when
   // none); the body in the client's text form, or nullopt with `error` for a request that
@@ -169,6 +158,7 @@ class LeagueMatch {
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   Clock _clock = SystemSeconds;
+  std::function<Dict(Dict)> _stamp;
   std::optional<LeagueTables> _tables;
   std::optional<LeagueStanding> _standing;
   // The result scene's answer of the last match that ended.

@@ -10,21 +10,11 @@
 // they were.
 
 #include <array>
-#include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -188,9 +178,6 @@ class CharaStore {
 // Seeds a store from the canned login and the item, rarity and level masters of `data_dir` and
 // routes the three paths to it (a request whose "req_data" does not open gets 400); none (and
 // `error`) when one does not read. Install before InstallRoutes; presents need SetItemSpender.
-std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::string* error);
+std::shared_ptr<CharaStore> InstallCharaRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -15,15 +15,12 @@ Dict FriendData(const Dict& canned, const AccountStore& account) {
   return answer;
 }
 
-bool InstallFriendRoutes(httplib::Server& server, const std::string& data_dir,
-                         const std::string& request_password, const std::string& response_password,
-                         std::shared_ptr<AccountStore> account, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, kFriendDataAnswer, response_password, error);
+bool InstallFriendRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(kFriendDataAnswer);
   if (!canned) return false;
-  RouteSealed(server, kFriendDataPath, request_password, response_password,
-              [account = std::move(account), canned = *canned](const Dict&) {
-                return FriendData(canned, *account);
-              });
+  kit.Route(kFriendDataPath, [account = kit.account, canned = *canned](const Dict&) {
+    return FriendData(canned, *account);
+  });
   return true;
 }
 

@@ -4,18 +4,9 @@
 // with the account's friend limit ("friend_max"), which the owner's level raises, so the scene
 // names the limit the result screens do.
 
-#include <memory>
-#include <string>
-
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
 
 inline constexpr const char* kFriendDataPath = "/web/friend/get_friend_data.php";
 inline constexpr const char* kFriendDataAnswer = "answers/web/friend/get_friend_data.php.answer";
@@ -25,8 +16,6 @@ Dict FriendData(const Dict& canned, const AccountStore& account);
 
 // Routes the friend data over `account`; false (and `error`) when its canned answer does not
 // read. Install before InstallRoutes.
-bool InstallFriendRoutes(httplib::Server& server, const std::string& data_dir,
-                         const std::string& request_password, const std::string& response_password,
-                         std::shared_ptr<AccountStore> account, std::string* error);
+bool InstallFriendRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -26,9 +26,7 @@ std::vector<std::string> SplitTabs(const std::string& text) {
 
 }  // namespace
 
-LoginBonusDay::LoginBonusDay(Clock clock) : _clock(std::move(clock)) {
-  if (!_clock) _clock = [] { return std::time(nullptr); };
-}
+LoginBonusDay::LoginBonusDay(Clock clock) : _clock(std::move(clock)) {}
 
 std::time_t LoginBonusDay::DayStart(std::time_t t) {
   std::tm local{};
@@ -62,7 +60,7 @@ std::string LoginBonusDay::TimeText(std::time_t t) {
 
 void LoginBonusDay::PatchLogin(Dict& login) const {
   std::lock_guard lock(_mutex);
-  const std::time_t day = DayStart(_clock());
+  const std::time_t day = DayStart(static_cast<std::time_t>(_clock()));
   const bool due = IsDue(day);
   login.Set("is_login_bonus", Value(std::string(due ? "True" : "False")));
   login.Set("next_login_bonus_time", Value(TimeText(due ? day : DayStart(day + kDay + 60))));
@@ -75,7 +73,7 @@ void LoginBonusDay::Hold() {
 
 Dict LoginBonusDay::Claim(const Dict& canned) {
   std::lock_guard lock(_mutex);
-  const std::time_t day = DayStart(_clock());
+  const std::time_t day = DayStart(static_cast<std::time_t>(_clock()));
   const bool due = IsDue(day);
   _taken_day = day;
   const Value* text = canned.Find("login_bonus_data");
@@ -93,18 +91,14 @@ Dict LoginBonusDay::Claim(const Dict& canned) {
   return answer;
 }
 
-bool InstallLoginBonusRoutes(httplib::Server& server, const std::string& data_dir,
-                             const std::string& response_password,
-                             std::shared_ptr<LoginBonusDay> day, std::string* error) {
-  const auto claim =
-      ReadCannedAnswer(data_dir, LoginBonusDay::CLAIM_ANSWER, response_password, error);
+bool InstallLoginBonusRoutes(const RouteKit& kit, std::shared_ptr<LoginBonusDay> day) {
+  const auto claim = kit.Canned(LoginBonusDay::CLAIM_ANSWER);
   if (!claim) return false;
-  const auto take = [day, claim = *claim, response_password](const httplib::Request&,
-                                                             httplib::Response& res) {
-    SealTextAnswer(day->Claim(claim), response_password, res);
+  const auto take = [day, claim = *claim, kit](const httplib::Request&, httplib::Response& res) {
+    SealTextAnswer(kit.Stamped(day->Claim(claim)), kit.response_password, res);
   };
-  server.Post(LoginBonusDay::CLAIM_PATH, take);
-  server.Get(LoginBonusDay::CLAIM_PATH, take);
+  kit.server->Post(LoginBonusDay::CLAIM_PATH, take);
+  kit.server->Get(LoginBonusDay::CLAIM_PATH, take);
   return true;
 }
 

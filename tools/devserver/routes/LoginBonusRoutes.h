@@ -9,17 +9,8 @@
 // as the process.
 
 #include <ctime>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -29,9 +20,7 @@ class LoginBonusDay {
   static constexpr const char* CLAIM_ANSWER = "answers/web/login/exe_login_bonus_ver5.php.answer";
   static constexpr int kDayStartHour = 5;
 
-  using Clock = std::function<std::time_t()>;
-  // Without a clock, the machine's.
-  explicit LoginBonusDay(Clock clock = {});
+  explicit LoginBonusDay(Clock clock = SystemSeconds);
 
   // The login's two bonus fields at the clock's time.
   void PatchLogin(Dict& login) const;
@@ -58,8 +47,6 @@ class LoginBonusDay {
 // Routes the bonus to `day` (the logins, a new device's too, take its fields through the deck
 // routes' login patch); install before InstallRoutes so it wins over the canned answer. False
 // (and `error`) when the canned answer does not read.
-bool InstallLoginBonusRoutes(httplib::Server& server, const std::string& data_dir,
-                             const std::string& response_password,
-                             std::shared_ptr<LoginBonusDay> day, std::string* error);
+bool InstallLoginBonusRoutes(const RouteKit& kit, std::shared_ptr<LoginBonusDay> day);
 
 }  // namespace devserver

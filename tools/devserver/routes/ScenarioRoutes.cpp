@@ -67,38 +67,29 @@ Dict ScenarioReads::Patch(const Dict& canned) const {
   return answer;
 }
 
-bool InstallScenarioRoutes(httplib::Server& server, const std::string& data_dir,
-                           const std::string& request_password,
-                           const std::string& response_password,
-                           std::shared_ptr<ScenarioReads> reads, std::string* error) {
-  const auto play =
-      ReadCannedAnswer(data_dir, ScenarioReads::PLAY_ANSWER, response_password, error);
-  const auto select =
-      play ? ReadCannedAnswer(data_dir, ScenarioReads::SELECT_ANSWER, response_password, error)
-           : std::nullopt;
-  const auto older = select ? ReadCannedAnswer(data_dir, ScenarioReads::OLDER_SELECT_ANSWER,
-                                               response_password, error)
-                            : std::nullopt;
+bool InstallScenarioRoutes(const RouteKit& kit, std::shared_ptr<ScenarioReads> reads) {
+  const auto play = kit.Canned(ScenarioReads::PLAY_ANSWER);
+  const auto select = play ? kit.Canned(ScenarioReads::SELECT_ANSWER) : std::nullopt;
+  const auto older = select ? kit.Canned(ScenarioReads::OLDER_SELECT_ANSWER) : std::nullopt;
   if (!older) return false;
-  const auto on_play = [reads, play = *play, select = *select, request_password, response_password](
-                           const httplib::Request& req, httplib::Response& res) {
+  const auto on_play = [reads, play = *play, select = *select, kit](const httplib::Request& req,
+                                                                    httplib::Response& res) {
     // The client's envelope, else plain fields; without a scenario the canned answer.
     std::string why;
-    std::optional<Dict> fields = OpenEnvelope(req, request_password, &why);
+    std::optional<Dict> fields = OpenEnvelope(req, kit.request_password, &why);
     std::string adv_id = fields ? Text(*fields, "adv_id") : req.get_param_value("adv_id");
-    SealTextAnswer(adv_id.empty() ? play : reads->Play(play, select, adv_id), response_password,
-                   res);
+    SealTextAnswer(kit.Stamped(adv_id.empty() ? play : reads->Play(play, select, adv_id)),
+                   kit.response_password, res);
   };
-  server.Post(ScenarioReads::PLAY_PATH, on_play);
-  server.Get(ScenarioReads::PLAY_PATH, on_play);
+  kit.server->Post(ScenarioReads::PLAY_PATH, on_play);
+  kit.server->Get(ScenarioReads::PLAY_PATH, on_play);
   for (const auto& [path, canned] : {std::pair{ScenarioReads::SELECT_PATH, *select},
                                      std::pair{ScenarioReads::OLDER_SELECT_PATH, *older}}) {
-    const auto on_select = [reads, canned, response_password](const httplib::Request&,
-                                                              httplib::Response& res) {
-      SealTextAnswer(reads->Patch(canned), response_password, res);
+    const auto on_select = [reads, canned, kit](const httplib::Request&, httplib::Response& res) {
+      SealTextAnswer(kit.Stamped(reads->Patch(canned)), kit.response_password, res);
     };
-    server.Post(path, on_select);
-    server.Get(path, on_select);
+    kit.server->Post(path, on_select);
+    kit.server->Get(path, on_select);
   }
   return true;
 }

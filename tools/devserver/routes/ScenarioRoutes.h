@@ -6,16 +6,9 @@
 // data ("web/scenario/get_data2.php", "adv_user_data") and the older selection's
 // ("web/scenario/get_data.php", "scenario_user"). The state lives as long as the process.
 
-#include <memory>
-#include <mutex>
 #include <set>
-#include <string>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -42,9 +35,6 @@ class ScenarioReads {
 
 // Routes the three paths to `reads`; install before InstallRoutes so they win over the canned
 // answers. False (and `error`) when a canned answer does not read.
-bool InstallScenarioRoutes(httplib::Server& server, const std::string& data_dir,
-                           const std::string& request_password,
-                           const std::string& response_password,
-                           std::shared_ptr<ScenarioReads> reads, std::string* error);
+bool InstallScenarioRoutes(const RouteKit& kit, std::shared_ptr<ScenarioReads> reads);
 
 }  // namespace devserver

@@ -123,27 +123,21 @@ Dict Training::Train(const Dict& fields) {
   return answer;
 }
 
-std::shared_ptr<Training> InstallTrainingRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, Training::DATA_ANSWER, response_password, error);
+std::shared_ptr<Training> InstallTrainingRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(Training::DATA_ANSWER);
   if (!canned) return nullptr;
-  const auto menus = ReadServedMaster(data_dir, "training_menu_data_m", response_password, error);
+  const auto menus = kit.Master("training_menu_data_m");
   if (!menus) return nullptr;
-  const auto heroines = ReadServedMaster(data_dir, "chara_data_m", response_password, error);
+  const auto heroines = kit.Master("chara_data_m");
   if (!heroines) return nullptr;
-  const auto rarities =
-      ReadServedMaster(data_dir, "chara_grow_rarity_data_m", response_password, error);
+  const auto rarities = kit.Master("chara_grow_rarity_data_m");
   if (!rarities) return nullptr;
   Training::Masters masters{RowsBy(*menus, "menu"), RowsBy(*heroines, "chara_id"),
                             RowsBy(*rarities, "rarity")};
-  auto training =
-      std::make_shared<Training>(*canned, std::move(masters), std::move(account), std::move(cards));
-  RouteSealed(server, Training::DATA_PATH, request_password, response_password,
-              [training](const Dict&) { return training->Data(); });
-  RouteSealed(server, Training::TRAIN_PATH, request_password, response_password,
-              [training](const Dict& fields) { return training->Train(fields); });
+  auto training = std::make_shared<Training>(*canned, std::move(masters), kit.account, kit.cards);
+  kit.Route(Training::DATA_PATH, [training](const Dict&) { return training->Data(); });
+  kit.Route(Training::TRAIN_PATH,
+            [training](const Dict& fields) { return training->Train(fields); });
   return training;
 }
 

@@ -11,22 +11,11 @@
 // card it has not, gets "res_code" 2, unpaid hearts "res_code" 4; neither changes anything.
 
 #include <array>
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class Training {
  public:
@@ -69,9 +58,6 @@ class Training {
 
 // Seeds the training from `data_dir` and routes its two paths; none (and `error`) when the canned
 // data or a master does not read. Install before InstallRoutes.
-std::shared_ptr<Training> InstallTrainingRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<Training> InstallTrainingRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -170,21 +170,14 @@ Dict RankingVote::Vote(const Dict& fields) {
               {"vote_chara_data", std::move(changed)}};
 }
 
-std::shared_ptr<RankingVote> InstallVoteRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::shared_ptr<AccountStore> account,
-                                               std::string* error) {
-  const auto canned =
-      ReadCannedAnswer(data_dir, RankingVote::DATA_ANSWER, response_password, error);
+std::shared_ptr<RankingVote> InstallVoteRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(RankingVote::DATA_ANSWER);
   if (!canned) return nullptr;
-  auto vote = std::make_shared<RankingVote>(*canned, std::move(account));
-  RouteSealed(server, RankingVote::DATA_PATH, request_password, response_password,
-              [vote](const Dict&) { return vote->Data(); });
-  RouteSealed(server, RankingVote::BUY_PATH, request_password, response_password,
-              [vote](const Dict& fields) { return vote->BuyTickets(fields); });
-  RouteSealed(server, RankingVote::VOTE_PATH, request_password, response_password,
-              [vote](const Dict& fields) { return vote->Vote(fields); });
+  auto vote = std::make_shared<RankingVote>(*canned, kit.account);
+  vote->SetClock(kit.clock);
+  kit.Route(RankingVote::DATA_PATH, [vote](const Dict&) { return vote->Data(); });
+  kit.Route(RankingVote::BUY_PATH, [vote](const Dict& fields) { return vote->BuyTickets(fields); });
+  kit.Route(RankingVote::VOTE_PATH, [vote](const Dict& fields) { return vote->Vote(fields); });
   return vote;
 }
 
