@@ -394,7 +394,16 @@ bool AccountStore::GiveLocked(std::string_view contents, int64_t times) {
   const auto gifts = Gifts(contents, times);
   if (!gifts) return false;
   for (const Gift& gift : *gifts) {
-    if (gift.type == kItemType) {
+    const auto item = NumberText::ParseInt64(gift.id);
+    if (gift.type == kItemType && item == kGoldItem) {
+      SetStatusNumber(kGoldField, StatusNumber(kGoldField) + gift.count);
+    } else if (gift.type == kItemType && item == kPaidHeartsItem) {
+      _pay += gift.count;
+    } else if (gift.type == kItemType && (item == kHeartsItem || item == kFreeHeartsItem ||
+                                          item == kRewardHeartsItem)) {
+      // The hearts are the account's currency, not items it holds.
+      _free += gift.count;
+    } else if (gift.type == kItemType) {
       ItemEntry(gift.id).count += gift.count;
     } else if (gift.type == kRentalPointType) {
       ItemEntry(std::to_string(kRentalPointItem)).count += gift.count;

@@ -40,6 +40,8 @@ class AccountStore {
   static constexpr int64_t kHeartsItem = 1;
   static constexpr int64_t kPaidHeartsItem = 2;
   static constexpr int64_t kFreeHeartsItem = 3;
+  // The hearts of rewards and presents, which go to the free hearts.
+  static constexpr int64_t kRewardHeartsItem = 0;
   static constexpr int64_t kGoldItem = 4;
   static constexpr int64_t kRentalPointItem = 13;
   // Defaults of the game constants the login's "const_data" may set.

@@ -45,6 +45,18 @@ inline Clock ClockOf(std::shared_ptr<const ServerClock> clock) {
   return [clock = std::move(clock)] { return clock->Now(); };
 }
 
+// The stand-in's day begins at 05:00 of the game clock's zone (UTC): the login bonus, the day's
+// first win, free mixes and daily limits follow it.
+inline constexpr int64_t kDayStartHour = 5;
+inline constexpr int64_t kDaySeconds = 24 * 60 * 60;
+
+// The latest day start at or before `unix_seconds`.
+inline int64_t DayStart(int64_t unix_seconds) {
+  const int64_t since = unix_seconds - kDayStartHour * 3600;
+  const int64_t into_day = ((since % kDaySeconds) + kDaySeconds) % kDaySeconds;
+  return unix_seconds - into_day;
+}
+
 // Unix seconds of compact second 0.
 inline constexpr int64_t kCompactEpoch = 1420038000;
 

@@ -6,8 +6,16 @@
 
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FateData.h"
+#include "tools/devserver/FieldText.h"
 #include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
+#include "tools/devserver/board/Board.h"
+#include "tools/devserver/club/Expedition.h"
+#include "tools/devserver/growth/ExStatus.h"
+#include "tools/devserver/growth/SkillMixer.h"
+#include "tools/devserver/league/LeagueSettings.h"
+#include "tools/devserver/missions/StarMemories.h"
+#include "tools/devserver/rewards/Codes.h"
 #include "tools/devserver/routes/AccountRoutes.h"
 #include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
@@ -28,6 +36,7 @@
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
 #include "tools/devserver/routes/VoteRoutes.h"
+#include "tools/devserver/routes/WinPointRoutes.h"
 
 namespace devserver {
 namespace {
@@ -65,7 +74,10 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   stand_in.league->SetAccount(stand_in.account);
   stand_in.league->SetCards(stand_in.cards);
   stand_in.league->SetClock(kit.clock);
-  stand_in.league->SetStamp([kit](Dict answer) { return kit.Stamped(std::move(answer)); });
+  stand_in.league->SetStamp([kit](const Dict& fields, Dict answer) {
+    kit.sets->Answer(fields, answer);
+    return kit.Stamped(std::move(answer));
+  });
   stand_in.event_points = ReadEventPoints(kit.data_dir, kit.response_password, error);
   if (!stand_in.event_points) return std::nullopt;
   stand_in.bonus = std::make_shared<LoginBonusDay>(kit.clock);
@@ -75,12 +87,18 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
     if (*options.opening_step < kOpeningEnd) stand_in.bonus->Hold();
   }
   const bool with_day = options.with_program_routes;
+  // The logins carry what every store keeps; the stores made below register their data sets.
   const auto patch = [account = stand_in.account, cards = stand_in.cards,
-                      events = stand_in.event_points,
+                      events = stand_in.event_points, sets = kit.sets,
                       bonus = with_day ? stand_in.bonus : nullptr](Dict& login) {
     account->PatchLogin(login);
     cards->PatchLogin(login);
     events->PatchAnswer(login, false);
+    sets->AnswerAll(login);
+    for (const auto& [key, type] : {std::pair{"expedition_data", "2"},
+                                    std::pair{"skill_mixer_data", "6"}}) {
+      if (const Value* set = DictOf(login.Find("udres")).Find(type)) login.Set(key, *set);
+    }
     if (bonus) bonus->PatchLogin(login);
   };
   stand_in.decks = InstallDeckRoutes(kit, patch);
@@ -94,7 +112,17 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.challenges = InstallChallengeRoutes(kit)) ||
       !(stand_in.club = InstallClubRoutes(kit)) || !(stand_in.bingo = InstallBingoRoutes(kit)) ||
       !(stand_in.training = InstallTrainingRoutes(kit)) ||
-      !(stand_in.record = InstallGameRecordRoutes(kit)) || !InstallFriendRoutes(kit) ||
+      !(stand_in.record = InstallGameRecordRoutes(kit)) ||
+      !(stand_in.friends = InstallFriendRoutes(kit)) ||
+      !(stand_in.expedition = InstallExpeditionRoutes(kit)) ||
+      !(stand_in.board = InstallBoardRoutes(kit)) ||
+      !(stand_in.mixer = InstallSkillMixerRoutes(kit)) ||
+      !(stand_in.ex_status = InstallExStatusRoutes(kit)) ||
+      !(stand_in.league_settings = InstallLeagueSettingRoutes(kit)) ||
+      !(stand_in.codes = InstallCodeRoutes(kit)) ||
+      !(stand_in.star_memories = InstallStarMemoryRoutes(kit)) ||
+      !(stand_in.win_points = InstallWinPointRoutes(
+            kit, [league = stand_in.league.get()] { return league->WinPointsEarned(); })) ||
       !(stand_in.condition = InstallConditionRoutes(kit)) ||
       !(stand_in.vote = InstallVoteRoutes(kit)) ||
       !(stand_in.event_ranking = InstallEventRankingRoutes(kit, stand_in.event_points)))
@@ -105,6 +133,10 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       [presents = stand_in.presents](std::string_view contents, const std::string& message) {
         return presents->AddObjects(contents, message);
       });
+  stand_in.record->SetFriendCounter(
+      [friends = stand_in.friends] { return friends->FriendCount(); });
+  kit.sets->Provide(EventPoints::EVENT_LIST_SET,
+                    [events = stand_in.event_points] { return Value(events->ListText()); });
   stand_in.league->SetResultCounter([record = stand_in.record](bool is_exhibition,
                                                                MatchVerdict verdict, int32_t own,
                                                                int32_t opponent) {

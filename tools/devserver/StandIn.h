@@ -22,6 +22,15 @@ namespace devserver {
 
 class AccountStore;
 class Bingo;
+class Board;
+class Codes;
+class ExStatus;
+class Expedition;
+class Friends;
+class LeagueSettings;
+class SkillMixer;
+class StarMemories;
+class WinPointRanking;
 class Challenges;
 class Club;
 class ConditionRecovery;
@@ -81,6 +90,15 @@ struct StandIn {
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;
+  std::shared_ptr<Expedition> expedition;
+  std::shared_ptr<Board> board;
+  std::shared_ptr<SkillMixer> mixer;
+  std::shared_ptr<ExStatus> ex_status;
+  std::shared_ptr<LeagueSettings> league_settings;
+  std::shared_ptr<Friends> friends;
+  std::shared_ptr<WinPointRanking> win_points;
+  std::shared_ptr<Codes> codes;
+  std::shared_ptr<StarMemories> star_memories;
 };
 
 // Routes them on `server`; install before InstallRoutes so they win over the canned answers.

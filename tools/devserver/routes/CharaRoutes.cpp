@@ -208,8 +208,16 @@ std::shared_ptr<CharaStore> InstallCharaRoutes(const RouteKit& kit) {
   const auto levels = rarities ? kit.Master(CharaStore::LEVEL_MASTER) : std::nullopt;
   auto growth = levels ? ReadGrowth(*rarities, *levels, kit.error) : std::nullopt;
   if (!growth) return nullptr;
-  auto store =
-      std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items), std::move(*growth));
+  CharaStore::Outfits outfits;
+  for (auto [name, rows] : {std::pair{CharaStore::APPEARANCE_MASTER, &outfits.appearances},
+                            std::pair{CharaStore::ABILITY_MASTER, &outfits.abilities},
+                            std::pair{CharaStore::ACTIVE_SKILL_MASTER, &outfits.active_skills}}) {
+    // A world without one offers no trust stages, abilities or lent skills.
+    std::string missing;
+    *rows = ReadServedMaster(kit.data_dir, name, kit.response_password, &missing).value_or(Dict{});
+  }
+  auto store = std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items),
+                                            std::move(*growth), std::move(outfits));
   const auto route = [&](const char* route_path, Dict (CharaStore::*change)(const Dict&)) {
     kit.Route(route_path,
               [store, change](const Dict& fields) { return ((*store).*change)(fields); });
@@ -217,6 +225,10 @@ std::shared_ptr<CharaStore> InstallCharaRoutes(const RouteKit& kit) {
   route(CharaStore::SKILL_EQUIP_PATH, &CharaStore::EquipSkill);
   route(CharaStore::APPEARANCE_PATH, &CharaStore::WearCostume);
   route(CharaStore::PRESENT_PATH, &CharaStore::GivePresent);
+  route(CharaStore::RENTAL_PATH, &CharaStore::Rent);
+  route(CharaStore::CARD_DATA_PATH, &CharaStore::ChangeCardData);
+  route(CharaStore::FAVOR_PATH, &CharaStore::GiveFavor);
+  route(CharaStore::ABILITY_PATH, &CharaStore::EquipAbility);
   return store;
 }
 

@@ -52,6 +52,11 @@ GameRecord::GameRecord(const Dict& canned, int32_t friends, Dict items,
   }
 }
 
+void GameRecord::SetFriendCounter(std::function<int32_t()> count) {
+  std::lock_guard lock(_mutex);
+  _count_friends = std::move(count);
+}
+
 void GameRecord::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);
@@ -141,7 +146,7 @@ Dict GameRecord::Data() const {
   const auto next_exp = _account->ExpToNextLevel();
   return Dict{{"res_code", 0},
               {"user_record_data", Dict{{"begin_time", _begin_time},
-                                        {"now_friend", _friends},
+                                        {"now_friend", _count_friends ? _count_friends() : _friends},
                                         {"next_exp", next_exp ? *next_exp : -1}}},
               {"record_data", Numbered(std::move(rows))},
               {"pos_item_data", ItemList()},

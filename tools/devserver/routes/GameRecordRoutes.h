@@ -42,6 +42,8 @@ class GameRecord {
   Row RowOf(int32_t type, int32_t date) const;
   Dict Data() const;
   void SetClock(Clock clock);
+  // The friends counted from now on (the friend store's), in place of the canned count.
+  void SetFriendCounter(std::function<int32_t()> count);
   // The date key ("yyyyMM") of the month that holds `unix_seconds`.
   static int32_t MonthKey(int64_t unix_seconds);
 
@@ -51,6 +53,7 @@ class GameRecord {
 
   Value _begin_time;
   int32_t _friends = 0;
+  std::function<int32_t()> _count_friends;
   Dict _items;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;

@@ -25,7 +25,9 @@ Dict RouteKit::Stamped(Dict answer, bool always) const {
 void RouteKit::Route(const char* path, std::function<Dict(const Dict&)> answer) const {
   RouteSealed(*server, path, request_password, response_password,
               [kit = *this, answer = std::move(answer)](const Dict& fields) {
-                return kit.Stamped(answer(fields));
+                Dict answered = answer(fields);
+                kit.sets->Answer(fields, answered);
+                return kit.Stamped(std::move(answered));
               });
 }
 

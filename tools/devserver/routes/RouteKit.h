@@ -18,6 +18,7 @@
 
 #include "foundation/record/Value.h"
 #include "tools/devserver/Clock.h"
+#include "tools/devserver/routes/DataSets.h"
 
 namespace httplib {
 class Server;
@@ -40,6 +41,7 @@ struct RouteKit {
         response_password(std::move(response_password)),
         time(time),
         clock(ClockOf(std::move(time))),
+        sets(std::make_shared<DataSets>()),
         error(error) {}
 
   httplib::Server* server = nullptr;
@@ -52,6 +54,8 @@ struct RouteKit {
   std::shared_ptr<AccountStore> account;
   std::shared_ptr<CharaStore> cards;
   std::shared_ptr<PresentBox> presents;
+  // The per-user data sets the stores keep, delivered with the answers that ask for them.
+  std::shared_ptr<DataSets> sets;
   // Where an install that cannot read what it needs says why.
   std::string* error = nullptr;
 
@@ -59,8 +63,8 @@ struct RouteKit {
   std::optional<Dict> Canned(std::string_view path) const;
   // The served master `name` ("item_data_m"): row key to row.
   std::optional<Dict> Master(std::string_view name) const;
-  // Routes POST `path`: the envelope opened (400 when it does not), `answer` of its fields
-  // stamped with the clock and sealed.
+  // Routes POST `path`: the envelope opened (400 when it does not), `answer` of its fields with
+  // the data sets they ask for, stamped with the clock and sealed.
   void Route(const char* path, std::function<Dict(const Dict&)> answer) const;
   // `answer` with the stand-in's time (compact seconds as text) when `always` (the logins) or
   // once its clock has been moved, so a running client's game clock follows the move.

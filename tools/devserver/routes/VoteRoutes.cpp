@@ -12,7 +12,7 @@
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
 #include "tools/devserver/routes/DeckRoutes.h"
-#include "tools/devserver/routes/LoginBonusRoutes.h"
+#include "tools/devserver/Clock.h"
 
 namespace devserver {
 namespace {
@@ -57,7 +57,7 @@ RankingVote::RankingVote(const Dict& canned, std::shared_ptr<AccountStore> accou
   _today = NumberOf(user, "today_vote_num").value_or(0);
   _last_vote_time = TextOf(user, "last_vote_time");
   const auto last = ReadTime(_last_vote_time);
-  _day = last ? LoginBonusDay::DayStart(*last) : 0;
+  _day = last ? DayStart(*last) : 0;
   _day_limit = NumberOf(canned, "date_vote_max").value_or(0);
   const Dict& shown = DictOf(canned.Find("disp_chara_data"));
   for (const char* list : {"user_vote_chara", "other_chara"}) {
@@ -77,7 +77,7 @@ void RankingVote::SetClock(Clock clock) {
 }
 
 void RankingVote::StartDay(int64_t now) {
-  const int64_t day = LoginBonusDay::DayStart(now);
+  const int64_t day = DayStart(now);
   if (day != _day) _today = 0;
   _day = day;
 }
