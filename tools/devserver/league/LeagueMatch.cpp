@@ -125,8 +125,8 @@ LeagueMatch::Facts LeagueMatch::ReadFacts(const Dict& fields, const Dict& start)
   // The opponent the matching announced; a start that names none (a skip) meets the start
   // answer's, as the matching answers know her when they announce her too.
   facts.opponent = StartOpponent(start);
-  const auto target = NumberOf(fields, "target_id").value_or(
-      NumberOf(facts.opponent, "owner_user_id").value_or(0));
+  const auto target =
+      NumberOf(fields, "target_id").value_or(NumberOf(facts.opponent, "owner_user_id").value_or(0));
   if (const Dict* opponent = _tables ? _tables->Opponent(static_cast<int32_t>(target)) : nullptr)
     facts.opponent = *opponent;
   const auto rental = RentalNode(TextOf(fields, "deck_data_json"));
@@ -204,6 +204,11 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     std::string why;
     if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
     return path == LEAGUE_DATA_PATH ? LeagueData() : ExhibitionData();
+  }
+  if (path == TEAM_SIDE_PATH || path == TWEET_REWARD_PATH) {
+    std::string why;
+    if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
+    return TeamBattle(path, fields);
   }
   if (path == RESULT_DATA_PATH) {
     return _last_result ? *_last_result
@@ -419,7 +424,8 @@ void LeagueMatch::Install(httplib::Server& server) {
   for (const char* path :
        {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
         RESULT_PATH, CANCEL_PATH, RESULT_DATA_PATH, LEAGUE_DATA_PATH, EXHIBITION_DATA_PATH,
-        HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH}) {
+        HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH, TEAM_SIDE_PATH,
+        TWEET_REWARD_PATH}) {
     server.Get(path, get);
     server.Post(path, post);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "tools/devserver/league/LeagueStanding.h"
 #include "tools/devserver/league/LeagueTables.h"
@@ -51,6 +52,10 @@ class LeagueMatch {
   static constexpr const char* DRAGON_KEY = "dragon_league_data";
   static constexpr const char* DRAGON_RESULT_KEY = "result";
   static constexpr const char* DRAGON_REWARD_MESSAGE = "Dragon league reward";
+  // The team battles' records, the side chosen and the posting reward.
+  static constexpr const char* TEAM_BATTLE_KEY = "team_btl_data_i_ary";
+  static constexpr const char* TEAM_SIDE_PATH = "/web/league2/exe_team_btl_select_team.php";
+  static constexpr const char* TWEET_REWARD_PATH = "/web/league2/exe_tweet_reward.php";
   // Rental points a match played with a rental player earns.
   static constexpr int64_t RENTAL_POINTS = 10;
   // The canned answer of the start path below the data folder: the sample opponent, both
@@ -158,6 +163,11 @@ class LeagueMatch {
   Dict LeagueData() const;
   // The dragon league's previous result is paid with its first showing and then left out.
   Dict ExhibitionData();
+  // The user's record of a team battle, kept from the exhibitions' canned answer; none for a
+  // battle it lacks.
+  Dict* TeamBattleRecord(int64_t exhibition_id);
+  // A side chosen once ("select_team_id" 1 or 2), or the posting reward's mark.
+  Dict TeamBattle(const std::string& path, const Dict& fields);
   Dict WithInjuries(Dict answer) const;
 
   const std::string _data_dir;
@@ -182,6 +192,7 @@ class LeagueMatch {
   int64_t _rental_progress = 0;
   int32_t _rental_reward_id = 0;
   bool _dragon_result_paid = false;
+  std::optional<std::vector<Dict>> _team_battles;
   int64_t _win_points_earned = 0;
 };
 

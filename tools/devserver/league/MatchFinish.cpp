@@ -9,12 +9,12 @@
 #include "engine/io/Log.h"
 #include "foundation/record/Json.h"
 #include "tools/devserver/AccountStore.h"
+#include "tools/devserver/Clock.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/league/MatchStart.h"
 #include "tools/devserver/routes/CharaRoutes.h"
-#include "tools/devserver/Clock.h"
 
 namespace devserver {
 namespace {
@@ -430,8 +430,37 @@ Dict LeagueMatch::LeagueData() const {
   return answer;
 }
 
+Dict* LeagueMatch::TeamBattleRecord(int64_t exhibition_id) {
+  if (!_team_battles) {
+    _team_battles.emplace();
+    for (const auto& [key, record] : DictOf(_tables->exhibition_data.Find(TEAM_BATTLE_KEY)))
+      if (record.IsDict()) _team_battles->push_back(record.AsDict());
+  }
+  for (Dict& record : *_team_battles)
+    if (NumberOf(record, "exhibition_id") == exhibition_id) return &record;
+  return nullptr;
+}
+
+Dict LeagueMatch::TeamBattle(const std::string& path, const Dict& fields) {
+  Dict* record = TeamBattleRecord(NumberOf(fields, "exhibition_id").value_or(0));
+  if (!record) return Refused(NO_MATCH_CODE, "There is no such team battle.");
+  if (path == TEAM_SIDE_PATH) {
+    const int64_t side = NumberOf(fields, "select_team_id").value_or(0);
+    if ((side != 1 && side != 2) || NumberOf(*record, "select_team_id").value_or(0) != 0)
+      return Refused(NO_MATCH_CODE, "The side cannot be chosen.");
+    record->Set("select_team_id", side);
+  } else {
+    record->Set("is_tweet", 1);
+  }
+  return Dict{{"res_code", 0}, {"team_btl_data_i", *record}};
+}
+
 Dict LeagueMatch::ExhibitionData() {
   Dict answer = _tables->exhibition_data;
+  TeamBattleRecord(0);
+  Dict battles;
+  for (const Dict& record : *_team_battles) battles.Set(std::to_string(battles.size()), record);
+  answer.Set(TEAM_BATTLE_KEY, std::move(battles));
   Value* dragon = answer.Find(DRAGON_KEY);
   Dict* league = dragon ? dragon->TryGetDict() : nullptr;
   if (league && league->Contains(DRAGON_RESULT_KEY)) {

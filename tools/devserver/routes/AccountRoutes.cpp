@@ -82,6 +82,13 @@ std::shared_ptr<AccountStore> InstallAccountRoutes(const RouteKit& kit) {
                         {"err_message", "The receipt does not read."}};
   });
   route(kCurePath, [store](const Dict&) { return store->CureActionPoints(); });
+  // The VIP levels are the shop's own table ("vip_base_data", level 1 on).
+  std::vector<std::pair<int64_t, std::string>> vip_levels;
+  for (const auto& [key, row] : DictOf(shop->Find("vip_base_data")))
+    vip_levels.emplace_back(NumberOf(DictOf(&row), "need_use_charge").value_or(0),
+                            TextOf(DictOf(&row), "lv_up_reward_item"));
+  route(kVipLevelUpPath,
+        [store, vip_levels](const Dict&) { return store->LevelUpVip(vip_levels); });
   const auto items = kit.Master(kItemMaster);
   if (!items) return nullptr;
   route(kSkillSalePath,

@@ -19,6 +19,7 @@ inline constexpr const char* kStorePurchasePath = "/web/shop/exe_shop.php";
 inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
 inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
 inline constexpr const char* kCurePath = "/web/common/exe_cure.php";
+inline constexpr const char* kVipLevelUpPath = "/web/shop/exe_vip_lvup.php";
 // The skill sale ("item_id" a skill item, "num"): the items for their "g_ball" gold each.
 inline constexpr const char* kSkillSalePath = "/web/chara/exe_chara_skill_buy.php";
 inline constexpr const char* kItemMaster = "item_data_m";

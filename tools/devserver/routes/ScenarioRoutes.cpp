@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/routes/DeckRoutes.h"
 
@@ -41,11 +43,45 @@ Dict ScenarioReads::Play(const Dict& canned, const Dict& selection, const std::s
   return answer;
 }
 
+Dict ScenarioReads::Release(const Dict& fields, const Dict& selection, AccountStore& account) {
+  std::lock_guard lock(_mutex);
+  std::vector<std::string> ids;
+  for (const std::string& id : Split(Text(fields, "advIdAry"), ','))
+    if (!id.empty()) ids.push_back(id);
+  const std::string held = "|" + Text(selection, "adv_user_data");
+  for (const std::string& id : ids) {
+    if (held.find("|" + id + ",") != std::string::npos ||
+        std::find(_released.begin(), _released.end(), id) != _released.end())
+      return Refused(REFUSED_CODE, "This scenario is unlocked already.");
+  }
+  if (ids.empty()) return Refused(REFUSED_CODE, "No scenario to unlock.");
+  const int64_t cost = NumberOf(selection, "cost").value_or(0);
+  const int64_t limit =
+      NumberOf(selection, "limit").value_or(cost * static_cast<int64_t>(ids.size()));
+  const auto keys = account.TakePrice(AccountStore::kHeartsItem,
+                                      std::min(limit, cost * static_cast<int64_t>(ids.size())));
+  if (!keys) return Refused(SHORT_CODE, "Not enough Nova Hearts to unlock the scenario.");
+  std::vector<std::string> records;
+  for (const std::string& id : ids) {
+    _released.push_back(id);
+    records.push_back(id + ",0,0,");
+  }
+  Dict answer = *keys;
+  answer.Set("res_code", 0);
+  answer.Set("adv_user_data", Join(records, '|'));
+  return answer;
+}
+
 Dict ScenarioReads::Patch(const Dict& canned) const {
   std::lock_guard lock(_mutex);
   Dict answer = canned;
   if (const Value* user = canned.Find("adv_user_data")) {
     std::vector<std::string> records = Split(user->ToText(), '|');
+    // The unlocked ones before the records' closing mark, when they have one.
+    const bool closed = !records.empty() && records.back().empty();
+    if (closed) records.pop_back();
+    for (const std::string& id : _released) records.push_back(id + ",0,0,");
+    if (closed) records.emplace_back();
     for (std::string& record : records) {
       std::vector<std::string> fields = Split(record, ',');
       if (fields.size() <= kReadField || !_read.contains(fields[kIdField])) continue;
@@ -91,6 +127,10 @@ bool InstallScenarioRoutes(const RouteKit& kit, std::shared_ptr<ScenarioReads> r
     kit.server->Post(path, on_select);
     kit.server->Get(path, on_select);
   }
+  kit.Route(ScenarioReads::RELEASE_PATH,
+            [reads, select = *select, account = kit.account](const Dict& fields) {
+              return reads->Release(fields, select, *account);
+            });
   return true;
 }
 

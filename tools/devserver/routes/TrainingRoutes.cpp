@@ -79,6 +79,30 @@ Dict Training::Data() const {
   return answer;
 }
 
+Dict Training::Sell(const Dict& fields) {
+  std::lock_guard lock(_mutex);
+  std::vector<int64_t> sold;
+  int64_t gold = 0;
+  for (const std::string& text : Split(TextOf(fields, "training"), ',')) {
+    const auto id = NumberText::ParseInt64(text);
+    const auto held = id ? _menus.find(*id) : _menus.end();
+    if (held == _menus.end() || std::count(sold.begin(), sold.end(), *id) > 0)
+      return Refused(REFUSED_CODE, "This training menu is not held.");
+    const std::vector<std::string> entry = Split(held->second, ',');
+    const auto menu =
+        _masters.menus.find(entry.size() > 1 ? NumberText::ParseInt64(entry[1]).value_or(-1) : -1);
+    if (menu != _masters.menus.end()) gold += NumberOf(menu->second, "sale_price").value_or(0);
+    sold.push_back(*id);
+  }
+  if (sold.empty() || !_account) return Refused(REFUSED_CODE, "No training menu to sell.");
+  for (int64_t id : sold) _menus.erase(id);
+  _account->Give("3,0," + std::to_string(gold));
+  Dict answer = _account->SystemKeys();
+  answer.Set("res_code", 0);
+  answer.Set("training_data", TrainingData());
+  return answer;
+}
+
 Dict Training::Train(const Dict& fields) {
   std::lock_guard lock(_mutex);
   const auto man_id = NumberOf(fields, "man_id");
@@ -136,6 +160,7 @@ std::shared_ptr<Training> InstallTrainingRoutes(const RouteKit& kit) {
                             RowsBy(*rarities, "rarity")};
   auto training = std::make_shared<Training>(*canned, std::move(masters), kit.account, kit.cards);
   kit.Route(Training::DATA_PATH, [training](const Dict&) { return training->Data(); });
+  kit.Route(Training::SELL_PATH, [training](const Dict& fields) { return training->Sell(fields); });
   kit.Route(Training::TRAIN_PATH,
             [training](const Dict& fields) { return training->Train(fields); });
   return training;

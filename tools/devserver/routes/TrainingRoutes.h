@@ -21,6 +21,8 @@ class Training {
  public:
   static constexpr const char* DATA_PATH = "/web/chara/get_chara_training.php";
   static constexpr const char* TRAIN_PATH = "/web/chara/exe_chara_training.php";
+  // The sale of held menus ("training": their ids joined by ","), each for its "sale_price".
+  static constexpr const char* SELL_PATH = "/web/chara/exe_chara_training_buy.php";
   static constexpr const char* DATA_ANSWER = "answers/web/chara/get_chara_training.php.answer";
   static constexpr int32_t REFUSED_CODE = 2;
   static constexpr int32_t SHORT_CODE = 4;
@@ -41,6 +43,7 @@ class Training {
 
   Dict Data() const;
   Dict Train(const Dict& fields);
+  Dict Sell(const Dict& fields);
 
  private:
   std::array<int64_t, 4> BaseParams(int32_t chara_id, int32_t rarity) const;
