@@ -79,23 +79,32 @@ Dict Training::Data() const {
   return answer;
 }
 
-Dict Training::Sell(const Dict& fields) {
-  std::lock_guard lock(_mutex);
-  std::vector<int64_t> sold;
-  int64_t gold = 0;
+std::optional<std::vector<std::pair<int64_t, const Dict*>>> Training::HeldMenus(
+    const Dict& fields) const {
+  std::vector<std::pair<int64_t, const Dict*>> menus;
   for (const std::string& text : Split(TextOf(fields, "training"), ',')) {
     const auto id = NumberText::ParseInt64(text);
     const auto held = id ? _menus.find(*id) : _menus.end();
-    if (held == _menus.end() || std::count(sold.begin(), sold.end(), *id) > 0)
-      return Refused(REFUSED_CODE, "This training menu is not held.");
+    if (held == _menus.end() ||
+        std::any_of(menus.begin(), menus.end(), [id](const auto& m) { return m.first == *id; }))
+      return std::nullopt;
     const std::vector<std::string> entry = Split(held->second, ',');
     const auto menu =
         _masters.menus.find(entry.size() > 1 ? NumberText::ParseInt64(entry[1]).value_or(-1) : -1);
-    if (menu != _masters.menus.end()) gold += NumberOf(menu->second, "sale_price").value_or(0);
-    sold.push_back(*id);
+    if (menu == _masters.menus.end()) return std::nullopt;
+    menus.emplace_back(*id, &menu->second);
   }
-  if (sold.empty() || !_account) return Refused(REFUSED_CODE, "No training menu to sell.");
-  for (int64_t id : sold) _menus.erase(id);
+  return menus;
+}
+
+Dict Training::Sell(const Dict& fields) {
+  std::lock_guard lock(_mutex);
+  const auto sold = HeldMenus(fields);
+  if (!sold || sold->empty() || !_account)
+    return Refused(REFUSED_CODE, "This training menu is not held.");
+  int64_t gold = 0;
+  for (const auto& [id, menu] : *sold) gold += NumberOf(*menu, "sale_price").value_or(0);
+  for (const auto& [id, menu] : *sold) _menus.erase(id);
   _account->Give("3,0," + std::to_string(gold));
   Dict answer = _account->SystemKeys();
   answer.Set("res_code", 0);
@@ -107,23 +116,13 @@ Dict Training::Train(const Dict& fields) {
   std::lock_guard lock(_mutex);
   const auto man_id = NumberOf(fields, "man_id");
   const bool sure = NumberOf(fields, "token_flg").value_or(0) == 1;
-  std::vector<int64_t> used;
+  const auto used = HeldMenus(fields);
+  if (!used) return Refused(REFUSED_CODE, "This training menu is not held.");
   std::array<int64_t, 4> gains{};
   int64_t games = 0;
-  for (const std::string& text : Split(TextOf(fields, "training"), ',')) {
-    const auto id = NumberText::ParseInt64(text);
-    const auto held = id ? _menus.find(*id) : _menus.end();
-    if (held == _menus.end() || std::count(used.begin(), used.end(), *id) > 0)
-      return Refused(REFUSED_CODE, "This training menu is not held.");
-    const std::vector<std::string> entry = Split(held->second, ',');
-    const auto menu =
-        _masters.menus.find(entry.size() > 1 ? NumberText::ParseInt64(entry[1]).value_or(-1) : -1);
-    if (menu == _masters.menus.end())
-      return Refused(REFUSED_CODE, "This training menu is not held.");
-    for (size_t p = 0; p < gains.size(); ++p)
-      gains[p] += NumberOf(menu->second, kParams[p]).value_or(0);
-    games += NumberOf(menu->second, "league_game_num").value_or(0);
-    used.push_back(*id);
+  for (const auto& [id, menu] : *used) {
+    for (size_t p = 0; p < gains.size(); ++p) gains[p] += NumberOf(*menu, kParams[p]).value_or(0);
+    games += NumberOf(*menu, "league_game_num").value_or(0);
   }
   if (!man_id || !_cards || !_account || !_cards->Card(static_cast<int32_t>(*man_id), 0))
     return Refused(REFUSED_CODE, "This player cannot be trained.");
@@ -134,7 +133,7 @@ Dict Training::Train(const Dict& fields) {
       [this](int32_t chara_id, int32_t rarity) { return BaseParams(chara_id, rarity); }, gains,
       games);
   if (!trained) return Refused(REFUSED_CODE, "This player cannot be trained.");
-  for (const int64_t id : used) _menus.erase(id);
+  for (const auto& [id, menu] : *used) _menus.erase(id);
   Dict answer = _account->SystemKeys();
   answer.Set("res_code", 0);
   answer.Set("training_result",

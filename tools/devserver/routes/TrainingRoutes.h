@@ -12,6 +12,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "tools/devserver/routes/RouteKit.h"
 
@@ -46,6 +48,8 @@ class Training {
   Dict Sell(const Dict& fields);
 
  private:
+  // The held menus "training" names (their ids and rows), each once; none when one is not held.
+  std::optional<std::vector<std::pair<int64_t, const Dict*>>> HeldMenus(const Dict& fields) const;
   std::array<int64_t, 4> BaseParams(int32_t chara_id, int32_t rarity) const;
   std::string TrainingData() const;
 
