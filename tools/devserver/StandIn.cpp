@@ -7,12 +7,12 @@
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FateData.h"
 #include "tools/devserver/FieldText.h"
-#include "tools/devserver/league/EventPoints.h"
-#include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/board/Board.h"
 #include "tools/devserver/club/Expedition.h"
 #include "tools/devserver/growth/ExStatus.h"
 #include "tools/devserver/growth/SkillMixer.h"
+#include "tools/devserver/league/EventPoints.h"
+#include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/league/LeagueSettings.h"
 #include "tools/devserver/missions/StarMemories.h"
 #include "tools/devserver/rewards/Codes.h"
@@ -95,8 +95,8 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
     cards->PatchLogin(login);
     events->PatchAnswer(login, false);
     sets->AnswerAll(login);
-    for (const auto& [key, type] : {std::pair{"expedition_data", "2"},
-                                    std::pair{"skill_mixer_data", "6"}}) {
+    for (const auto& [key, type] :
+         {std::pair{"expedition_data", "2"}, std::pair{"skill_mixer_data", "6"}}) {
       if (const Value* set = DictOf(login.Find("udres")).Find(type)) login.Set(key, *set);
     }
     if (bonus) bonus->PatchLogin(login);

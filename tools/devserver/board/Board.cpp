@@ -110,14 +110,16 @@ std::optional<Board::Graph> Board::ReadGraph(std::string_view text) {
     if (!need.empty()) node.need = Number(Split(need, ',')[0]).value_or(0);
     node.rewards = Rewards(fields[3]);
     for (const std::string& condition : Split(Without(fields[5], '|'), ','))
-      if (const auto flag = Number(condition)) node.conditions.push_back(static_cast<int32_t>(*flag));
+      if (const auto flag = Number(condition))
+        node.conditions.push_back(static_cast<int32_t>(*flag));
     const bool is_root = Number(fields[1]).value_or(0) != 0;
     node.is_open = is_root && node.rewards.empty() && node.conditions.empty();
     std::vector<int32_t> child_lines;
     std::string list = fields[4];
     for (size_t at; (at = list.find("||")) != std::string::npos;) list.replace(at, 2, "\n");
     for (const std::string& child : Split(Without(list, '|'), '\n'))
-      if (const auto index = Number(Split(child, ',')[0])) child_lines.push_back(static_cast<int32_t>(*index));
+      if (const auto index = Number(Split(child, ',')[0]))
+        child_lines.push_back(static_cast<int32_t>(*index));
     children.emplace_back(node.id, std::move(child_lines));
     order.push_back(node.id);
     graph[node.id] = std::move(node);
@@ -289,9 +291,8 @@ Value Board::ListText() const {
   for (const auto& row : _list_rows) {
     const Key key{static_cast<int32_t>(row[0]), static_cast<int32_t>(row[1])};
     const auto record = _records.find(key);
-    const int64_t released = record != _records.end()
-                                 ? static_cast<int64_t>(record->second.released.size())
-                                 : row[4];
+    const int64_t released =
+        record != _records.end() ? static_cast<int64_t>(record->second.released.size()) : row[4];
     rows.push_back(std::to_string(row[0]) + "," + std::to_string(row[1]) + "," +
                    std::to_string(row[2]) + "," + std::to_string(row[3]) + "," +
                    std::to_string(released));
@@ -331,13 +332,12 @@ Dict Board::Release(const Dict& fields) {
   const auto node = graph->find(node_id);
   Record& record = _records[key];
   const auto parent = graph->find(node->second.parent);
-  const bool parent_released = node->second.parent < 0 ||
-                               (parent != graph->end() && (parent->second.is_open ||
-                                                           record.released.count(parent->first)));
+  const bool parent_released =
+      node->second.parent < 0 ||
+      (parent != graph->end() && (parent->second.is_open || record.released.count(parent->first)));
   bool conditions_met = true;
   for (int32_t flag : node->second.conditions) conditions_met &= HasConditionFlag(_flags, flag);
-  if (node->second.is_open || record.released.count(node_id) || !parent_released ||
-      !conditions_met)
+  if (node->second.is_open || record.released.count(node_id) || !parent_released || !conditions_met)
     return Refused(REFUSED_CODE, "This node cannot be released.");
   int64_t& points = _points[PointId(key)];
   const int64_t held = record.charges.count(node_id) ? record.charges[node_id] : 0;
@@ -352,10 +352,16 @@ Dict Board::Release(const Dict& fields) {
   for (const auto& reward : rewards.value_or(std::vector<PresentBox::Object>{})) {
     if (reward[0] == kBoardParamReward) {
       if (const auto man_id = _cards->FirstCardOf(key.first))
-        for (const auto& [name, value] : DictOf(_cards->ChangeAnswer(*man_id, [&](std::vector<std::string>& items, const CharaStore::Growth&) {
-                          items[kBoardStamina] = std::to_string(NumberText::ParseInt64(items[kBoardStamina]).value_or(0) + reward[2]);
-                          return std::optional<std::string>();
-                        }).Find("user_chara")))
+        for (const auto& [name, value] : DictOf(
+                 _cards
+                     ->ChangeAnswer(*man_id,
+                                    [&](std::vector<std::string>&items, const CharaStore::Growth&) {
+                                      items[kBoardStamina] = std::to_string(
+                                          NumberText::ParseInt64(items[kBoardStamina]).value_or(0) +
+                                          reward[2]);
+                                      return std::optional<std::string>();
+                                    })
+                     .Find("user_chara")))
           changed.Set(name, value);
     } else if (reward[0] == kScenarioReward || reward[0] == kHeroineItemReward) {
       // A scenario is told by the board record; a heroine item the stand-in does not keep.
@@ -394,7 +400,8 @@ Dict Board::AddPoints(const Dict& fields) {
     const auto parts = Split(text, ',');
     const auto id = Number(parts[0]);
     const auto amount = parts.size() == 2 ? Number(parts[1]) : std::nullopt;
-    if (!id || !amount || *amount < 1) return Refused(REFUSED_CODE, "The conversion does not read.");
+    if (!id || !amount || *amount < 1)
+      return Refused(REFUSED_CODE, "The conversion does not read.");
     int64_t points = *amount;
     Dict changed;
     if (by_favor) {
@@ -404,7 +411,8 @@ Dict Board::AddPoints(const Dict& fields) {
           *man_id,
           [amount = *amount](std::vector<std::string>& items,
                              const CharaStore::Growth&) -> std::optional<std::string> {
-            if (card::BaseFavor(items) - amount < FAVOR_RESERVE) return "Too little trust to convert.";
+            if (card::BaseFavor(items) - amount < FAVOR_RESERVE)
+              return "Too little trust to convert.";
             return card::AddFavor(items, -amount);
           });
       if (TextOf(card, "res_code") != "0") return card;
@@ -445,12 +453,13 @@ std::shared_ptr<Board> InstallBoardRoutes(const RouteKit& kit) {
   auto headers = list ? kit.Master("lmboard_header3_data_m") : std::nullopt;
   auto items = headers ? kit.Master("item_data_m") : std::nullopt;
   if (!items) return nullptr;
-  auto board = std::make_shared<Board>(*data, *list, std::move(*headers), std::move(*items),
-                                       kit.data_dir + "/files/lumenboard", kit.response_password,
-                                       kit);
+  auto board =
+      std::make_shared<Board>(*data, *list, std::move(*headers), std::move(*items),
+                              kit.data_dir + "/files/lumenboard", kit.response_password, kit);
   kit.Route(Board::DATA_PATH, [board](const Dict& fields) { return board->Data(fields); });
   kit.Route(Board::RELEASE_PATH, [board](const Dict& fields) { return board->Release(fields); });
-  kit.Route(Board::ADD_POINT_PATH, [board](const Dict& fields) { return board->AddPoints(fields); });
+  kit.Route(Board::ADD_POINT_PATH,
+            [board](const Dict& fields) { return board->AddPoints(fields); });
   kit.Route(Board::LIST_PATH, [board](const Dict& fields) { return board->List(fields); });
   for (const char* path : {Board::USE_ITEM_PATH, Board::CONVERT_ITEM_PATH})
     kit.Route(path, [](const Dict&) {

@@ -34,7 +34,8 @@ ExStatus::ExStatus(const Dict& levels, const Dict& steps, std::shared_ptr<Accoun
     const Dict& record = DictOf(&row);
     const auto type = NumberOf(record, "param_type");
     const auto lv = NumberOf(record, "lv");
-    if (type && lv) by_level[static_cast<int32_t>(*type)][*lv] = NumberOf(record, "value").value_or(0);
+    if (type && lv)
+      by_level[static_cast<int32_t>(*type)][*lv] = NumberOf(record, "value").value_or(0);
   }
   for (const auto& [type, rows] : by_level)
     for (const auto& [lv, value] : rows) _bonuses[type].push_back(value);
@@ -65,12 +66,13 @@ Dict ExStatus::Open(const Dict& fields) {
   const auto man_id = static_cast<int32_t>(NumberOf(fields, "man_id").value_or(-1));
   std::lock_guard lock(_mutex);
   Step step;
-  Dict answer = _cards->ChangeAnswer(man_id, [&](std::vector<std::string>& items,
-                                                 const CharaStore::Growth&) {
-    if (Number(items, kRarity) != TOP_RARITY) return std::optional<std::string>("Only a player of the top rarity has ex-status.");
-    step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
-    return std::optional<std::string>();
-  });
+  Dict answer =
+      _cards->ChangeAnswer(man_id, [&](std::vector<std::string>& items, const CharaStore::Growth&) {
+        if (Number(items, kRarity) != TOP_RARITY)
+          return std::optional<std::string>("Only a player of the top rarity has ex-status.");
+        step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
+        return std::optional<std::string>();
+      });
   if (TextOf(answer, "res_code") != "0") return answer;
   Points& points = _points[man_id];
   const int64_t gained = std::max<int64_t>(0, step.earned - points.shown);
@@ -91,18 +93,21 @@ Dict ExStatus::StatusUp(const Dict& fields) {
   Points& points = _points[man_id];
   Step step;
   int64_t cost = 0;
-  Dict answer = _cards->ChangeAnswer(man_id, [&](std::vector<std::string>& items,
-                                                 const CharaStore::Growth&) -> std::optional<std::string> {
-    if (Number(items, kRarity) != TOP_RARITY) return "Only a player of the top rarity has ex-status.";
-    step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
-    const size_t at = static_cast<size_t>(type - 1);
-    cost = next - Number(items, kExLevels + at);
-    if (cost < 1) return "The player is at that level already.";
-    if (cost > step.earned - points.used) return "The player has too few ex points.";
-    items[kExLevels + at] = std::to_string(next);
-    items[kExBonuses + at] = std::to_string(bonuses->second[static_cast<size_t>(next - 1)]);
-    return std::nullopt;
-  });
+  Dict answer = _cards->ChangeAnswer(
+      man_id,
+      [&](std::vector<std::string>& items,
+          const CharaStore::Growth&) -> std::optional<std::string> {
+        if (Number(items, kRarity) != TOP_RARITY)
+          return "Only a player of the top rarity has ex-status.";
+        step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
+        const size_t at = static_cast<size_t>(type - 1);
+        cost = next - Number(items, kExLevels + at);
+        if (cost < 1) return "The player is at that level already.";
+        if (cost > step.earned - points.used) return "The player has too few ex points.";
+        items[kExLevels + at] = std::to_string(next);
+        items[kExBonuses + at] = std::to_string(bonuses->second[static_cast<size_t>(next - 1)]);
+        return std::nullopt;
+      });
   if (TextOf(answer, "res_code") != "0") return answer;
   points.used += cost;
   answer.Set("response_str", Record(man_id, step, points));
@@ -117,15 +122,18 @@ Dict ExStatus::Reset(const Dict& fields) {
   Step step;
   std::optional<Dict> paid;
   bool is_short = false;
-  Dict answer = _cards->ChangeAnswer(man_id, [&](std::vector<std::string>& items,
-                                                 const CharaStore::Growth&) -> std::optional<std::string> {
-    step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
-    paid = _account->TakePrice(AccountStore::kHeartsItem, points.used * RESET_HEARTS_A_POINT);
-    is_short = !paid;
-    if (is_short) return "Not enough Nova Hearts for the reset.";
-    for (size_t at = 0; at < kParamTypes; ++at) items[kExLevels + at] = items[kExBonuses + at] = "0";
-    return std::nullopt;
-  });
+  Dict answer = _cards->ChangeAnswer(
+      man_id,
+      [&](std::vector<std::string>& items,
+          const CharaStore::Growth&) -> std::optional<std::string> {
+        step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
+        paid = _account->TakePrice(AccountStore::kHeartsItem, points.used * RESET_HEARTS_A_POINT);
+        is_short = !paid;
+        if (is_short) return "Not enough Nova Hearts for the reset.";
+        for (size_t at = 0; at < kParamTypes; ++at)
+          items[kExLevels + at] = items[kExBonuses + at] = "0";
+        return std::nullopt;
+      });
   if (is_short) return Refused(SHORT_CODE, "Not enough Nova Hearts for the reset.");
   if (TextOf(answer, "res_code") != "0") return answer;
   points.used = 0;
@@ -139,10 +147,12 @@ std::shared_ptr<ExStatus> InstallExStatusRoutes(const RouteKit& kit) {
   const auto steps = levels ? kit.Master("ex_status_point_data_m") : std::nullopt;
   if (!steps) return nullptr;
   auto ex_status = std::make_shared<ExStatus>(*levels, *steps, kit.account, kit.cards);
-  kit.Route(ExStatus::OPEN_PATH, [ex_status](const Dict& fields) { return ex_status->Open(fields); });
+  kit.Route(ExStatus::OPEN_PATH,
+            [ex_status](const Dict& fields) { return ex_status->Open(fields); });
   kit.Route(ExStatus::STATUS_UP_PATH,
             [ex_status](const Dict& fields) { return ex_status->StatusUp(fields); });
-  kit.Route(ExStatus::RESET_PATH, [ex_status](const Dict& fields) { return ex_status->Reset(fields); });
+  kit.Route(ExStatus::RESET_PATH,
+            [ex_status](const Dict& fields) { return ex_status->Reset(fields); });
   return ex_status;
 }
 

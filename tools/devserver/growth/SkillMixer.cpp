@@ -22,8 +22,7 @@ SkillMixer::SkillMixer(const Dict& canned, const Dict& passives, const Dict& rat
     : _canned(canned), _account(std::move(account)), _clock(std::move(clock)) {
   for (const auto& [key, row] : passives) {
     const Dict& record = DictOf(&row);
-    if (NumberOf(record, "skill_category").value_or(kPassiveCategory) != kPassiveCategory)
-      continue;
+    if (NumberOf(record, "skill_category").value_or(kPassiveCategory) != kPassiveCategory) continue;
     Skill skill{NumberOf(record, "skill_id").value_or(0),
                 NumberOf(record, "skill_item_id").value_or(0),
                 NumberOf(record, "skill_lv").value_or(0),

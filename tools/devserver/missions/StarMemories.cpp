@@ -36,7 +36,8 @@ StarMemories::StarMemories(const Dict& canned, Dict units, Dict candidates, cons
   for (const std::string& line : Split(_head[kRecords], '\n')) {
     const auto fields = Split(line, '\r');
     if (fields.size() < 5) continue;
-    _records[Number(fields[1])] = Record{Number(fields[2]), Number(fields[3]), Number(fields[4]) > 0};
+    _records[Number(fields[1])] =
+        Record{Number(fields[2]), Number(fields[3]), Number(fields[4]) > 0};
   }
 }
 

@@ -227,36 +227,36 @@ Dict CharaStore::GiveFavor(const Dict& fields) {
   }
   bool reached_stage = false;
   std::optional<Dict> spent;
-  Dict answer = ChangeAnswer(man_id, [&](std::vector<std::string>& items, const Growth&)
-                                         -> std::optional<std::string> {
-    auto target = FindCostume(items, *pose, *costume);
-    auto base = FindCostume(items, 0, 0);
-    if (!target || !base) return "The player does not own that outfit.";
-    const int32_t chara_id = Whole(items[kCharaId]).value_or(0);
-    const auto stages = Stages(AppearanceRow(chara_id, *pose, *costume));
-    const int64_t top = stages.empty() ? 0 : stages.back();
-    const int64_t before = FavorOf(*target);
-    if (before >= top) return "That outfit's trust is at its top.";
-    int64_t after = before;
-    if (transfer) {
-      const auto base_stages = Stages(AppearanceRow(chara_id, 0, 0));
-      const int64_t spare = FavorOf(*base) - (base_stages.empty() ? 0 : base_stages.back());
-      if (*transfer > std::min(spare, top - before))
-        return "The base outfit does not hold that much trust to spare.";
-      after = before + *transfer;
-      base->fields[kCostumeFavor] = std::to_string(FavorOf(*base) - *transfer);
-      Keep(items, *base);
-      target = FindCostume(items, *pose, *costume);
-    } else {
-      if (!_spend || !(spent = _spend(std::to_string(item_id), count)))
-        return "You do not hold enough of that item.";
-      after = std::min(top, before + per_item * count);
-    }
-    for (int64_t stage : stages) reached_stage |= before < stage && stage <= after;
-    target->fields[kCostumeFavor] = std::to_string(after);
-    Keep(items, *target);
-    return std::nullopt;
-  });
+  Dict answer = ChangeAnswer(
+      man_id, [&](std::vector<std::string>& items, const Growth&) -> std::optional<std::string> {
+        auto target = FindCostume(items, *pose, *costume);
+        auto base = FindCostume(items, 0, 0);
+        if (!target || !base) return "The player does not own that outfit.";
+        const int32_t chara_id = Whole(items[kCharaId]).value_or(0);
+        const auto stages = Stages(AppearanceRow(chara_id, *pose, *costume));
+        const int64_t top = stages.empty() ? 0 : stages.back();
+        const int64_t before = FavorOf(*target);
+        if (before >= top) return "That outfit's trust is at its top.";
+        int64_t after = before;
+        if (transfer) {
+          const auto base_stages = Stages(AppearanceRow(chara_id, 0, 0));
+          const int64_t spare = FavorOf(*base) - (base_stages.empty() ? 0 : base_stages.back());
+          if (*transfer > std::min(spare, top - before))
+            return "The base outfit does not hold that much trust to spare.";
+          after = before + *transfer;
+          base->fields[kCostumeFavor] = std::to_string(FavorOf(*base) - *transfer);
+          Keep(items, *base);
+          target = FindCostume(items, *pose, *costume);
+        } else {
+          if (!_spend || !(spent = _spend(std::to_string(item_id), count)))
+            return "You do not hold enough of that item.";
+          after = std::min(top, before + per_item * count);
+        }
+        for (int64_t stage : stages) reached_stage |= before < stage && stage <= after;
+        target->fields[kCostumeFavor] = std::to_string(after);
+        Keep(items, *target);
+        return std::nullopt;
+      });
   if (spent)
     for (const auto& [name, value] : *spent) answer.Set(name, value);
   if (TextOf(answer, "res_code") == "0") answer.Set("result", reached_stage ? 1 : 0);
@@ -276,49 +276,50 @@ Dict CharaStore::EquipAbility(const Dict& fields) {
   }
   if (!row) return Refused(2, "There is no such ability.");
   const bool lends_skill = NumberOf(*row, "target_type") == kAppearanceTarget;
-  return ChangeAnswer(man_id, [&](std::vector<std::string>& items,
-                                  const Growth&) -> std::optional<std::string> {
-    auto target = FindCostume(items, pose, costume);
-    if (!target) return "The player does not own that outfit.";
-    int64_t price = NumberOf(*row, "need_favor_num").value_or(0);
-    if (lends_skill) {
-      // Another owned costume's own skill; the row for every costume prices it by the skill.
-      bool owns_lender = false;
-      for (const std::string& entry : Split(items[kAppearances], '|')) {
-        const auto pieces = Split(entry, '\t');
-        owns_lender |= pieces.size() > 3 && pieces[3] == std::to_string(skill_id) &&
-                       !(Whole(pieces[0]) == pose && Whole(pieces[1]) == costume);
-      }
-      if (!owns_lender) return "The player owns no outfit with that skill.";
-      if (NumberOf(*row, "target_id") == 0) {
-        const Dict* skill = FindRow(_outfits.active_skills, "skill_id", std::to_string(skill_id));
-        const float value = static_cast<float>(skill ? NumberOf(*skill, "val").value_or(0) : 0);
-        price = static_cast<int64_t>(static_cast<float>(price) * (value * 0.001f));
-      }
-    } else {
-      const int64_t games = NumberText::ParseInt64(items[kLeagueGames]).value_or(0) +
-                            NumberText::ParseInt64(items[kExhibitionGames]).value_or(0);
-      const int64_t goals = NumberText::ParseInt64(items[kLeagueGoals]).value_or(0) +
-                            NumberText::ParseInt64(items[kExhibitionGoals]).value_or(0);
-      for (const std::string& condition : Split(TextOf(*row, "condition_list"), '|')) {
-        const auto pieces = Split(condition, ',');
-        const auto need = pieces.size() >= 2 ? NumberText::ParseInt64(pieces[1]) : std::nullopt;
-        if (!need) continue;
-        if ((pieces[0] == "1" && games < *need) || (pieces[0] == "2" && goals < *need))
-          return "The player does not meet the ability's conditions.";
-      }
-    }
-    auto base = FindCostume(items, 0, 0);
-    if (!base || FavorOf(*base) < price + ABILITY_FAVOR_RESERVE)
-      return "The player's trust is too low for the ability.";
-    base->fields[kCostumeFavor] = std::to_string(FavorOf(*base) - price);
-    Keep(items, *base);
-    target = FindCostume(items, pose, costume);
-    target->fields[kCostumeAbility] = lends_skill ? "-1" : std::to_string(ability_id);
-    target->fields[kCostumeSubSkill] = lends_skill ? std::to_string(skill_id) : "-1";
-    Keep(items, *target);
-    return std::nullopt;
-  });
+  return ChangeAnswer(
+      man_id, [&](std::vector<std::string>& items, const Growth&) -> std::optional<std::string> {
+        auto target = FindCostume(items, pose, costume);
+        if (!target) return "The player does not own that outfit.";
+        int64_t price = NumberOf(*row, "need_favor_num").value_or(0);
+        if (lends_skill) {
+          // Another owned costume's own skill; the row for every costume prices it by the skill.
+          bool owns_lender = false;
+          for (const std::string& entry : Split(items[kAppearances], '|')) {
+            const auto pieces = Split(entry, '\t');
+            owns_lender |= pieces.size() > 3 && pieces[3] == std::to_string(skill_id) &&
+                           !(Whole(pieces[0]) == pose && Whole(pieces[1]) == costume);
+          }
+          if (!owns_lender) return "The player owns no outfit with that skill.";
+          if (NumberOf(*row, "target_id") == 0) {
+            const Dict* skill =
+                FindRow(_outfits.active_skills, "skill_id", std::to_string(skill_id));
+            const float value = static_cast<float>(skill ? NumberOf(*skill, "val").value_or(0) : 0);
+            price = static_cast<int64_t>(static_cast<float>(price) * (value * 0.001f));
+          }
+        } else {
+          const int64_t games = NumberText::ParseInt64(items[kLeagueGames]).value_or(0) +
+                                NumberText::ParseInt64(items[kExhibitionGames]).value_or(0);
+          const int64_t goals = NumberText::ParseInt64(items[kLeagueGoals]).value_or(0) +
+                                NumberText::ParseInt64(items[kExhibitionGoals]).value_or(0);
+          for (const std::string& condition : Split(TextOf(*row, "condition_list"), '|')) {
+            const auto pieces = Split(condition, ',');
+            const auto need = pieces.size() >= 2 ? NumberText::ParseInt64(pieces[1]) : std::nullopt;
+            if (!need) continue;
+            if ((pieces[0] == "1" && games < *need) || (pieces[0] == "2" && goals < *need))
+              return "The player does not meet the ability's conditions.";
+          }
+        }
+        auto base = FindCostume(items, 0, 0);
+        if (!base || FavorOf(*base) < price + ABILITY_FAVOR_RESERVE)
+          return "The player's trust is too low for the ability.";
+        base->fields[kCostumeFavor] = std::to_string(FavorOf(*base) - price);
+        Keep(items, *base);
+        target = FindCostume(items, pose, costume);
+        target->fields[kCostumeAbility] = lends_skill ? "-1" : std::to_string(ability_id);
+        target->fields[kCostumeSubSkill] = lends_skill ? std::to_string(skill_id) : "-1";
+        Keep(items, *target);
+        return std::nullopt;
+      });
 }
 
 }  // namespace devserver

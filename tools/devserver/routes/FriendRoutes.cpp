@@ -33,7 +33,8 @@ bool Holds(const std::vector<Dict>& users, int64_t user_id) {
 }
 
 void Drop(std::vector<Dict>& users, int64_t user_id) {
-  std::erase_if(users, [user_id](const Dict& user) { return NumberOf(user, "user_id") == user_id; });
+  std::erase_if(users,
+                [user_id](const Dict& user) { return NumberOf(user, "user_id") == user_id; });
 }
 
 }  // namespace
@@ -92,8 +93,12 @@ int32_t Friends::ActLocked(Action action, int64_t user_id) {
       // A user the lists do not know yet (a lender met in a match) with what her row needs.
       const Dict* user = Known(user_id);
       _sent.push_back(user ? *user
-                           : Dict{{"user_id", user_id}, {"lv", 1}, {"captain_man_id", 0},
-                                  {"captain_chara_id", 0}, {"pose", 0}, {"costume", 0},
+                           : Dict{{"user_id", user_id},
+                                  {"lv", 1},
+                                  {"captain_man_id", 0},
+                                  {"captain_chara_id", 0},
+                                  {"pose", 0},
+                                  {"costume", 0},
                                   {"new_flg", 0}});
       return DONE;
     }
@@ -162,7 +167,8 @@ std::shared_ptr<Friends> InstallFriendRoutes(const RouteKit& kit) {
     });
   kit.Route(Friends::TREATMENT_APPLY_PATH,
             [friends](const Dict& fields) { return friends->ApplyFromTreatment(fields); });
-  kit.Route(Friends::SEARCH_PATH, [friends](const Dict& fields) { return friends->Search(fields); });
+  kit.Route(Friends::SEARCH_PATH,
+            [friends](const Dict& fields) { return friends->Search(fields); });
   return friends;
 }
 

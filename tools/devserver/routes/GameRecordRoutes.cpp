@@ -144,13 +144,14 @@ Dict GameRecord::Data() const {
                         {"lost", row.lost}});
   }
   const auto next_exp = _account->ExpToNextLevel();
-  return Dict{{"res_code", 0},
-              {"user_record_data", Dict{{"begin_time", _begin_time},
-                                        {"now_friend", _count_friends ? _count_friends() : _friends},
-                                        {"next_exp", next_exp ? *next_exp : -1}}},
-              {"record_data", Numbered(std::move(rows))},
-              {"pos_item_data", ItemList()},
-              {"pos_skill_data", SkillList()}};
+  return Dict{
+      {"res_code", 0},
+      {"user_record_data", Dict{{"begin_time", _begin_time},
+                                {"now_friend", _count_friends ? _count_friends() : _friends},
+                                {"next_exp", next_exp ? *next_exp : -1}}},
+      {"record_data", Numbered(std::move(rows))},
+      {"pos_item_data", ItemList()},
+      {"pos_skill_data", SkillList()}};
 }
 
 std::shared_ptr<GameRecord> InstallGameRecordRoutes(const RouteKit& kit) {

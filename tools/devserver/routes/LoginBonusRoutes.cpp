@@ -72,9 +72,8 @@ bool LoginBonusDay::Pay(int64_t calendar, int64_t day) const {
       if (_presents) _presents->Add(type, id, count, -1, kRewardMessage);
       return true;
     }
-    return !_account ||
-           _account->Give(std::to_string(type) + "," + std::to_string(id) + "," +
-                          std::to_string(count));
+    return !_account || _account->Give(std::to_string(type) + "," + std::to_string(id) + "," +
+                                       std::to_string(count));
   }
   return false;
 }

@@ -9,10 +9,10 @@
 
 #include "foundation/record/NumberText.h"
 #include "tools/devserver/AccountStore.h"
+#include "tools/devserver/Clock.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
 #include "tools/devserver/routes/DeckRoutes.h"
-#include "tools/devserver/Clock.h"
 
 namespace devserver {
 namespace {

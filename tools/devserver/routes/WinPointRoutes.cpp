@@ -10,8 +10,7 @@
 namespace devserver {
 
 WinPointRanking::WinPointRanking(Dict canned, std::shared_ptr<AccountStore> account,
-                                 std::shared_ptr<CharaStore> cards,
-                                 std::function<int64_t()> earned)
+                                 std::shared_ptr<CharaStore> cards, std::function<int64_t()> earned)
     : _canned(std::move(canned)),
       _account(std::move(account)),
       _cards(std::move(cards)),
@@ -21,8 +20,7 @@ Dict WinPointRanking::Answer(const Dict& fields) const {
   Dict answer = _canned;
   const Dict& canned_own = DictOf(_canned.Find("my_data"));
   const Dict& canned_rank = DictOf(canned_own.Find("ranking_data"));
-  const int64_t points =
-      NumberOf(canned_rank, "win_point").value_or(0) + (_earned ? _earned() : 0);
+  const int64_t points = NumberOf(canned_rank, "win_point").value_or(0) + (_earned ? _earned() : 0);
   const int64_t rank = NumberOf(canned_rank, "ranking_no").value_or(0);
   Dict own{{"rental_chara_id", 0}, {"rental_chara_costume", 0}, {"rental_chara_pose", 0}};
   if (const auto lent = _cards->RentalCard()) {
