@@ -2,16 +2,11 @@
 // runs the client against it, and stopped again at the end.
 #pragma once
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <thread>
 
-extern char** environ;
+#include "bench/Spawned.h"
 
 namespace bench {
 
@@ -19,29 +14,11 @@ class StandIn {
  public:
   // Serves the build's sample world (the art set joined in) on a free port.
   StandIn() {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 1, 0);
-    std::string program = PITCH_DEVSERVER, world = PITCH_SAMPLE_WORLD,
-                keys = PITCH_RESOURCES_DIR "/Texts/keys";
-    std::string port = "--port", zero = "0", data = "--data", keys_arg = "--keys";
-    char* argv[] = {program.data(), port.data(),     zero.data(), data.data(),
-                    world.data(),   keys_arg.data(), keys.data(), nullptr};
-    const bool started = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (!started) {
-      _pid = -1;
-      close(out[0]);
-      return;
-    }
+    _out = _server.Start({PITCH_DEVSERVER, "--port", "0", "--data", PITCH_SAMPLE_WORLD, "--keys",
+                          PITCH_RESOURCES_DIR "/Texts/keys"},
+                         false);
     // Its first line names the address; the rest (a line a request) is read and dropped so
     // the server never blocks on a full pipe.
-    _out = fdopen(out[0], "r");
     char line[512];
     if (!_out || !std::fgets(line, sizeof line, _out)) return;
     const std::string first = line;
@@ -55,10 +32,7 @@ class StandIn {
     });
   }
   ~StandIn() {
-    if (_pid > 0) {
-      kill(_pid, SIGTERM);
-      waitpid(_pid, nullptr, 0);
-    }
+    _server.Stop();
     if (_drain.joinable()) _drain.join();
     if (_out) std::fclose(_out);
   }
@@ -69,9 +43,9 @@ class StandIn {
   const std::string& url() const { return _url; }
 
  private:
-  pid_t _pid = -1;
-  std::thread _drain;
+  Spawned _server;
   std::FILE* _out = nullptr;
+  std::thread _drain;
   std::string _url;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -144,6 +145,11 @@ class SampleServer {
       }
       if (override_answer && override_answer(req, res))
         return httplib::Server::HandlerResponse::Handled;
+      std::lock_guard lock(_mutex);
+      if (const auto own = _answers.find(req.path); own != _answers.end()) {
+        res.set_content(own->second, "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+      }
       return httplib::Server::HandlerResponse::Unhandled;
     });
     EXPECT_TRUE(_run.Start(_server));
@@ -155,6 +161,12 @@ class SampleServer {
     std::string log;
     for (const std::string& path : _paths) log += path + "\n";
     return log;
+  }
+  // Answers `path` ("/web/...") with `body` from the next request on, in place of the stand-in
+  // (a test's own answer).
+  void AnswerInstead(const std::string& path, std::string body) {
+    std::lock_guard lock(_mutex);
+    _answers[path] = std::move(body);
   }
   // Requests whose path starts with `prefix`.
   size_t Count(std::string_view prefix) const {
@@ -175,6 +187,7 @@ class SampleServer {
   httplib::Server _server;
   mutable std::mutex _mutex;
   std::vector<std::string> _paths;
+  std::map<std::string, std::string> _answers;
   // Last, so the server stops before the log its routing writes goes.
   testsupport::ServerThread _run;
 };

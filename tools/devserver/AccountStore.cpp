@@ -3,6 +3,8 @@
 
 #include "tools/devserver/AccountStore.h"
 
+#include <cstdio>
+
 #include "foundation/record/NumberText.h"
 #include "net/cipher/Base64.h"
 #include "tools/devserver/FieldText.h"
@@ -90,6 +92,8 @@ std::shared_ptr<AccountStore> AccountStore::Make(const Dict& login, const Dict& 
   const Value* vip = shop.Find("user_vip_data");
   const auto pay_point = vip && vip->IsDict() ? NumberOf(vip->AsDict(), "pay_point") : std::nullopt;
   store->_pay_point = pay_point.value_or(0);
+  store->_vip_lv = static_cast<int32_t>(
+      (vip && vip->IsDict() ? NumberOf(vip->AsDict(), "vip_lv") : std::nullopt).value_or(0));
   return store;
 }
 
@@ -230,8 +234,30 @@ bool AccountStore::Give(std::string_view contents, int64_t times) {
 Dict AccountStore::ShopAnswer() const {
   std::lock_guard lock(_mutex);
   Dict answer = _shop;
-  if (Value* vip = answer.Find("user_vip_data"); vip && vip->IsDict())
+  if (Value* vip = answer.Find("user_vip_data"); vip && vip->IsDict()) {
     vip->TryGetDict()->Set("pay_point", std::to_string(_pay_point));
+    vip->TryGetDict()->Set("vip_lv", std::to_string(_vip_lv));
+  }
+  return answer;
+}
+
+Dict AccountStore::LevelUpVip(const std::vector<std::pair<int64_t, std::string>>& levels) {
+  std::lock_guard lock(_mutex);
+  // Every level the paid total reaches beyond the one held pays its rewards once.
+  for (size_t lv = 1; lv <= levels.size(); ++lv) {
+    const auto& [need, rewards] = levels[lv - 1];
+    if (static_cast<int32_t>(lv) <= _vip_lv || need > _pay_point) continue;
+    _vip_lv = static_cast<int32_t>(lv);
+    if (!rewards.empty() && !GiveLocked(rewards, 1))
+      std::printf("pitch_devserver: the VIP reward %s cannot be given\n", rewards.c_str());
+  }
+  Dict answer = SystemKeysLocked();
+  answer.Set("res_code", 0);
+  Dict vip = DictOf(_shop.Find("user_vip_data"));
+  vip.Set("vip_lv", std::to_string(_vip_lv));
+  vip.Set("pay_point", std::to_string(_pay_point));
+  vip.Set("vip_lvup_flg", "0");
+  answer.Set("user_vip_data", std::move(vip));
   return answer;
 }
 
@@ -394,7 +420,16 @@ bool AccountStore::GiveLocked(std::string_view contents, int64_t times) {
   const auto gifts = Gifts(contents, times);
   if (!gifts) return false;
   for (const Gift& gift : *gifts) {
-    if (gift.type == kItemType) {
+    const auto item = NumberText::ParseInt64(gift.id);
+    if (gift.type == kItemType && item == kGoldItem) {
+      SetStatusNumber(kGoldField, StatusNumber(kGoldField) + gift.count);
+    } else if (gift.type == kItemType && item == kPaidHeartsItem) {
+      _pay += gift.count;
+    } else if (gift.type == kItemType &&
+               (item == kHeartsItem || item == kFreeHeartsItem || item == kRewardHeartsItem)) {
+      // The hearts are the account's currency, not items it holds.
+      _free += gift.count;
+    } else if (gift.type == kItemType) {
       ItemEntry(gift.id).count += gift.count;
     } else if (gift.type == kRentalPointType) {
       ItemEntry(std::to_string(kRentalPointItem)).count += gift.count;

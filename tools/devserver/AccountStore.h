@@ -40,6 +40,8 @@ class AccountStore {
   static constexpr int64_t kHeartsItem = 1;
   static constexpr int64_t kPaidHeartsItem = 2;
   static constexpr int64_t kFreeHeartsItem = 3;
+  // The hearts of rewards and presents, which go to the free hearts.
+  static constexpr int64_t kRewardHeartsItem = 0;
   static constexpr int64_t kGoldItem = 4;
   static constexpr int64_t kRentalPointItem = 13;
   // Defaults of the game constants the login's "const_data" may set.
@@ -101,8 +103,12 @@ class AccountStore {
   bool Give(std::string_view contents, int64_t times = 1);
   // Whether `Give` would take the objects.
   static bool CanGive(std::string_view contents);
-  // The canned shop answer with the kept bought counts and paid total.
+  // The canned shop answer with the kept bought counts, paid total and VIP level.
   Dict ShopAnswer() const;
+  // "web/shop/exe_vip_lvup.php": the VIP level the paid total reaches (`levels`: each level's
+  // "need_use_charge" and "lv_up_reward_item", from level 1 on), each level's rewards given as
+  // it is reached; "user_vip_data" and the system keys of the new values.
+  Dict LevelUpVip(const std::vector<std::pair<int64_t, std::string>>& levels);
   // The kept values put into a login answer.
   void PatchLogin(Dict& login) const;
   // The account's opening step from now on (0 to 9: the opening still to play, 10 done).
@@ -181,6 +187,7 @@ class AccountStore {
   Dict _shop;
   Dict _constants;
   int64_t _pay_point = 0;
+  int32_t _vip_lv = 0;
   std::set<std::string, std::less<>> _credited_orders;
   Clock _clock = SystemSeconds;
   std::map<int32_t, OwnerLevel> _levels;

@@ -2,12 +2,7 @@
 
 #include "tools/devserver/FateData.h"
 
-#include <httplib.h>
-
 #include <algorithm>
-
-#include "net/codec/KstFile.h"
-#include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
 namespace {
@@ -44,35 +39,11 @@ Dict FateData::Answer(const Dict& fields) const {
       {"res_code", 0}, {"game_comment_data", Dict{}}, {"chara_data_ary", std::move(charas)}};
 }
 
-std::unique_ptr<FateData> LoadFateData(const std::string& data_dir,
-                                       const std::string& response_password, std::string* error) {
-  const std::string path = data_dir + "/" + FateData::CHARA_MASTER;
-  int failure = 0;
-  std::string why;
-  auto master = KstFile::LoadLocalDBFile_toDicionary(path, response_password, failure, &why);
-  if (!master) {
-    if (error) *error = path + ": the chara master does not read (" + why + ")";
-    return nullptr;
-  }
-  return std::make_unique<FateData>(std::move(*master));
-}
-
-bool InstallFateDataRoute(httplib::Server& server, const std::string& data_dir,
-                          const std::string& request_password, const std::string& response_password,
-                          std::string* error) {
-  std::shared_ptr<const FateData> fate = LoadFateData(data_dir, response_password, error);
-  if (!fate) return false;
-  server.Post(FateData::PATH, [fate, request_password, response_password](
-                                  const httplib::Request& req, httplib::Response& res) {
-    std::string why;
-    const auto fields = OpenEnvelope(req, request_password, &why);
-    if (!fields) {
-      res.status = 400;
-      res.set_content(std::string(FateData::PATH) + ": " + why + "\n", "text/plain");
-      return;
-    }
-    SealTextAnswer(fate->Answer(*fields), response_password, res);
-  });
+bool InstallFateDataRoute(const RouteKit& kit) {
+  auto master = kit.Master(FateData::CHARA_MASTER);
+  if (!master) return false;
+  kit.Route(FateData::PATH, [fate = std::make_shared<const FateData>(std::move(*master))](
+                                const Dict& fields) { return fate->Answer(fields); });
   return true;
 }
 

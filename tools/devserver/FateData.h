@@ -7,23 +7,15 @@
 // the master does not hold, is left out of the answer; the client then stops the tool and says
 // which id it missed.
 
-#include <memory>
-#include <string>
-#include <string_view>
-
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
 class FateData {
  public:
   static constexpr const char* PATH = "/web/test/debug_get_league_fate_data.php";
-  // The served chara master below the data folder (protected under the response password).
-  static constexpr const char* CHARA_MASTER = "files/android/db/chara_data_m.dat";
+  // The served chara master.
+  static constexpr const char* CHARA_MASTER = "chara_data_m";
   // The master holds a heroine's numbers, not a card's: every answered player has the sample
   // cards' rarity.
   static constexpr int32_t RARITY = 7;
@@ -40,16 +32,9 @@ class FateData {
   Dict _chara_master;
 };
 
-// The chara master of `data_dir` read as the client reads it; none (and `error`) when it does
-// not read.
-std::unique_ptr<FateData> LoadFateData(const std::string& data_dir,
-                                       const std::string& response_password, std::string* error);
-
 // Loads the players and answers the request path (its "req_data" envelope opened under the
 // request password; one that does not open gets 400); false (and `error`) when the master does
 // not read. Install before InstallRoutes.
-bool InstallFateDataRoute(httplib::Server& server, const std::string& data_dir,
-                          const std::string& request_password, const std::string& response_password,
-                          std::string* error);
+bool InstallFateDataRoute(const RouteKit& kit);
 
 }  // namespace devserver

@@ -6,8 +6,16 @@
 
 #include "tools/devserver/AccountStore.h"
 #include "tools/devserver/FateData.h"
+#include "tools/devserver/FieldText.h"
+#include "tools/devserver/board/Board.h"
+#include "tools/devserver/club/Expedition.h"
+#include "tools/devserver/growth/ExStatus.h"
+#include "tools/devserver/growth/SkillMixer.h"
 #include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
+#include "tools/devserver/league/LeagueSettings.h"
+#include "tools/devserver/missions/StarMemories.h"
+#include "tools/devserver/rewards/Codes.h"
 #include "tools/devserver/routes/AccountRoutes.h"
 #include "tools/devserver/routes/BingoRoutes.h"
 #include "tools/devserver/routes/ChallengeRoutes.h"
@@ -28,6 +36,7 @@
 #include "tools/devserver/routes/TrainingRoutes.h"
 #include "tools/devserver/routes/TreatmentRoutes.h"
 #include "tools/devserver/routes/VoteRoutes.h"
+#include "tools/devserver/routes/WinPointRoutes.h"
 
 namespace devserver {
 namespace {
@@ -44,70 +53,79 @@ StandIn& StandIn::operator=(StandIn&&) noexcept = default;
 
 std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOptions& options,
                                       std::string* error) {
-  const std::string& dir = options.data_dir;
-  const std::string& request = options.request_password;
-  const std::string& response = options.response_password;
   StandIn stand_in;
-  stand_in.league = std::make_unique<LeagueMatch>(dir, request, response);
+  stand_in.clock = std::make_shared<ServerClock>(options.clock);
+  RouteKit kit(&server, options.data_dir, options.request_password, options.response_password,
+               stand_in.clock, error);
+  stand_in.league =
+      std::make_unique<LeagueMatch>(kit.data_dir, kit.request_password, kit.response_password);
   // Before the canned answers: the match paths are answered here.
   stand_in.league->Install(server);
-  stand_in.account = InstallAccountRoutes(server, dir, request, response, error);
+  stand_in.account = InstallAccountRoutes(kit);
   if (!stand_in.account) return std::nullopt;
-  stand_in.account->SetClock(options.clock);
-  stand_in.cards = InstallCharaRoutes(server, dir, request, response, error);
+  stand_in.cards = InstallCharaRoutes(kit);
   if (!stand_in.cards) return std::nullopt;
   stand_in.cards->SetItemSpender(
       [account = stand_in.account](std::string_view item_id, int64_t count) {
         return account->SpendItem(item_id, count);
       });
+  kit.account = stand_in.account;
+  kit.cards = stand_in.cards;
   stand_in.league->SetAccount(stand_in.account);
   stand_in.league->SetCards(stand_in.cards);
-  stand_in.league->SetClock(options.clock);
-  stand_in.event_points = ReadEventPoints(dir, response, error);
+  stand_in.league->SetClock(kit.clock);
+  stand_in.league->SetStamp([kit](const Dict& fields, Dict answer) {
+    kit.sets->Answer(fields, answer);
+    return kit.Stamped(std::move(answer));
+  });
+  stand_in.event_points = ReadEventPoints(kit.data_dir, kit.response_password, error);
   if (!stand_in.event_points) return std::nullopt;
-  stand_in.bonus = std::make_shared<LoginBonusDay>(
-      [clock = options.clock] { return static_cast<std::time_t>(clock()); });
+  stand_in.bonus = std::make_shared<LoginBonusDay>(kit.clock);
   if (options.opening_step) {
     stand_in.account->SetOpeningStep(*options.opening_step);
     // No login bonus is due while the opening lasts.
     if (*options.opening_step < kOpeningEnd) stand_in.bonus->Hold();
   }
   const bool with_day = options.with_program_routes;
+  // The logins carry what every store keeps; the stores made below register their data sets.
   const auto patch = [account = stand_in.account, cards = stand_in.cards,
-                      events = stand_in.event_points,
+                      events = stand_in.event_points, sets = kit.sets,
                       bonus = with_day ? stand_in.bonus : nullptr](Dict& login) {
     account->PatchLogin(login);
     cards->PatchLogin(login);
     events->PatchAnswer(login, false);
+    sets->AnswerAll(login);
+    for (const auto& [key, type] :
+         {std::pair{"expedition_data", "2"}, std::pair{"skill_mixer_data", "6"}}) {
+      if (const Value* set = DictOf(login.Find("udres")).Find(type)) login.Set(key, *set);
+    }
     if (bonus) bonus->PatchLogin(login);
   };
-  stand_in.decks = InstallDeckRoutes(server, dir, request, response, error, patch);
+  stand_in.decks = InstallDeckRoutes(kit, patch);
   if (!stand_in.decks) return std::nullopt;
   // Each route changes the account and its cards; the exchange's goods go to the present box.
-  const auto& account = stand_in.account;
-  const auto& cards = stand_in.cards;
-  if (!(stand_in.presents =
-            InstallPresentRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.scouts =
-            InstallScoutRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.exchange = InstallExchangeRoutes(server, dir, request, response, account,
-                                                  stand_in.presents, error)) ||
-      !(stand_in.treatment =
-            InstallTreatmentRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.challenges =
-            InstallChallengeRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.club = InstallClubRoutes(server, dir, request, response, account, error)) ||
-      !(stand_in.bingo = InstallBingoRoutes(server, dir, request, response, account, error)) ||
-      !(stand_in.training =
-            InstallTrainingRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.record =
-            InstallGameRecordRoutes(server, dir, request, response, account, cards, error)) ||
-      !InstallFriendRoutes(server, dir, request, response, account, error) ||
-      !(stand_in.condition =
-            InstallConditionRoutes(server, dir, request, response, account, cards, error)) ||
-      !(stand_in.vote = InstallVoteRoutes(server, dir, request, response, account, error)) ||
-      !(stand_in.event_ranking = InstallEventRankingRoutes(server, dir, request, response,
-                                                           stand_in.event_points, error)))
+  if (!(stand_in.presents = InstallPresentRoutes(kit))) return std::nullopt;
+  kit.presents = stand_in.presents;
+  if (!(stand_in.scouts = InstallScoutRoutes(kit)) ||
+      !(stand_in.exchange = InstallExchangeRoutes(kit)) ||
+      !(stand_in.treatment = InstallTreatmentRoutes(kit)) ||
+      !(stand_in.challenges = InstallChallengeRoutes(kit)) ||
+      !(stand_in.club = InstallClubRoutes(kit)) || !(stand_in.bingo = InstallBingoRoutes(kit)) ||
+      !(stand_in.training = InstallTrainingRoutes(kit)) ||
+      !(stand_in.record = InstallGameRecordRoutes(kit)) ||
+      !(stand_in.friends = InstallFriendRoutes(kit)) ||
+      !(stand_in.expedition = InstallExpeditionRoutes(kit)) ||
+      !(stand_in.board = InstallBoardRoutes(kit)) ||
+      !(stand_in.mixer = InstallSkillMixerRoutes(kit)) ||
+      !(stand_in.ex_status = InstallExStatusRoutes(kit)) ||
+      !(stand_in.league_settings = InstallLeagueSettingRoutes(kit)) ||
+      !(stand_in.codes = InstallCodeRoutes(kit)) ||
+      !(stand_in.star_memories = InstallStarMemoryRoutes(kit)) ||
+      !(stand_in.win_points = InstallWinPointRoutes(
+            kit, [league = stand_in.league.get()] { return league->WinPointsEarned(); })) ||
+      !(stand_in.condition = InstallConditionRoutes(kit)) ||
+      !(stand_in.vote = InstallVoteRoutes(kit)) ||
+      !(stand_in.event_ranking = InstallEventRankingRoutes(kit, stand_in.event_points)))
     return std::nullopt;
   // A result's heroines and the event rewards its points reach go to the present box.
   stand_in.league->SetEventPoints(stand_in.event_points);
@@ -115,28 +133,21 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       [presents = stand_in.presents](std::string_view contents, const std::string& message) {
         return presents->AddObjects(contents, message);
       });
-  stand_in.record->SetClock(options.clock);
-  stand_in.condition->SetClock(options.clock);
-  stand_in.vote->SetClock(options.clock);
+  stand_in.record->SetFriendCounter(
+      [friends = stand_in.friends] { return friends->FriendCount(); });
+  kit.sets->Provide(EventPoints::EVENT_LIST_SET,
+                    [events = stand_in.event_points] { return Value(events->ListText()); });
   stand_in.league->SetResultCounter([record = stand_in.record](bool is_exhibition,
                                                                MatchVerdict verdict, int32_t own,
                                                                int32_t opponent) {
     record->Count(is_exhibition, verdict, own, opponent);
   });
-  stand_in.presents->SetClock(options.clock);
-  stand_in.scouts->SetClock(options.clock);
-  stand_in.exchange->SetClock(options.clock);
-  stand_in.treatment->SetClock(options.clock);
-  stand_in.challenges->SetClock(options.clock);
-  stand_in.club->SetClock(options.clock);
   if (with_day) {
     stand_in.scenarios = std::make_shared<ScenarioReads>();
-    if (!InstallHomeRoutes(server, dir, response, error) ||
-        !InstallLoginBonusRoutes(server, dir, response, stand_in.bonus, error) ||
-        !InstallFateDataRoute(server, dir, request, response, error) ||
-        !InstallScenarioRoutes(server, dir, request, response, stand_in.scenarios, error))
+    if (!InstallHomeRoutes(kit) || !InstallLoginBonusRoutes(kit, stand_in.bonus) ||
+        !InstallFateDataRoute(kit) || !InstallScenarioRoutes(kit, stand_in.scenarios))
       return std::nullopt;
-    InstallTestRoutes(server, request, response);
+    InstallTestRoutes(kit, stand_in.clock);
   }
   return stand_in;
 }

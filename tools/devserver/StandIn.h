@@ -22,6 +22,15 @@ namespace devserver {
 
 class AccountStore;
 class Bingo;
+class Board;
+class Codes;
+class ExStatus;
+class Expedition;
+class Friends;
+class LeagueSettings;
+class SkillMixer;
+class StarMemories;
+class WinPointRanking;
 class Challenges;
 class Club;
 class ConditionRecovery;
@@ -50,7 +59,7 @@ struct StandInOptions {
   // and the debug panels' test paths (pitch_devserver serves them; the in-process tests answer
   // them canned).
   bool with_program_routes = true;
-  // The clock of the action points, conditions and days (the system clock unless set).
+  // The base of the stand-in's clock (the system clock unless set); `StandIn::clock` moves it.
   Clock clock = SystemSeconds;
 };
 
@@ -60,6 +69,8 @@ struct StandIn {
   StandIn(StandIn&&) noexcept;
   StandIn& operator=(StandIn&&) noexcept;
 
+  // The time every route reads (action points, conditions, days, end dates).
+  std::shared_ptr<ServerClock> clock;
   std::shared_ptr<AccountStore> account;
   std::shared_ptr<CharaStore> cards;
   std::shared_ptr<DeckStore> decks;
@@ -79,6 +90,15 @@ struct StandIn {
   std::shared_ptr<PresentBox> presents;
   std::shared_ptr<LoginBonusDay> bonus;
   std::shared_ptr<ScenarioReads> scenarios;
+  std::shared_ptr<Expedition> expedition;
+  std::shared_ptr<Board> board;
+  std::shared_ptr<SkillMixer> mixer;
+  std::shared_ptr<ExStatus> ex_status;
+  std::shared_ptr<LeagueSettings> league_settings;
+  std::shared_ptr<Friends> friends;
+  std::shared_ptr<WinPointRanking> win_points;
+  std::shared_ptr<Codes> codes;
+  std::shared_ptr<StarMemories> star_memories;
 };
 
 // Routes them on `server`; install before InstallRoutes so they win over the canned answers.

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/MasterTime.h"
 #include "tools/devserver/PostingService.h"
 #include "tools/devserver/StandIn.h"
+#include "tools/devserver/routes/TestRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 void Usage() {
   std::printf(
       "usage: pitch_devserver --data DIR [--data DIR ...] [--port P] [--host ADDR] [--keys FILE]\n"
-      "       [--opening-step N]\n"
+      "       [--opening-step N] [--time \"yyyy-MM-dd HH:mm:ss\"] [--time-shift N[s|m|h|d]]\n"
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the account's values are\n"
@@ -36,6 +38,11 @@ void Usage() {
       "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --opening-step N (with --keys): the account's logins and a new account\n"
       "  answer opening step N (1: the opening goes on with its tutorial match).\n"
+      "  --time T, --time-shift N (with --keys): the stand-in's clock starts at T\n"
+      "  (UTC, the game clock's zone) and/or N seconds (minutes, hours, days) away\n"
+      "  from the system's; it runs on from there and every answer of its own sets\n"
+      "  the client's game clock. GET /web/test/stand_in_time.php?shift=N or\n"
+      "  ?set=T moves it while it runs.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
       "  With PITCH_POSTING_CONSUMER_KEY and PITCH_POSTING_CONSUMER_SECRET set, the\n"
       "  posting service's stand-in answers below /posting/.\n");
@@ -49,6 +56,8 @@ int main(int argc, char** argv) {
   std::string keys;
   int port = 0;
   std::optional<int32_t> opening_step;
+  std::string time_set;
+  std::string time_shift;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool has_value = i + 1 < argc;
@@ -62,6 +71,10 @@ int main(int argc, char** argv) {
       host = argv[++i];
     } else if (arg == "--opening-step" && has_value) {
       opening_step = std::atoi(argv[++i]);
+    } else if (arg == "--time" && has_value) {
+      time_set = argv[++i];
+    } else if (arg == "--time-shift" && has_value) {
+      time_shift = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
@@ -107,10 +120,13 @@ int main(int argc, char** argv) {
       options.opening_step = opening_step;
       stand_in = devserver::InstallStandIn(server, options, &error);
     }
-    if (!stand_in) {
+    if (!stand_in || !devserver::MoveClock(*stand_in->clock, time_shift, time_set, &error)) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
+  } else if (!time_set.empty() || !time_shift.empty()) {
+    std::fprintf(stderr, "pitch_devserver: --time and --time-shift need --keys\n");
+    return 2;
   }
   std::unique_ptr<devserver::PostingService> posting;
   const char* consumer_key = std::getenv("PITCH_POSTING_CONSUMER_KEY");
@@ -131,6 +147,10 @@ int main(int argc, char** argv) {
   }
   std::printf("pitch_devserver: listening on http://%s:%d/ serving %s\n", host.c_str(), bound,
               data_dir.c_str());
+  if (stand_in) {
+    std::printf("pitch_devserver: its time is %s (UTC)\n",
+                devserver::TimeText(stand_in->clock->Now()).c_str());
+  }
   std::fflush(stdout);
 
   std::thread listener([&] { server.listen_after_bind(); });

@@ -93,7 +93,7 @@ TEST_F(BoardConversion, FavourAndItemsBecomePoints) {
   Tap(root, "confirmLUXPt/window/favor/btn_exe");
   WaitForEffect(board);
   EXPECT_EQ(server->Count(kConvert), 1u);
-  EXPECT_EQ(Text(root, "playerInfo/point"), "340");
+  EXPECT_EQ(Text(root, "playerInfo/point"), "241") << "the stand-in's points after the point";
   EXPECT_FALSE(dialog->IsActive()) << "a favour conversion closes the dialog";
 
   // An item to points: the list shows the favour items held, a row opens the item panel.
@@ -118,7 +118,7 @@ TEST_F(BoardConversion, FavourAndItemsBecomePoints) {
   Tap(root, "confirmLUXPt/window/itemConv/stepper/plus");
   Tap(root, "confirmLUXPt/window/itemConv/stepper/plus");
   EXPECT_EQ(itemStepper->Val(), 2);
-  EXPECT_EQ(Text(root, "confirmLUXPt/window/itemConv/after_point"), "440");
+  EXPECT_EQ(Text(root, "confirmLUXPt/window/itemConv/after_point"), "341");
   EXPECT_NE(Text(root, "confirmLUXPt/window/itemConv/num").find("3→"), std::string::npos);
   Tap(root, "confirmLUXPt/window/itemConv/btn_exe");
   WaitForEffect(board);

@@ -32,7 +32,7 @@ using LumenBoard::LumenBoardManager;
 
 class BoardScene : public sampletest::HomeClientTest {
  protected:
-  // Replaces the sample's answer of a game-server path (from the next request on).
+  // Replaces the stand-in's answer of a game-server path (from the next request on).
   void Answer(const std::string& path, const std::string& json) {
     std::string error;
     const auto password =
@@ -41,9 +41,7 @@ class BoardScene : public sampletest::HomeClientTest {
     ASSERT_TRUE(answer && !password.empty()) << error;
     httplib::Response res;
     devserver::SealTextAnswer(answer->AsDict(), password, res);
-    ASSERT_TRUE(engine::Files::WriteFileAtomic(
-        folder / ("world/answers/" + path + ".answer"),
-        "200\nContent-Type: " + res.get_header_value("Content-Type") + "\n\n" + res.body));
+    server->AnswerInstead("/" + path, res.body);
   }
   LumenBoardManager* Open(int32_t chara, int32_t board_number) {
     LumenBoard::OpenCharaBoard(chara, board_number);

@@ -13,6 +13,7 @@
 #include "tests/tools/EnvelopeTalk.h"
 #include "tests/tools/SampleClient.h"
 #include "tools/devserver/FateData.h"
+#include "tools/devserver/Masters.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ class FateDataTest : public ::testing::Test {
 
 TEST_F(FateDataTest, AnswersTheSampleHeroinesAndLeavesOutIdsItCannotAnswer) {
   std::string error;
-  const auto fate = devserver::LoadFateData(world, response_password, &error);
-  ASSERT_NE(fate, nullptr) << error;
+  auto master = devserver::ReadServedMaster(world, devserver::FateData::CHARA_MASTER,
+                                            response_password, &error);
+  ASSERT_TRUE(master) << error;
+  const auto fate = std::make_unique<devserver::FateData>(std::move(*master));
   struct Case {
     const char* ids;
     const char* id1;
@@ -79,9 +82,9 @@ TEST_F(FateDataTest, AnswersTheSampleHeroinesAndLeavesOutIdsItCannotAnswer) {
 TEST_F(FateDataTest, TheRouteOpensTheEnvelopeAndRefusesOneThatDoesNotOpen) {
   httplib::Server server;
   std::string error;
-  ASSERT_TRUE(
-      devserver::InstallFateDataRoute(server, world, request_password, response_password, &error))
-      << error;
+  devserver::RouteKit kit(&server, world, request_password, response_password);
+  kit.error = &error;
+  ASSERT_TRUE(devserver::InstallFateDataRoute(kit)) << error;
   testsupport::ServerThread run;
   ASSERT_TRUE(run.Start(server));
   httplib::Client client("127.0.0.1", run.port());
@@ -109,8 +112,9 @@ TEST_F(FateDataTest, TheRouteOpensTheEnvelopeAndRefusesOneThatDoesNotOpen) {
 TEST_F(FateDataTest, AFolderWithoutTheCharaMasterInstallsNothing) {
   httplib::Server server;
   std::string error;
-  EXPECT_FALSE(devserver::InstallFateDataRoute(server, folder / "empty", request_password,
-                                               response_password, &error));
+  devserver::RouteKit kit(&server, folder / "empty", request_password, response_password);
+  kit.error = &error;
+  EXPECT_FALSE(devserver::InstallFateDataRoute(kit));
   EXPECT_NE(error.find("chara_data_m.dat"), std::string::npos) << error;
 }
 

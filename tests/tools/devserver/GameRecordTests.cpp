@@ -129,16 +129,11 @@ TEST_F(StandInTest, TheRecordsSummaryAndHoldingsAreTheAccounts) {
 
 // The friend scene names the limit the owner's level gives, as the result screens count it.
 TEST_F(StandInTest, TheFriendDataNamesTheLimitOfTheOwnersLevel) {
-  std::string error;
-  const auto canned = devserver::ReadCannedAnswer(folder / "world", devserver::kFriendDataAnswer,
-                                                  passwords.response, &error);
-  ASSERT_TRUE(canned) << error;
-  EXPECT_EQ(Field(*canned, "friend_max"), "30");
-  EXPECT_EQ(Field(devserver::FriendData(*canned, Account()), "friend_max"), "35")
-      << "30 and the levels' 0, 1, 1, 1 and 2";
+  devserver::Friends& friends = *stand_in->friends;
+  EXPECT_EQ(Field(friends.Data(), "friend_max"), "35") << "30 and the levels' 0, 1, 1, 1 and 2";
   ASSERT_TRUE(Account().Earn(0, 0, 460, ""));
   ASSERT_EQ(Account().OwnerLevelNow(), 6);
-  EXPECT_EQ(Field(devserver::FriendData(*canned, Account()), "friend_max"), "36");
+  EXPECT_EQ(Field(friends.Data(), "friend_max"), "36");
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ namespace {
 
 using devserver::LoginBonusDay;
 
-std::time_t Local(int year, int month, int day, int hour, int minute) {
+// A time of the game clock's zone (UTC), in which the day begins at 05:00.
+std::time_t Utc(int year, int month, int day, int hour, int minute) {
   std::tm t{};
   t.tm_year = year - 1900;
   t.tm_mon = month - 1;
   t.tm_mday = day;
   t.tm_hour = hour;
   t.tm_min = minute;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
+  return timegm(&t);
 }
 
 std::string Text(const Dict& record, const char* key) {
@@ -64,15 +64,15 @@ TEST(LoginBonusDay, TheDayBeginsAtFiveInTheMorning) {
   struct Case {
     std::time_t now;
     const char* start;
-  } cases[] = {{Local(2024, 5, 2, 4, 59), "2024-05-01 05:00:00"},
-               {Local(2024, 5, 2, 5, 0), "2024-05-02 05:00:00"},
-               {Local(2024, 5, 2, 23, 30), "2024-05-02 05:00:00"}};
+  } cases[] = {{Utc(2024, 5, 2, 4, 59), "2024-05-01 05:00:00"},
+               {Utc(2024, 5, 2, 5, 0), "2024-05-02 05:00:00"},
+               {Utc(2024, 5, 2, 23, 30), "2024-05-02 05:00:00"}};
   for (const Case& c : cases)
     EXPECT_EQ(LoginBonusDay::TimeText(LoginBonusDay::DayStart(c.now)), c.start);
 }
 
 TEST(LoginBonusDay, TheFirstLoginOfADayMeetsTheBonusUntilItIsTaken) {
-  std::time_t now = Local(2024, 5, 2, 9, 0);
+  std::time_t now = Utc(2024, 5, 2, 9, 0);
   LoginBonusDay day([&now] { return now; });
   Dict login{{"is_login_bonus", "False"}, {"next_login_bonus_time", "2030-01-01 05:00:00"}};
   day.PatchLogin(login);
@@ -88,14 +88,15 @@ TEST(LoginBonusDay, TheFirstLoginOfADayMeetsTheBonusUntilItIsTaken) {
   // Asked again the same day: no calendar.
   EXPECT_EQ(Text(day.Claim(kCanned), "login_bonus_data"), "0\t\t2024-05-03 05:00:00");
 
-  now = Local(2024, 5, 3, 5, 1);
+  now = Utc(2024, 5, 3, 5, 1);
   day.PatchLogin(login);
   EXPECT_EQ(Text(login, "is_login_bonus"), "True") << "the next day's bonus";
-  EXPECT_EQ(Text(day.Claim(kCanned), "login_bonus_data"), "5\t1\r9\n7\r11\n\t2024-05-04 05:00:00");
+  EXPECT_EQ(Text(day.Claim(kCanned), "login_bonus_data"), "5\t1\r10\n7\r12\n\t2024-05-04 05:00:00")
+      << "each calendar a day on";
 }
 
 TEST(LoginBonusDay, NoBonusIsDueWhileTheOpeningLasts) {
-  const std::time_t now = Local(2024, 5, 2, 9, 0);
+  const std::time_t now = Utc(2024, 5, 2, 9, 0);
   LoginBonusDay day([now] { return now; });
   day.Hold();
   Dict login{{"is_login_bonus", "True"}};

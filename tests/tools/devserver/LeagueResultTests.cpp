@@ -181,11 +181,16 @@ TEST_F(StandInTest, WhatCannotBePlayedOrReadIsRefusedAndChangesNothing) {
             std::to_string(LeagueMatch::BAD_RESULT_CODE));
   EXPECT_EQ(Account().Gold(), 12500);
   EXPECT_EQ(Field(League(LeagueMatch::CONTINUE_PATH), "res_code"), "0") << "the match goes on";
-  // A match skipped with a ticket is decided by the teams: the user's is the stronger.
+  // A match skipped with a ticket is decided by the teams: the user's is the stronger. Without
+  // a ticket the skip is refused.
   now += 900;
   Dict skip = DivisionStart();
   skip.Set("play_mode", LeagueMatch::SKIP_PLAY_MODE);
+  EXPECT_EQ(Field(League(LeagueMatch::START_PATH, skip), "res_code"),
+            std::to_string(LeagueMatch::SHORT_TICKET_CODE));
+  ASSERT_TRUE(Account().Give("2,6,1"));
   League(LeagueMatch::START_PATH, skip);
+  EXPECT_EQ(Account().ItemCount(LeagueMatch::SKIP_TICKET_ITEM), 0);
   League(LeagueMatch::RESULT_PATH);
   EXPECT_EQ(Field(Block(League(LeagueMatch::RESULT_DATA_PATH), "league_result_data"), "score"),
             "1-0");

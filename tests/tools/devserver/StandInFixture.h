@@ -31,9 +31,13 @@ class StandInTest : public ::testing::Test {
     options.response_password = passwords.response;
     options.with_program_routes = false;
     options.clock = [this] { return now; };
+    Configure(options);
     stand_in = devserver::InstallStandIn(server, options, &error);
     ASSERT_TRUE(stand_in) << error;
   }
+
+  // A test's own wiring of the stand-in (the program's routes, ...).
+  virtual void Configure(devserver::StandInOptions&) {}
 
   // The league match's answer to `fields` on `path`, opened; an empty record when refused.
   Dict League(const std::string& path, const Dict& fields = {}) {

@@ -16,7 +16,9 @@ namespace {
 TEST(TestRoutes, AnswerQueuedRequestsAndGetsBelowTheTestFolderOnly) {
   const auto [request_password, response_password] = sampletest::ReadPasswords();
   httplib::Server server;
-  devserver::InstallTestRoutes(server, request_password, response_password);
+  devserver::InstallTestRoutes(
+      devserver::RouteKit(&server, "", request_password, response_password),
+      std::make_shared<devserver::ServerClock>());
   testsupport::ServerThread run;
   ASSERT_TRUE(run.Start(server));
   httplib::Client client("127.0.0.1", run.port());

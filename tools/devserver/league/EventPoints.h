@@ -29,6 +29,7 @@ class EventPoints {
   static constexpr const char* REWARD_MASTER = "event2_reward_data_m";
   // The "udres" member of the event list, and the league select's progress records.
   static constexpr const char* EVENT_LIST_KEY = "9";
+  static constexpr int32_t EVENT_LIST_SET = 9;
   static constexpr const char* PROGRESS_KEY = "event_reward_data_i_ary";
 
   struct Entry {

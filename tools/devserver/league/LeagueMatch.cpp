@@ -122,13 +122,13 @@ LeagueMatch::Facts LeagueMatch::ReadFacts(const Dict& fields, const Dict& start)
   } else if (_standing) {
     facts.match_id = _standing->NextMatchId(facts.league_id, facts.division_id);
   }
-  const auto target = NumberOf(fields, "target_id");
-  if (const Dict* opponent =
-          target && _tables ? _tables->Opponent(static_cast<int32_t>(*target)) : nullptr) {
+  // The opponent the matching announced; a start that names none (a skip) meets the start
+  // answer's, as the matching answers know her when they announce her too.
+  facts.opponent = StartOpponent(start);
+  const auto target =
+      NumberOf(fields, "target_id").value_or(NumberOf(facts.opponent, "owner_user_id").value_or(0));
+  if (const Dict* opponent = _tables ? _tables->Opponent(static_cast<int32_t>(target)) : nullptr)
     facts.opponent = *opponent;
-  } else {
-    facts.opponent = StartOpponent(start);
-  }
   const auto rental = RentalNode(TextOf(fields, "deck_data_json"));
   if (rental) {
     facts.lender_id = rental->first;
@@ -172,9 +172,14 @@ Dict LeagueMatch::Start(const std::string& path, const Dict& fields, const Dict&
   _match.reset();
   std::optional<Dict> keys;
   if (_account && !is_tutorial) {
+    const bool is_skip = match.play_mode == SKIP_PLAY_MODE;
+    if (is_skip && _account->ItemCount(SKIP_TICKET_ITEM) < 1)
+      return Refused(SHORT_TICKET_CODE, "You hold no skip ticket.");
     const MatchRules rules = Rules(match.facts);
     keys = _account->SpendActionPoints(rules.use_act);
     if (!keys) return Refused(SHORT_ACT_CODE, "Not enough action points to start the match.");
+    // A skipped match is played out here: it takes a ticket.
+    if (is_skip) keys = _account->SpendItem(SKIP_TICKET_ITEM, 1);
   }
   _match = std::move(match);
   Dict answer = WithMatch(start);
@@ -199,6 +204,11 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     std::string why;
     if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
     return path == LEAGUE_DATA_PATH ? LeagueData() : ExhibitionData();
+  }
+  if (path == TEAM_SIDE_PATH || path == TWEET_REWARD_PATH) {
+    std::string why;
+    if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
+    return TeamBattle(path, fields);
   }
   if (path == RESULT_DATA_PATH) {
     return _last_result ? *_last_result
@@ -306,8 +316,9 @@ Dict LeagueMatch::HalfTimeLineup(const Dict& fields) {
   return Code(0);
 }
 
-std::string LeagueMatch::Seal(const Dict& answer) const {
-  const std::string json = Json::Write(Value(answer), Json::BoolText::Literals);
+std::string LeagueMatch::Seal(const Dict& fields, const Dict& answer) const {
+  const std::string json =
+      Json::Write(Value(_stamp ? _stamp(fields, answer) : answer), Json::BoolText::Literals);
   return std::string(kTextHead) + TextUtil::EncryptText(json, _response_password).value_or("");
 }
 
@@ -318,7 +329,7 @@ std::optional<std::string> LeagueMatch::Answer(const std::string& path, const st
   const std::optional<Dict> start = StartAnswer(error);
   if (!start) return std::nullopt;
   std::lock_guard lock(_mutex);
-  return Seal(Reply(path, *fields, *start));
+  return Seal(*fields, Reply(path, *fields, *start));
 }
 
 void LeagueMatch::SetHeartSpender(HeartSpender spender) {
@@ -354,9 +365,19 @@ void LeagueMatch::SetPresentSender(PresentSender send_present) {
   _send_present = std::move(send_present);
 }
 
+void LeagueMatch::SetStamp(Stamp stamp) {
+  std::lock_guard lock(_mutex);
+  _stamp = std::move(stamp);
+}
+
 void LeagueMatch::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);
+}
+
+int64_t LeagueMatch::WinPointsEarned() const {
+  std::lock_guard lock(_mutex);
+  return _win_points_earned;
 }
 
 std::string LeagueMatch::SavedRecord() const {
@@ -403,7 +424,8 @@ void LeagueMatch::Install(httplib::Server& server) {
   for (const char* path :
        {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
         RESULT_PATH, CANCEL_PATH, RESULT_DATA_PATH, LEAGUE_DATA_PATH, EXHIBITION_DATA_PATH,
-        HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH}) {
+        HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH, TEAM_SIDE_PATH,
+        TWEET_REWARD_PATH}) {
     server.Get(path, get);
     server.Post(path, post);
   }

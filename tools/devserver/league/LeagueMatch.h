@@ -4,28 +4,16 @@
 // matches left them, and half time's start-up, line-up and stamina recovery answers.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <set>
-#include <string>
-#include <string_view>
+#include <vector>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
 #include "tools/devserver/league/LeagueStanding.h"
 #include "tools/devserver/league/LeagueTables.h"
 #include "tools/devserver/league/MatchResult.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
-class AccountStore;
-class CharaStore;
 class EventPoints;
 
 class LeagueMatch {
@@ -37,6 +25,9 @@ class LeagueMatch {
   // The play mode of a tutorial match (manual), and of a match skipped with a ticket.
   static constexpr int32_t TUTORIAL_PLAY_MODE = 0;
   static constexpr int32_t SKIP_PLAY_MODE = 2;
+  // The skip ticket a skipped match takes, and the "res_code" of a skip without one.
+  static constexpr const char* SKIP_TICKET_ITEM = "6";
+  static constexpr int32_t SHORT_TICKET_CODE = 4;
   static constexpr const char* SAVE_PATH = "/web/league2/exe_save_league.php";
   static constexpr const char* GOAL_PATH = "/web/league2/exe_goal_score.php";
   static constexpr const char* FIRST_HALF_PATH = "/web/league2/exe_end_first_half.php";
@@ -56,6 +47,15 @@ class LeagueMatch {
   static constexpr int32_t RECOVERY_PERCENT = 25;
   // The message of a match reward sent to the present box.
   static constexpr const char* MATCH_REWARD_MESSAGE = "Match reward";
+  // The exhibitions' dragon league record, its previous period's result and the message of a
+  // result's reward the account cannot hold itself.
+  static constexpr const char* DRAGON_KEY = "dragon_league_data";
+  static constexpr const char* DRAGON_RESULT_KEY = "result";
+  static constexpr const char* DRAGON_REWARD_MESSAGE = "Dragon league reward";
+  // The team battles' records, the side chosen and the posting reward.
+  static constexpr const char* TEAM_BATTLE_KEY = "team_btl_data_i_ary";
+  static constexpr const char* TEAM_SIDE_PATH = "/web/league2/exe_team_btl_select_team.php";
+  static constexpr const char* TWEET_REWARD_PATH = "/web/league2/exe_tweet_reward.php";
   // Rental points a match played with a rental player earns.
   static constexpr int64_t RENTAL_POINTS = 10;
   // The canned answer of the start path below the data folder: the sample opponent, both
@@ -106,12 +106,19 @@ class LeagueMatch {
   void SetPresentSender(PresentSender send_present);
   // The clock of the day's first win and of the cards' condition (the system clock until set).
   void SetClock(Clock clock);
+  // What every answer goes through before it is sealed, with the request's fields (the data
+  // sets asked for, the stand-in's time).
+  using Stamp = std::function<Dict(const Dict& fields, Dict answer)>;
+  void SetStamp(Stamp stamp);
 
   // The answer to one match request: the path and the raw "req_data" envelope (empty when
   // none); the body in the client's text form, or nullopt with `error` for a request that
   // cannot be read or a start answer or table that is missing.
   std::optional<std::string> Answer(const std::string& path, const std::string& envelope,
                                     std::string* error);
+
+  // The win points the league matches have earned since the stand-in started.
+  int64_t WinPointsEarned() const;
 
   // The save record the next continue answer carries (empty: none yet).
   std::string SavedRecord() const;
@@ -145,7 +152,7 @@ class LeagueMatch {
   Facts ReadFacts(const Dict& fields, const Dict& start) const;
   MatchRules Rules(const Facts& facts) const;
   Dict WithMatch(const Dict& start) const;
-  std::string Seal(const Dict& answer) const;
+  std::string Seal(const Dict& fields, const Dict& answer) const;
   Dict HalfTimeStart(const Dict& start) const;
   Dict HalfTimeGameData(const Dict& start) const;
   Dict HalfTimeLineup(const Dict& fields);
@@ -154,7 +161,13 @@ class LeagueMatch {
   Dict Finish(const Dict& fields, const Dict& start);
   // The league select's answers (the tables read) with the kept records and injured cards.
   Dict LeagueData() const;
-  Dict ExhibitionData() const;
+  // The dragon league's previous result is paid with its first showing and then left out.
+  Dict ExhibitionData();
+  // The user's record of a team battle, kept from the exhibitions' canned answer; none for a
+  // battle it lacks.
+  Dict* TeamBattleRecord(int64_t exhibition_id);
+  // A side chosen once ("select_team_id" 1 or 2), or the posting reward's mark.
+  Dict TeamBattle(const std::string& path, const Dict& fields);
   Dict WithInjuries(Dict answer) const;
 
   const std::string _data_dir;
@@ -169,6 +182,7 @@ class LeagueMatch {
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
   Clock _clock = SystemSeconds;
+  Stamp _stamp;
   std::optional<LeagueTables> _tables;
   std::optional<LeagueStanding> _standing;
   // The result scene's answer of the last match that ended.
@@ -177,6 +191,9 @@ class LeagueMatch {
   std::optional<int64_t> _first_win_day;
   int64_t _rental_progress = 0;
   int32_t _rental_reward_id = 0;
+  bool _dragon_result_paid = false;
+  std::optional<std::vector<Dict>> _team_battles;
+  int64_t _win_points_earned = 0;
 };
 
 }  // namespace devserver

@@ -9,12 +9,12 @@
 #include "engine/io/Log.h"
 #include "foundation/record/Json.h"
 #include "tools/devserver/AccountStore.h"
+#include "tools/devserver/Clock.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/league/MatchStart.h"
 #include "tools/devserver/routes/CharaRoutes.h"
-#include "tools/devserver/routes/LoginBonusRoutes.h"
 
 namespace devserver {
 namespace {
@@ -101,7 +101,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   const bool won = IsWon(verdict);
   const bool is_league = !facts.exhibition_id;
   const MatchRules rules = Rules(facts);
-  const int64_t day = LoginBonusDay::DayStart(now);
+  const int64_t day = DayStart(now);
   const bool is_first_win = won && !facts.is_tutorial && _first_win_day != day;
   if (is_first_win) _first_win_day = day;
   const Earnings earnings = EarningsOf(rules, verdict, is_first_win, report->own_goals);
@@ -164,6 +164,7 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
         facts.league_id, facts.division_id, row ? *row : Dict{}, facts.match_id, verdict,
         std::to_string(report->own_goals) + "-" + std::to_string(report->opponent_goals),
         win_points);
+    _win_points_earned += win_points;
   }
   std::string championship;
   if (series.is_championship && _tables) {
@@ -425,12 +426,68 @@ Dict LeagueMatch::LeagueData() const {
   Dict answer = WithInjuries(_standing->Patch(_tables->league_data));
   if (_event_points) _event_points->PatchAnswer(answer, true);
   // "1" while the day's first win is still to be had.
-  answer.Set("game_first_win_flg", _first_win_day == LoginBonusDay::DayStart(_clock()) ? "0" : "1");
+  answer.Set("game_first_win_flg", _first_win_day == DayStart(_clock()) ? "0" : "1");
   return answer;
 }
 
-Dict LeagueMatch::ExhibitionData() const {
-  return WithInjuries(_tables->exhibition_data);
+Dict* LeagueMatch::TeamBattleRecord(int64_t exhibition_id) {
+  if (!_team_battles) {
+    _team_battles.emplace();
+    for (const auto& [key, record] : DictOf(_tables->exhibition_data.Find(TEAM_BATTLE_KEY)))
+      if (record.IsDict()) _team_battles->push_back(record.AsDict());
+  }
+  for (Dict& record : *_team_battles)
+    if (NumberOf(record, "exhibition_id") == exhibition_id) return &record;
+  return nullptr;
+}
+
+Dict LeagueMatch::TeamBattle(const std::string& path, const Dict& fields) {
+  Dict* record = TeamBattleRecord(NumberOf(fields, "exhibition_id").value_or(0));
+  if (!record) return Refused(NO_MATCH_CODE, "There is no such team battle.");
+  if (path == TEAM_SIDE_PATH) {
+    const int64_t side = NumberOf(fields, "select_team_id").value_or(0);
+    if ((side != 1 && side != 2) || NumberOf(*record, "select_team_id").value_or(0) != 0)
+      return Refused(NO_MATCH_CODE, "The side cannot be chosen.");
+    record->Set("select_team_id", side);
+  } else {
+    record->Set("is_tweet", 1);
+  }
+  return Dict{{"res_code", 0}, {"team_btl_data_i", *record}};
+}
+
+Dict LeagueMatch::ExhibitionData() {
+  Dict answer = _tables->exhibition_data;
+  TeamBattleRecord(0);
+  Dict battles;
+  for (const Dict& record : *_team_battles) battles.Set(std::to_string(battles.size()), record);
+  answer.Set(TEAM_BATTLE_KEY, std::move(battles));
+  Value* dragon = answer.Find(DRAGON_KEY);
+  Dict* league = dragon ? dragon->TryGetDict() : nullptr;
+  if (league && league->Contains(DRAGON_RESULT_KEY)) {
+    if (_dragon_result_paid) {
+      // The previous period's result is shown once, after the rank change.
+      league->Erase(DRAGON_RESULT_KEY);
+    } else {
+      _dragon_result_paid = true;
+      // "reward": the stage ladder's and the rank's reward texts, as a list or by place.
+      const Value* reward_texts = DictOf(league->Find(DRAGON_RESULT_KEY)).Find("reward");
+      std::vector<std::string> rewards;
+      if (reward_texts && reward_texts->IsList())
+        for (const Value& reward : reward_texts->AsList()) rewards.push_back(reward.ToText());
+      for (const auto& [place, reward] : DictOf(reward_texts)) rewards.push_back(reward.ToText());
+      for (const std::string& contents : rewards) {
+        if (contents.empty() || !_account) continue;
+        const bool paid = _account->Give(contents) ||
+                          (_send_present && _send_present(contents, DRAGON_REWARD_MESSAGE));
+        if (!paid)
+          std::printf("pitch_devserver: the dragon league reward %s cannot be paid\n",
+                      contents.c_str());
+      }
+      if (_account)
+        for (const auto& [key, value] : _account->SystemKeys()) answer.Set(key, value);
+    }
+  }
+  return WithInjuries(std::move(answer));
 }
 
 Dict LeagueMatch::WithInjuries(Dict answer) const {

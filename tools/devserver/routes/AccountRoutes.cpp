@@ -62,44 +62,47 @@ Dict SellSkill(AccountStore& store, const Dict& items, const Dict& fields) {
   return answer;
 }
 
-std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
-                                                   const std::string& data_dir,
-                                                   const std::string& request_password,
-                                                   const std::string& response_password,
-                                                   std::string* error) {
-  const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
-  const auto shop =
-      login ? ReadCannedAnswer(data_dir, kShopAnswer, response_password, error) : std::nullopt;
-  auto store = shop ? AccountStore::Make(*login, *shop, error) : nullptr;
+std::shared_ptr<AccountStore> InstallAccountRoutes(const RouteKit& kit) {
+  const auto login = kit.Canned(DeckStore::LOGIN_ANSWER);
+  const auto shop = login ? kit.Canned(kShopAnswer) : std::nullopt;
+  auto store = shop ? AccountStore::Make(*login, *shop, kit.error) : nullptr;
   if (!store) return nullptr;
+  store->SetClock(kit.clock);
   const auto route = [&](const char* path, std::function<Dict(const Dict&)> answer) {
-    RouteSealed(server, path, request_password, response_password, std::move(answer));
+    kit.Route(path, std::move(answer));
   };
   route(kNameChangePath, [store](const Dict& fields) { return store->ChangeName(fields); });
   route(kShopPath, [store](const Dict&) { return store->ShopAnswer(); });
   route(kHeartBuyPath, [store](const Dict& fields) { return store->BuyGoods(fields, false); });
   route(kGoldBuyPath, [store](const Dict& fields) { return store->BuyGoods(fields, true); });
-  route(kStorePurchasePath, [store, request_password](const Dict& fields) {
+  route(kStorePurchasePath, [store, request_password = kit.request_password](const Dict& fields) {
     const auto order = ReadReceipt(fields, request_password);
     return order ? store->CreditPurchase(order->product_id, order->order_id)
                  : Dict{{"res_code", AccountStore::kBadReceiptCode},
                         {"err_message", "The receipt does not read."}};
   });
   route(kCurePath, [store](const Dict&) { return store->CureActionPoints(); });
-  const auto items = ReadServedMaster(data_dir, kItemMaster, response_password, error);
+  // The VIP levels are the shop's own table ("vip_base_data", level 1 on).
+  std::vector<std::pair<int64_t, std::string>> vip_levels;
+  for (const auto& [key, row] : DictOf(shop->Find("vip_base_data")))
+    vip_levels.emplace_back(NumberOf(DictOf(&row), "need_use_charge").value_or(0),
+                            TextOf(DictOf(&row), "lv_up_reward_item"));
+  route(kVipLevelUpPath,
+        [store, vip_levels](const Dict&) { return store->LevelUpVip(vip_levels); });
+  const auto items = kit.Master(kItemMaster);
   if (!items) return nullptr;
   route(kSkillSalePath,
         [store, items = *items](const Dict& fields) { return SellSkill(*store, items, fields); });
   std::string no_levels;
   if (const auto levels =
-          ReadServedMaster(data_dir, kOwnerLevelMaster, response_password, &no_levels)) {
+          ReadServedMaster(kit.data_dir, kOwnerLevelMaster, kit.response_password, &no_levels)) {
     std::vector<AccountStore::OwnerLevel> rows;
     for (const auto& [key, row] : *levels) {
       const Dict* record = row.TryGetDict();
       const auto lv = record ? NumberOf(*record, "lv") : std::nullopt;
       const auto exp = record ? NumberOf(*record, "exp") : std::nullopt;
       if (!lv || !exp) {
-        if (error) *error = std::string(kOwnerLevelMaster) + ": row " + key + " lacks a number";
+        kit.Fail(std::string(kOwnerLevelMaster) + ": row " + key + " lacks a number");
         return nullptr;
       }
       rows.push_back({static_cast<int32_t>(*lv), *exp,

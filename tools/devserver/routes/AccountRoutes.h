@@ -8,14 +8,8 @@
 // under the request password, answers go out in its text form under the response password; a
 // request whose envelope does not open gets 400.
 
-#include <memory>
-#include <string>
-
 #include "tools/devserver/AccountStore.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -25,6 +19,7 @@ inline constexpr const char* kStorePurchasePath = "/web/shop/exe_shop.php";
 inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
 inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
 inline constexpr const char* kCurePath = "/web/common/exe_cure.php";
+inline constexpr const char* kVipLevelUpPath = "/web/shop/exe_vip_lvup.php";
 // The skill sale ("item_id" a skill item, "num"): the items for their "g_ball" gold each.
 inline constexpr const char* kSkillSalePath = "/web/chara/exe_chara_skill_buy.php";
 inline constexpr const char* kItemMaster = "item_data_m";
@@ -43,10 +38,6 @@ Dict SellSkill(AccountStore& store, const Dict& items, const Dict& fields);
 // Seeds a store from the canned login and shop answers of `data_dir` and routes the paths
 // above to it; install before InstallRoutes so these win over the canned answers. None (and
 // `error`) when a canned answer does not read.
-std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
-                                                   const std::string& data_dir,
-                                                   const std::string& request_password,
-                                                   const std::string& response_password,
-                                                   std::string* error);
+std::shared_ptr<AccountStore> InstallAccountRoutes(const RouteKit& kit);
 
 }  // namespace devserver

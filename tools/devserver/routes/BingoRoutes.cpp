@@ -102,22 +102,17 @@ void Bingo::Pay(const Dict& rows, std::string_view period, std::string_view card
   }
 }
 
-std::shared_ptr<Bingo> InstallBingoRoutes(httplib::Server& server, const std::string& data_dir,
-                                          const std::string& request_password,
-                                          const std::string& response_password,
-                                          std::shared_ptr<AccountStore> account,
-                                          std::string* error) {
-  auto canned = ReadCannedAnswer(data_dir, Bingo::DATA_ANSWER, response_password, error);
+std::shared_ptr<Bingo> InstallBingoRoutes(const RouteKit& kit) {
+  auto canned = kit.Canned(Bingo::DATA_ANSWER);
   if (!canned) return nullptr;
-  auto cells = ReadServedMaster(data_dir, "bingo_unit_data_m", response_password, error);
-  auto lines = ReadServedMaster(data_dir, "bingo_line_data_m", response_password, error);
-  auto cards = ReadServedMaster(data_dir, "bingo_data_m", response_password, error);
+  auto cells = kit.Master("bingo_unit_data_m");
+  auto lines = kit.Master("bingo_line_data_m");
+  auto cards = kit.Master("bingo_data_m");
   if (!cells || !lines || !cards) return nullptr;
   auto bingo = std::make_shared<Bingo>(
-      std::move(*canned), std::move(account),
+      std::move(*canned), kit.account,
       Bingo::Rewards{std::move(*cells), std::move(*lines), std::move(*cards)});
-  RouteSealed(server, Bingo::DATA_PATH, request_password, response_password,
-              [bingo](const Dict&) { return bingo->Data(); });
+  kit.Route(Bingo::DATA_PATH, [bingo](const Dict&) { return bingo->Data(); });
   return bingo;
 }
 

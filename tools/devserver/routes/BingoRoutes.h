@@ -7,20 +7,9 @@
 // master row's "reward_data" to the account as it is told, so it is paid once; the answer
 // carries the account's system keys.
 
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
-
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
 
 class Bingo {
  public:
@@ -55,10 +44,6 @@ class Bingo {
 
 // Seeds the cards from `data_dir` and routes their path; none (and `error`) when the canned
 // answer or a reward master does not read. Install before InstallRoutes.
-std::shared_ptr<Bingo> InstallBingoRoutes(httplib::Server& server, const std::string& data_dir,
-                                          const std::string& request_password,
-                                          const std::string& response_password,
-                                          std::shared_ptr<AccountStore> account,
-                                          std::string* error);
+std::shared_ptr<Bingo> InstallBingoRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -61,6 +61,16 @@ inline std::optional<std::vector<std::string>> RecordItems(const Value& entry) {
   return items;
 }
 
+// The trust of the card's base outfit "0000" (0 without one).
+inline int64_t BaseFavor(const std::vector<std::string>& items) {
+  for (const std::string& owned : Split(items[kAppearances], '|')) {
+    const auto pieces = Split(owned, '\t');
+    if (pieces.size() >= 3 && Whole(pieces[0]) == 0 && Whole(pieces[1]) == 0)
+      return NumberText::ParseInt64(pieces[2]).value_or(0);
+  }
+  return 0;
+}
+
 inline Dict Entry(const std::vector<std::string>& items) {
   return Dict{{"_", Join(items, ',')}};
 }

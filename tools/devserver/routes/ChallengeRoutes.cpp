@@ -107,23 +107,18 @@ Dict Challenges::ReceiveAll() {
   return answer;
 }
 
-std::shared_ptr<Challenges> InstallChallengeRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  auto stages = ReadServedMaster(data_dir, "challenge_condition_data_m", response_password, error);
-  auto canned = stages
-                    ? ReadCannedAnswer(data_dir, Challenges::LIST_ANSWER, response_password, error)
-                    : std::nullopt;
+std::shared_ptr<Challenges> InstallChallengeRoutes(const RouteKit& kit) {
+  auto stages = kit.Master("challenge_condition_data_m");
+  auto canned = stages ? kit.Canned(Challenges::LIST_ANSWER) : std::nullopt;
   if (!canned) return nullptr;
-  auto challenges = std::make_shared<Challenges>(std::move(*stages), std::move(*canned),
-                                                 std::move(account), std::move(cards));
-  RouteSealed(server, Challenges::LIST_PATH, request_password, response_password,
-              [challenges](const Dict&) { return challenges->List(); });
-  RouteSealed(server, Challenges::RECEIVE_PATH, request_password, response_password,
-              [challenges](const Dict& fields) { return challenges->Receive(fields); });
-  RouteSealed(server, Challenges::RECEIVE_ALL_PATH, request_password, response_password,
-              [challenges](const Dict&) { return challenges->ReceiveAll(); });
+  auto challenges =
+      std::make_shared<Challenges>(std::move(*stages), std::move(*canned), kit.account, kit.cards);
+  challenges->SetClock(kit.clock);
+  kit.Route(Challenges::LIST_PATH, [challenges](const Dict&) { return challenges->List(); });
+  kit.Route(Challenges::RECEIVE_PATH,
+            [challenges](const Dict& fields) { return challenges->Receive(fields); });
+  kit.Route(Challenges::RECEIVE_ALL_PATH,
+            [challenges](const Dict&) { return challenges->ReceiveAll(); });
   return challenges;
 }
 

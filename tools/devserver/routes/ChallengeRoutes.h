@@ -10,23 +10,11 @@
 // next stage. A stage not reached, or of a challenge out of its period ("out_challenge_id_ary"),
 // gets "res_code" 5 and changes nothing.
 
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class Challenges {
  public:
@@ -61,9 +49,6 @@ class Challenges {
 
 // Seeds the challenges from `data_dir` and routes their three paths; none (and `error`) when the
 // master or the canned list does not read. Install before InstallRoutes.
-std::shared_ptr<Challenges> InstallChallengeRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<Challenges> InstallChallengeRoutes(const RouteKit& kit);
 
 }  // namespace devserver

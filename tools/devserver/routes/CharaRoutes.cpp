@@ -196,34 +196,39 @@ std::optional<Growth> ReadGrowth(const Dict& rarity_rows, const Dict& level_rows
 
 }  // namespace
 
-std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::string* error) {
-  const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
+std::shared_ptr<CharaStore> InstallCharaRoutes(const RouteKit& kit) {
+  const auto login = kit.Canned(DeckStore::LOGIN_ANSWER);
   const Value* cards = login ? login->Find("chara_data") : nullptr;
   if (!cards || !cards->IsDict()) {
-    if (login && error) *error = std::string(DeckStore::LOGIN_ANSWER) + ": no \"chara_data\"";
+    if (login) kit.Fail(std::string(DeckStore::LOGIN_ANSWER) + ": no \"chara_data\"");
     return nullptr;
   }
-  auto items = ReadServedMaster(data_dir, CharaStore::ITEM_MASTER, response_password, error);
-  const auto rarities =
-      items ? ReadServedMaster(data_dir, CharaStore::RARITY_MASTER, response_password, error)
-            : std::nullopt;
-  const auto levels =
-      rarities ? ReadServedMaster(data_dir, CharaStore::LEVEL_MASTER, response_password, error)
-               : std::nullopt;
-  auto growth = levels ? ReadGrowth(*rarities, *levels, error) : std::nullopt;
+  auto items = kit.Master(CharaStore::ITEM_MASTER);
+  const auto rarities = items ? kit.Master(CharaStore::RARITY_MASTER) : std::nullopt;
+  const auto levels = rarities ? kit.Master(CharaStore::LEVEL_MASTER) : std::nullopt;
+  auto growth = levels ? ReadGrowth(*rarities, *levels, kit.error) : std::nullopt;
   if (!growth) return nullptr;
-  auto store =
-      std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items), std::move(*growth));
+  CharaStore::Outfits outfits;
+  for (auto [name, rows] : {std::pair{CharaStore::APPEARANCE_MASTER, &outfits.appearances},
+                            std::pair{CharaStore::ABILITY_MASTER, &outfits.abilities},
+                            std::pair{CharaStore::ACTIVE_SKILL_MASTER, &outfits.active_skills}}) {
+    // A world without one offers no trust stages, abilities or lent skills.
+    std::string missing;
+    *rows = ReadServedMaster(kit.data_dir, name, kit.response_password, &missing).value_or(Dict{});
+  }
+  auto store = std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items),
+                                            std::move(*growth), std::move(outfits));
   const auto route = [&](const char* route_path, Dict (CharaStore::*change)(const Dict&)) {
-    RouteSealed(server, route_path, request_password, response_password,
-                [store, change](const Dict& fields) { return ((*store).*change)(fields); });
+    kit.Route(route_path,
+              [store, change](const Dict& fields) { return ((*store).*change)(fields); });
   };
   route(CharaStore::SKILL_EQUIP_PATH, &CharaStore::EquipSkill);
   route(CharaStore::APPEARANCE_PATH, &CharaStore::WearCostume);
   route(CharaStore::PRESENT_PATH, &CharaStore::GivePresent);
+  route(CharaStore::RENTAL_PATH, &CharaStore::Rent);
+  route(CharaStore::CARD_DATA_PATH, &CharaStore::ChangeCardData);
+  route(CharaStore::FAVOR_PATH, &CharaStore::GiveFavor);
+  route(CharaStore::ABILITY_PATH, &CharaStore::EquipAbility);
   return store;
 }
 

@@ -10,21 +10,11 @@
 // they were.
 
 #include <array>
-#include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -33,6 +23,20 @@ class CharaStore {
   static constexpr const char* SKILL_EQUIP_PATH = "/web/chara/exe_chara_skill_equip.php";
   static constexpr const char* APPEARANCE_PATH = "/web/chara/exe_chara_appearance.php";
   static constexpr const char* PRESENT_PATH = "/web/chara/exe_chara_item.php";
+  // The hub's rental, the list's pending favourite marks and rooms, a costume's trust and its
+  // ability.
+  static constexpr const char* RENTAL_PATH = "/web/chara/exe_chara_rental.php";
+  static constexpr const char* CARD_DATA_PATH = "/web/chara/exe_chara_data.php";
+  static constexpr const char* FAVOR_PATH = "/web/chara/exe_chara_favor.php";
+  static constexpr const char* ABILITY_PATH = "/web/chara/exe_equip_ability.php";
+  static constexpr const char* APPEARANCE_MASTER = "chara_appearance_data_m";
+  static constexpr const char* ABILITY_MASTER = "ability_data_m";
+  static constexpr const char* ACTIVE_SKILL_MASTER = "skill_active_data_m";
+  // The favourite marks, the rooms a card may live in (-1 none), and the trust the base outfit
+  // keeps when an ability is equipped.
+  static constexpr int32_t MAX_FAVORITE = 3;
+  static constexpr int32_t HOUSE_COUNT = 5;
+  static constexpr int64_t ABILITY_FAVOR_RESERVE = 500;
   // The served masters below the data folder: a skill item's "effect" is its skill id; the
   // rarity rows give the rank experience each rarity starts at and its parameter cap, the level
   // rows the experience each level starts at and what it adds.
@@ -117,10 +121,25 @@ class CharaStore {
   // Takes `count` of an item: the system keys of the items left, or none when too few are held.
   using ItemSpender = std::function<std::optional<Dict>(std::string_view item_id, int64_t count)>;
 
+  // The masters the hub's changes read: the costumes (their trust stages), the abilities and
+  // the active skills a costume lends.
+  struct Outfits {
+    Dict appearances;
+    Dict abilities;
+    Dict active_skills;
+  };
+  // Changes a card's record items (with the growth rows); a reason refuses it and changes
+  // nothing.
+  using Change = std::function<std::optional<std::string>(std::vector<std::string>& items,
+                                                          const Growth& growth)>;
+
   // `cards`: a login answer's "chara_data"; `items`: item id text to the item master row;
   // `growth`: the rarity and level rows by rarity and level.
-  CharaStore(Dict cards, Dict items, Growth growth = {})
-      : _cards(std::move(cards)), _items(std::move(items)), _growth(std::move(growth)) {}
+  CharaStore(Dict cards, Dict items, Growth growth = {}, Outfits outfits = {})
+      : _cards(std::move(cards)),
+        _items(std::move(items)),
+        _growth(std::move(growth)),
+        _outfits(std::move(outfits)) {}
 
   // "chara_id" (the heroine), "skill_man_id" (her learned-skill record), "item_id" (a skill item):
   // the record learns the item's skill.
@@ -136,6 +155,27 @@ class CharaStore {
   // another kind of item or a card already at the top refuses.
   Dict GivePresent(const Dict& fields);
   void SetItemSpender(ItemSpender spender);
+  // "man_id": the card is the one the account lends to other users (the card lent before is
+  // not any more).
+  Dict Rent(const Dict& fields);
+  // "favorite_id" and "favorite_val", "house_id" and "house_val" (card ids and their new marks
+  // and rooms, position by position, joined by ","): every change is checked before any is kept.
+  Dict ChangeCardData(const Dict& fields);
+  // "man_id", "appearance" (an owned costume's key) and "transfer" (trust the base outfit holds
+  // beyond its last stage, moved), or "item_id" and "num" (trust items given, taken through the
+  // spender): the costume's trust rises to at most its last stage; "result" 1 when it reached a
+  // stage.
+  Dict GiveFavor(const Dict& fields);
+  // "man_id", "pose", "costume", "ability_id", "skill_id": the costume takes the ability (a
+  // parameter-up ability when its conditions are met, or another costume's skill), paid with the
+  // base outfit's trust, which must keep ABILITY_FAVOR_RESERVE above the price.
+  Dict EquipAbility(const Dict& fields);
+  // The card `man_id` changed by `change`: the answer with the changed card ("req_update_chara",
+  // "user_chara"), or "res_code" 2 with the reason.
+  Dict ChangeAnswer(int32_t man_id, const Change& change);
+  // Experience for each card of `gains` (card id, experience; to the start of its level cap):
+  // the changed cards ("user_chara" entries); a card the account lacks is left out.
+  Dict GiveExperience(const std::vector<std::pair<int32_t, int64_t>>& gains);
 
   // The kept card `man_id` at `now` (Unix seconds); none when the account has none.
   std::optional<CardFacts> Card(int32_t man_id, int64_t now) const;
@@ -151,6 +191,10 @@ class CharaStore {
   using BaseParams = std::function<std::array<int64_t, 4>(int32_t chara_id, int32_t rarity)>;
   std::optional<Trained> Train(int32_t man_id, const BaseParams& base,
                                const std::array<int64_t, 4>& gains, int64_t games);
+  // The kept card the account lends to other users; none when it lends none.
+  std::optional<int32_t> RentalCard() const;
+  // The first kept card of heroine `chara_id`; none when the account holds none of her.
+  std::optional<int32_t> FirstCardOf(int32_t chara_id) const;
   // The kept cards injured at `now`.
   std::vector<int32_t> InjuredCards(int64_t now) const;
   // The seconds until the kept card `man_id`'s condition is full by the clock (0 when it is);
@@ -178,19 +222,22 @@ class CharaStore {
   std::optional<std::string> Apply(std::vector<std::string>& items, int32_t category,
                                    int64_t amount) const;
 
+  // Applies `change` to card `man_id` (the lock held): the changed entry keyed as kept, or the
+  // reason it was refused.
+  std::optional<std::string> ChangeLocked(int32_t man_id, const Change& change, Dict* changed);
+  const Dict* AppearanceRow(int32_t chara_id, int32_t pose, int32_t costume) const;
+
   mutable std::mutex _mutex;
   Dict _cards;
   Dict _items;
   Growth _growth;
+  Outfits _outfits;
   ItemSpender _spend;
 };
 
 // Seeds a store from the canned login and the item, rarity and level masters of `data_dir` and
 // routes the three paths to it (a request whose "req_data" does not open gets 400); none (and
 // `error`) when one does not read. Install before InstallRoutes; presents need SetItemSpender.
-std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::string* error);
+std::shared_ptr<CharaStore> InstallCharaRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -119,19 +119,15 @@ Dict Club::Extend(const Dict& fields) {
   return Answer();
 }
 
-std::shared_ptr<Club> InstallClubRoutes(httplib::Server& server, const std::string& data_dir,
-                                        const std::string& request_password,
-                                        const std::string& response_password,
-                                        std::shared_ptr<AccountStore> account, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, Club::DATA_ANSWER, response_password, error);
+std::shared_ptr<Club> InstallClubRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(Club::DATA_ANSWER);
   if (!canned) return nullptr;
-  const auto levels = ReadServedMaster(data_dir, "manage_build_data_m", response_password, error);
+  const auto levels = kit.Master("manage_build_data_m");
   if (!levels) return nullptr;
-  auto club = std::make_shared<Club>(*canned, *levels, std::move(account));
-  RouteSealed(server, Club::DATA_PATH, request_password, response_password,
-              [club](const Dict&) { return club->Data(); });
-  RouteSealed(server, Club::EXTEND_PATH, request_password, response_password,
-              [club](const Dict& fields) { return club->Extend(fields); });
+  auto club = std::make_shared<Club>(*canned, *levels, kit.account);
+  club->SetClock(kit.clock);
+  kit.Route(Club::DATA_PATH, [club](const Dict&) { return club->Data(); });
+  kit.Route(Club::EXTEND_PATH, [club](const Dict& fields) { return club->Extend(fields); });
   return club;
 }
 

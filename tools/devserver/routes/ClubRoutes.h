@@ -8,22 +8,11 @@
 // constructions end their build time after the stand-in first answers, as their fixed ends lie
 // far ahead of any clock.
 
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
 #include <vector>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
 
 class Club {
  public:
@@ -65,9 +54,6 @@ class Club {
 
 // Seeds the club from `data_dir` and routes its two paths; none (and `error`) when the canned
 // data or the master does not read. Install before InstallRoutes.
-std::shared_ptr<Club> InstallClubRoutes(httplib::Server& server, const std::string& data_dir,
-                                        const std::string& request_password,
-                                        const std::string& response_password,
-                                        std::shared_ptr<AccountStore> account, std::string* error);
+std::shared_ptr<Club> InstallClubRoutes(const RouteKit& kit);
 
 }  // namespace devserver

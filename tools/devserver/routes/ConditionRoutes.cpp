@@ -50,19 +50,14 @@ Dict ConditionRecovery::Recover(const Dict& fields) {
   return answer;
 }
 
-std::shared_ptr<ConditionRecovery> InstallConditionRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned =
-      ReadCannedAnswer(data_dir, ConditionRecovery::DATA_ANSWER, response_password, error);
+std::shared_ptr<ConditionRecovery> InstallConditionRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(ConditionRecovery::DATA_ANSWER);
   if (!canned) return nullptr;
-  auto recovery =
-      std::make_shared<ConditionRecovery>(*canned, std::move(account), std::move(cards));
-  RouteSealed(server, ConditionRecovery::DATA_PATH, request_password, response_password,
-              [recovery](const Dict&) { return recovery->Data(); });
-  RouteSealed(server, ConditionRecovery::RECOVER_PATH, request_password, response_password,
-              [recovery](const Dict& fields) { return recovery->Recover(fields); });
+  auto recovery = std::make_shared<ConditionRecovery>(*canned, kit.account, kit.cards);
+  recovery->SetClock(kit.clock);
+  kit.Route(ConditionRecovery::DATA_PATH, [recovery](const Dict&) { return recovery->Data(); });
+  kit.Route(ConditionRecovery::RECOVER_PATH,
+            [recovery](const Dict& fields) { return recovery->Recover(fields); });
   return recovery;
 }
 

@@ -7,22 +7,9 @@
 // answer carries the card ("cara_data_list") and the account's system keys; a card the account
 // lacks gets "res_code" 2, a recovery it cannot pay "res_code" 4, and neither changes anything.
 
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
-
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class ConditionRecovery {
  public:
@@ -53,9 +40,6 @@ class ConditionRecovery {
 
 // Seeds the recovery from `data_dir` and routes its two paths; none (and `error`) when the
 // canned data does not read. Install before InstallRoutes.
-std::shared_ptr<ConditionRecovery> InstallConditionRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<ConditionRecovery> InstallConditionRoutes(const RouteKit& kit);
 
 }  // namespace devserver

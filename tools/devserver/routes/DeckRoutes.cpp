@@ -164,22 +164,20 @@ std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::str
   return std::move(*value->TryGetDict());
 }
 
-std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
-                                             const std::string& request_password,
-                                             const std::string& response_password,
-                                             std::string* error, LoginPatch patch_login) {
-  const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
+std::shared_ptr<DeckStore> InstallDeckRoutes(const RouteKit& kit, LoginPatch patch_login) {
+  const auto login = kit.Canned(DeckStore::LOGIN_ANSWER);
   const Value* decks = login ? login->Find("deck_data") : nullptr;
   if (!decks || !decks->IsDict()) {
-    if (login) Fail(error, std::string(DeckStore::LOGIN_ANSWER) + ": no \"deck_data\" object");
+    if (login) kit.Fail(std::string(DeckStore::LOGIN_ANSWER) + ": no \"deck_data\" object");
     return nullptr;
   }
   auto store = std::make_shared<DeckStore>(*decks->TryGetDict());
-  const auto seal = [response_password](const Dict& answer, httplib::Response& res) {
-    SealTextAnswer(answer, response_password, res);
+  // The logins always carry the stand-in's time: a starting client's game clock reads it.
+  const auto seal = [kit](const Dict& answer, httplib::Response& res, bool is_login = false) {
+    SealTextAnswer(kit.Stamped(answer, is_login), kit.response_password, res);
   };
-  server.Post(DeckStore::SAVE_PATH, [store, request_password, seal](const httplib::Request& req,
-                                                                    httplib::Response& res) {
+  kit.server->Post(DeckStore::SAVE_PATH, [store, request_password = kit.request_password, seal](
+                                             const httplib::Request& req, httplib::Response& res) {
     std::string why;
     const auto fields = OpenEnvelope(req, request_password, &why);
     const Value* list = fields ? fields->Find("deck_data_list") : nullptr;
@@ -198,14 +196,14 @@ std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std:
       Dict answer = canned;
       answer.Set("deck_data", store->Decks());
       if (patch_login) patch_login(answer);
-      seal(answer, res);
+      seal(answer, res, true);
     };
   };
-  server.Post(DeckStore::LOGIN_PATH, answer_as_login(*login));
+  kit.server->Post(DeckStore::LOGIN_PATH, answer_as_login(*login));
   std::string no_create_user;
-  if (const auto create_user = ReadCannedAnswer(data_dir, DeckStore::CREATE_USER_ANSWER,
-                                                response_password, &no_create_user)) {
-    server.Post(DeckStore::CREATE_USER_PATH, answer_as_login(*create_user));
+  if (const auto create_user = ReadCannedAnswer(kit.data_dir, DeckStore::CREATE_USER_ANSWER,
+                                                kit.response_password, &no_create_user)) {
+    kit.server->Post(DeckStore::CREATE_USER_PATH, answer_as_login(*create_user));
   }
   return store;
 }

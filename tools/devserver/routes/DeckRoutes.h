@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "foundation/record/Value.h"
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace httplib {
 class Server;
@@ -81,9 +82,6 @@ using LoginPatch = std::function<void(Dict& login)>;
 // its canned answer is there, the new account to it (both patched by `patch_login` when
 // given); install before InstallRoutes so these win over the canned answers. None (and `error`)
 // when the canned login does not read or holds no "deck_data" object.
-std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
-                                             const std::string& request_password,
-                                             const std::string& response_password,
-                                             std::string* error, LoginPatch patch_login = {});
+std::shared_ptr<DeckStore> InstallDeckRoutes(const RouteKit& kit, LoginPatch patch_login = {});
 
 }  // namespace devserver

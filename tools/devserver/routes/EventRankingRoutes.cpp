@@ -47,17 +47,12 @@ Dict EventRanking::Answer(const Dict& fields) const {
   return answer;
 }
 
-std::shared_ptr<EventRanking> InstallEventRankingRoutes(httplib::Server& server,
-                                                        const std::string& data_dir,
-                                                        const std::string& request_password,
-                                                        const std::string& response_password,
-                                                        std::shared_ptr<const EventPoints> points,
-                                                        std::string* error) {
-  auto canned = ReadCannedAnswer(data_dir, EventRanking::ANSWER, response_password, error);
+std::shared_ptr<EventRanking> InstallEventRankingRoutes(const RouteKit& kit,
+                                                        std::shared_ptr<const EventPoints> points) {
+  auto canned = kit.Canned(EventRanking::ANSWER);
   if (!canned) return nullptr;
   auto ranking = std::make_shared<EventRanking>(std::move(*canned), std::move(points));
-  RouteSealed(server, EventRanking::PATH, request_password, response_password,
-              [ranking](const Dict& fields) { return ranking->Answer(fields); });
+  kit.Route(EventRanking::PATH, [ranking](const Dict& fields) { return ranking->Answer(fields); });
   return ranking;
 }
 

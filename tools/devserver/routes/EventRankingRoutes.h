@@ -7,15 +7,7 @@
 // a league match of the event adds to). A request naming no event, or one the list lacks, gets
 // the canned answer's own event.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -37,11 +29,7 @@ class EventRanking {
   std::shared_ptr<const EventPoints> _points;
 };
 
-std::shared_ptr<EventRanking> InstallEventRankingRoutes(httplib::Server& server,
-                                                        const std::string& data_dir,
-                                                        const std::string& request_password,
-                                                        const std::string& response_password,
-                                                        std::shared_ptr<const EventPoints> points,
-                                                        std::string* error);
+std::shared_ptr<EventRanking> InstallEventRankingRoutes(const RouteKit& kit,
+                                                        std::shared_ptr<const EventPoints> points);
 
 }  // namespace devserver

@@ -99,24 +99,17 @@ Dict MedalExchange::Exchange(const Dict& fields) {
   return answer;
 }
 
-std::shared_ptr<MedalExchange> InstallExchangeRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<PresentBox> presents, std::string* error) {
-  auto periods = ReadServedMaster(data_dir, "medal_exchange_data_m", response_password, error);
-  auto goods =
-      periods ? ReadServedMaster(data_dir, "medal_exchange_item_data_m", response_password, error)
-              : std::nullopt;
-  const auto opening =
-      goods ? ReadCannedAnswer(data_dir, MedalExchange::OPEN_ANSWER, response_password, error)
-            : std::nullopt;
+std::shared_ptr<MedalExchange> InstallExchangeRoutes(const RouteKit& kit) {
+  auto periods = kit.Master("medal_exchange_data_m");
+  auto goods = periods ? kit.Master("medal_exchange_item_data_m") : std::nullopt;
+  const auto opening = goods ? kit.Canned(MedalExchange::OPEN_ANSWER) : std::nullopt;
   if (!opening) return nullptr;
   auto exchange = std::make_shared<MedalExchange>(std::move(*periods), std::move(*goods), *opening,
-                                                  std::move(account), std::move(presents));
-  RouteSealed(server, MedalExchange::OPEN_PATH, request_password, response_password,
-              [exchange](const Dict&) { return exchange->Open(); });
-  RouteSealed(server, MedalExchange::EXCHANGE_PATH, request_password, response_password,
-              [exchange](const Dict& fields) { return exchange->Exchange(fields); });
+                                                  kit.account, kit.presents);
+  exchange->SetClock(kit.clock);
+  kit.Route(MedalExchange::OPEN_PATH, [exchange](const Dict&) { return exchange->Open(); });
+  kit.Route(MedalExchange::EXCHANGE_PATH,
+            [exchange](const Dict& fields) { return exchange->Exchange(fields); });
   return exchange;
 }
 

@@ -10,24 +10,12 @@
 // exchange the medals do not pay for, of goods out of period, over their limit or locked, gets
 // "res_code" 4 or 5 and changes nothing.
 
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
 #include <utility>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class PresentBox;
 
 class MedalExchange {
  public:
@@ -61,9 +49,6 @@ class MedalExchange {
 
 // Seeds the exchange from `data_dir` and routes its two paths; none (and `error`) when a master
 // or the canned opening does not read. Install before InstallRoutes.
-std::shared_ptr<MedalExchange> InstallExchangeRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<PresentBox> presents, std::string* error);
+std::shared_ptr<MedalExchange> InstallExchangeRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -52,6 +52,11 @@ GameRecord::GameRecord(const Dict& canned, int32_t friends, Dict items,
   }
 }
 
+void GameRecord::SetFriendCounter(std::function<int32_t()> count) {
+  std::lock_guard lock(_mutex);
+  _count_friends = std::move(count);
+}
+
 void GameRecord::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
   _clock = std::move(clock);
@@ -139,32 +144,26 @@ Dict GameRecord::Data() const {
                         {"lost", row.lost}});
   }
   const auto next_exp = _account->ExpToNextLevel();
-  return Dict{{"res_code", 0},
-              {"user_record_data", Dict{{"begin_time", _begin_time},
-                                        {"now_friend", _friends},
-                                        {"next_exp", next_exp ? *next_exp : -1}}},
-              {"record_data", Numbered(std::move(rows))},
-              {"pos_item_data", ItemList()},
-              {"pos_skill_data", SkillList()}};
+  return Dict{
+      {"res_code", 0},
+      {"user_record_data", Dict{{"begin_time", _begin_time},
+                                {"now_friend", _count_friends ? _count_friends() : _friends},
+                                {"next_exp", next_exp ? *next_exp : -1}}},
+      {"record_data", Numbered(std::move(rows))},
+      {"pos_item_data", ItemList()},
+      {"pos_skill_data", SkillList()}};
 }
 
-std::shared_ptr<GameRecord> InstallGameRecordRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, GameRecord::DATA_ANSWER, response_password, error);
-  const auto friends =
-      canned ? ReadCannedAnswer(data_dir, GameRecord::FRIEND_ANSWER, response_password, error)
-             : std::nullopt;
-  auto items = friends
-                   ? ReadServedMaster(data_dir, GameRecord::ITEM_MASTER, response_password, error)
-                   : std::nullopt;
+std::shared_ptr<GameRecord> InstallGameRecordRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(GameRecord::DATA_ANSWER);
+  const auto friends = canned ? kit.Canned(GameRecord::FRIEND_ANSWER) : std::nullopt;
+  auto items = friends ? kit.Master(GameRecord::ITEM_MASTER) : std::nullopt;
   if (!items) return nullptr;
   const auto friend_count = static_cast<int32_t>(DictOf(friends->Find("friend_list")).size());
-  auto record = std::make_shared<GameRecord>(*canned, friend_count, std::move(*items),
-                                             std::move(account), std::move(cards));
-  RouteSealed(server, GameRecord::DATA_PATH, request_password, response_password,
-              [record](const Dict&) { return record->Data(); });
+  auto record = std::make_shared<GameRecord>(*canned, friend_count, std::move(*items), kit.account,
+                                             kit.cards);
+  record->SetClock(kit.clock);
+  kit.Route(GameRecord::DATA_PATH, [record](const Dict&) { return record->Data(); });
   return record;
 }
 

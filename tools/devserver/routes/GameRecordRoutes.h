@@ -6,25 +6,13 @@
 // result the stand-in answers), the items the account holds and the skills its cards have learnt
 // or it holds as skill items. The canned record seeds the start date and the rows.
 
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
 #include <utility>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
 #include "tools/devserver/league/MatchResult.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class GameRecord {
  public:
@@ -54,6 +42,8 @@ class GameRecord {
   Row RowOf(int32_t type, int32_t date) const;
   Dict Data() const;
   void SetClock(Clock clock);
+  // The friends counted from now on (the friend store's), in place of the canned count.
+  void SetFriendCounter(std::function<int32_t()> count);
   // The date key ("yyyyMM") of the month that holds `unix_seconds`.
   static int32_t MonthKey(int64_t unix_seconds);
 
@@ -63,6 +53,7 @@ class GameRecord {
 
   Value _begin_time;
   int32_t _friends = 0;
+  std::function<int32_t()> _count_friends;
   Dict _items;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
@@ -73,9 +64,6 @@ class GameRecord {
 
 // Seeds the record from `data_dir` (the canned record and friend list, the item master) and
 // routes its path; none (and `error`) when one does not read. Install before InstallRoutes.
-std::shared_ptr<GameRecord> InstallGameRecordRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<GameRecord> InstallGameRecordRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -17,18 +17,17 @@ std::string ServerPageUrl(const std::string& host, const std::string& page_path)
   return "http://" + host + "/" + path;
 }
 
-bool InstallHomeRoutes(httplib::Server& server, const std::string& data_dir,
-                       const std::string& response_password, std::string* error) {
-  const auto first = ReadCannedAnswer(data_dir, kHomeFirstAnswer, response_password, error);
+bool InstallHomeRoutes(const RouteKit& kit) {
+  const auto first = kit.Canned(kHomeFirstAnswer);
   if (!first) return false;
-  server.Post(kHomeFirstPath, [first = *first, response_password](const httplib::Request& req,
-                                                                  httplib::Response& res) {
-    Dict answer = first;
-    const Value* page = answer.Find("page_url");
-    const std::string path = page ? page->ToText() : std::string();
-    answer.Set("page_url", Value(ServerPageUrl(req.get_header_value("Host"), path)));
-    SealTextAnswer(answer, response_password, res);
-  });
+  kit.server->Post(
+      kHomeFirstPath, [first = *first, kit](const httplib::Request& req, httplib::Response& res) {
+        Dict answer = first;
+        const Value* page = answer.Find("page_url");
+        const std::string path = page ? page->ToText() : std::string();
+        answer.Set("page_url", Value(ServerPageUrl(req.get_header_value("Host"), path)));
+        SealTextAnswer(kit.Stamped(answer), kit.response_password, res);
+      });
   return true;
 }
 

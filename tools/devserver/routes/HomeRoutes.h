@@ -7,9 +7,7 @@
 
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -21,7 +19,6 @@ inline constexpr const char* kHomeFirstAnswer =
 std::string ServerPageUrl(const std::string& host, const std::string& page_path);
 
 // Install before InstallRoutes; false (and `error`) when the canned answer does not read.
-bool InstallHomeRoutes(httplib::Server& server, const std::string& data_dir,
-                       const std::string& response_password, std::string* error);
+bool InstallHomeRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -145,17 +145,13 @@ std::string PresentBox::WaitingLooks() const {
   return looks;
 }
 
-std::shared_ptr<PresentBox> InstallPresentRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, PresentBox::BOX_ANSWER, response_password, error);
+std::shared_ptr<PresentBox> InstallPresentRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(PresentBox::BOX_ANSWER);
   if (!canned) return nullptr;
-  auto box = std::make_shared<PresentBox>(*canned, std::move(account), std::move(cards));
-  RouteSealed(server, PresentBox::BOX_PATH, request_password, response_password,
-              [box](const Dict&) { return box->Box(); });
-  RouteSealed(server, PresentBox::RECEIVE_PATH, request_password, response_password,
-              [box](const Dict& fields) { return box->Receive(fields); });
+  auto box = std::make_shared<PresentBox>(*canned, kit.account, kit.cards);
+  box->SetClock(kit.clock);
+  kit.Route(PresentBox::BOX_PATH, [box](const Dict&) { return box->Box(); });
+  kit.Route(PresentBox::RECEIVE_PATH, [box](const Dict& fields) { return box->Receive(fields); });
   return box;
 }
 

@@ -9,24 +9,11 @@
 // presents into the box (the medal exchange's goods).
 
 #include <array>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class PresentBox {
  public:
@@ -68,9 +55,6 @@ class PresentBox {
 
 // Seeds the box from `data_dir`'s canned box and routes its two paths; none (and `error`) when
 // the canned box does not read. Install before InstallRoutes.
-std::shared_ptr<PresentBox> InstallPresentRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<PresentBox> InstallPresentRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -6,16 +6,10 @@
 // data ("web/scenario/get_data2.php", "adv_user_data") and the older selection's
 // ("web/scenario/get_data.php", "scenario_user"). The state lives as long as the process.
 
-#include <memory>
-#include <mutex>
 #include <set>
-#include <string>
+#include <vector>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
 
@@ -27,24 +21,31 @@ class ScenarioReads {
   static constexpr const char* SELECT_ANSWER = "answers/web/scenario/get_data2.php.answer";
   static constexpr const char* OLDER_SELECT_PATH = "/web/scenario/get_data.php";
   static constexpr const char* OLDER_SELECT_ANSWER = "answers/web/scenario/get_data.php.answer";
+  // An unlock ("advIdAry" the scenarios joined by ","): the selection's "cost" hearts each, the
+  // "limit" at most; a scenario already unlocked gets "res_code" 2, unpaid hearts 4.
+  static constexpr const char* RELEASE_PATH = "/web/scenario/exe_release.php";
+  static constexpr int32_t REFUSED_CODE = 2;
+  static constexpr int32_t SHORT_CODE = 4;
 
   // Marks the scenario read and answers `canned` with the one "scenario_user" entry of it, its
   // choice state as the selection's answer `selection` holds it.
   Dict Play(const Dict& canned, const Dict& selection, const std::string& adv_id);
   // `canned` with the read scenarios' flags set: the "adv_user_data" records
   // ("id,select_state,read_flg,premise|...") and the "scenario_user" entries.
+  // The unlocked scenarios join its "adv_user_data" unread.
   Dict Patch(const Dict& canned) const;
+  // Unlocks the scenarios for the price `selection` (the selection's canned answer) names, taken
+  // from `account`: the answer carries their records and the system keys.
+  Dict Release(const Dict& fields, const Dict& selection, AccountStore& account);
 
  private:
   mutable std::mutex _mutex;
   std::set<std::string> _read;
+  std::vector<std::string> _released;
 };
 
 // Routes the three paths to `reads`; install before InstallRoutes so they win over the canned
 // answers. False (and `error`) when a canned answer does not read.
-bool InstallScenarioRoutes(httplib::Server& server, const std::string& data_dir,
-                           const std::string& request_password,
-                           const std::string& response_password,
-                           std::shared_ptr<ScenarioReads> reads, std::string* error);
+bool InstallScenarioRoutes(const RouteKit& kit, std::shared_ptr<ScenarioReads> reads);
 
 }  // namespace devserver

@@ -290,41 +290,35 @@ Dict ScoutDraws::ScoutLog(const Dict& canned) const {
   return answer;
 }
 
-std::shared_ptr<ScoutDraws> InstallScoutRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::shared_ptr<AccountStore> account,
-                                               std::shared_ptr<CharaStore> cards,
-                                               std::string* error) {
+std::shared_ptr<ScoutDraws> InstallScoutRoutes(const RouteKit& kit) {
   ScoutDraws::Masters masters;
   for (auto [name, rows] :
        {std::pair{"scout_data_m", &masters.scouts}, std::pair{"box_data_m", &masters.boxes},
         std::pair{"aokawa_data_m", &masters.hosted},
         std::pair{"gacha_discount_data_m", &masters.discounts}}) {
-    auto read = ReadServedMaster(data_dir, name, response_password, error);
+    auto read = kit.Master(name);
     if (!read) return nullptr;
     *rows = std::move(*read);
   }
-  const auto heroines = ReadServedMaster(data_dir, "chara_data_m", response_password, error);
+  const auto heroines = kit.Master("chara_data_m");
   if (!heroines) return nullptr;
   for (const auto& [key, row] : *heroines) {
     const auto id = row.IsDict() ? NumberOf(row.AsDict(), "chara_id") : std::nullopt;
     if (id) masters.heroines.push_back(static_cast<int32_t>(*id));
   }
-  auto draws =
-      std::make_shared<ScoutDraws>(std::move(masters), std::move(account), std::move(cards));
+  auto draws = std::make_shared<ScoutDraws>(std::move(masters), kit.account, kit.cards);
+  draws->SetClock(kit.clock);
   const auto route = [&](const char* path, Dict (ScoutDraws::*draw)(const Dict&)) {
-    RouteSealed(server, path, request_password, response_password,
-                [draws, draw](const Dict& fields) { return ((*draws).*draw)(fields); });
+    kit.Route(path, [draws, draw](const Dict& fields) { return ((*draws).*draw)(fields); });
   };
-  const auto list = ReadCannedAnswer(data_dir, ScoutDraws::LIST_ANSWER, response_password, error);
+  const auto list = kit.Canned(ScoutDraws::LIST_ANSWER);
   if (!list) return nullptr;
-  RouteSealed(server, ScoutDraws::LIST_PATH, request_password, response_password,
-              [draws, canned = *list](const Dict&) { return draws->ScoutList(canned); });
-  const auto log = ReadCannedAnswer(data_dir, ScoutDraws::LOG_ANSWER, response_password, error);
+  kit.Route(ScoutDraws::LIST_PATH,
+            [draws, canned = *list](const Dict&) { return draws->ScoutList(canned); });
+  const auto log = kit.Canned(ScoutDraws::LOG_ANSWER);
   if (!log) return nullptr;
-  RouteSealed(server, ScoutDraws::LOG_PATH, request_password, response_password,
-              [draws, canned = *log](const Dict&) { return draws->ScoutLog(canned); });
+  kit.Route(ScoutDraws::LOG_PATH,
+            [draws, canned = *log](const Dict&) { return draws->ScoutLog(canned); });
   route(ScoutDraws::SCOUT_PATH, &ScoutDraws::Scout);
   route(ScoutDraws::BOX_PATH, &ScoutDraws::BoxScout);
   route(ScoutDraws::HOSTED_PATH, &ScoutDraws::HostedScout);

@@ -12,25 +12,12 @@
 // hold, gets "res_code" 4 or 5 and changes nothing. Every draw goes into the scout log
 // ("web/scout_log/get_scout_log.php").
 
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class ScoutDraws {
  public:
@@ -116,11 +103,6 @@ class ScoutDraws {
 
 // Seeds the draws from the scout and heroine masters of `data_dir` and routes the four paths
 // to them; none (and `error`) when a master does not read. Install before InstallRoutes.
-std::shared_ptr<ScoutDraws> InstallScoutRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::shared_ptr<AccountStore> account,
-                                               std::shared_ptr<CharaStore> cards,
-                                               std::string* error);
+std::shared_ptr<ScoutDraws> InstallScoutRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -79,27 +79,50 @@ Dict Training::Data() const {
   return answer;
 }
 
+std::optional<std::vector<std::pair<int64_t, const Dict*>>> Training::HeldMenus(
+    const Dict& fields) const {
+  std::vector<std::pair<int64_t, const Dict*>> menus;
+  for (const std::string& text : Split(TextOf(fields, "training"), ',')) {
+    const auto id = NumberText::ParseInt64(text);
+    const auto held = id ? _menus.find(*id) : _menus.end();
+    if (held == _menus.end() ||
+        std::any_of(menus.begin(), menus.end(), [id](const auto& m) { return m.first == *id; }))
+      return std::nullopt;
+    const std::vector<std::string> entry = Split(held->second, ',');
+    const auto menu =
+        _masters.menus.find(entry.size() > 1 ? NumberText::ParseInt64(entry[1]).value_or(-1) : -1);
+    if (menu == _masters.menus.end()) return std::nullopt;
+    menus.emplace_back(*id, &menu->second);
+  }
+  return menus;
+}
+
+Dict Training::Sell(const Dict& fields) {
+  std::lock_guard lock(_mutex);
+  const auto sold = HeldMenus(fields);
+  if (!sold || sold->empty() || !_account)
+    return Refused(REFUSED_CODE, "This training menu is not held.");
+  int64_t gold = 0;
+  for (const auto& [id, menu] : *sold) gold += NumberOf(*menu, "sale_price").value_or(0);
+  for (const auto& [id, menu] : *sold) _menus.erase(id);
+  _account->Give("3,0," + std::to_string(gold));
+  Dict answer = _account->SystemKeys();
+  answer.Set("res_code", 0);
+  answer.Set("training_data", TrainingData());
+  return answer;
+}
+
 Dict Training::Train(const Dict& fields) {
   std::lock_guard lock(_mutex);
   const auto man_id = NumberOf(fields, "man_id");
   const bool sure = NumberOf(fields, "token_flg").value_or(0) == 1;
-  std::vector<int64_t> used;
+  const auto used = HeldMenus(fields);
+  if (!used) return Refused(REFUSED_CODE, "This training menu is not held.");
   std::array<int64_t, 4> gains{};
   int64_t games = 0;
-  for (const std::string& text : Split(TextOf(fields, "training"), ',')) {
-    const auto id = NumberText::ParseInt64(text);
-    const auto held = id ? _menus.find(*id) : _menus.end();
-    if (held == _menus.end() || std::count(used.begin(), used.end(), *id) > 0)
-      return Refused(REFUSED_CODE, "This training menu is not held.");
-    const std::vector<std::string> entry = Split(held->second, ',');
-    const auto menu =
-        _masters.menus.find(entry.size() > 1 ? NumberText::ParseInt64(entry[1]).value_or(-1) : -1);
-    if (menu == _masters.menus.end())
-      return Refused(REFUSED_CODE, "This training menu is not held.");
-    for (size_t p = 0; p < gains.size(); ++p)
-      gains[p] += NumberOf(menu->second, kParams[p]).value_or(0);
-    games += NumberOf(menu->second, "league_game_num").value_or(0);
-    used.push_back(*id);
+  for (const auto& [id, menu] : *used) {
+    for (size_t p = 0; p < gains.size(); ++p) gains[p] += NumberOf(*menu, kParams[p]).value_or(0);
+    games += NumberOf(*menu, "league_game_num").value_or(0);
   }
   if (!man_id || !_cards || !_account || !_cards->Card(static_cast<int32_t>(*man_id), 0))
     return Refused(REFUSED_CODE, "This player cannot be trained.");
@@ -110,7 +133,7 @@ Dict Training::Train(const Dict& fields) {
       [this](int32_t chara_id, int32_t rarity) { return BaseParams(chara_id, rarity); }, gains,
       games);
   if (!trained) return Refused(REFUSED_CODE, "This player cannot be trained.");
-  for (const int64_t id : used) _menus.erase(id);
+  for (const auto& [id, menu] : *used) _menus.erase(id);
   Dict answer = _account->SystemKeys();
   answer.Set("res_code", 0);
   answer.Set("training_result",
@@ -123,27 +146,22 @@ Dict Training::Train(const Dict& fields) {
   return answer;
 }
 
-std::shared_ptr<Training> InstallTrainingRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, Training::DATA_ANSWER, response_password, error);
+std::shared_ptr<Training> InstallTrainingRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(Training::DATA_ANSWER);
   if (!canned) return nullptr;
-  const auto menus = ReadServedMaster(data_dir, "training_menu_data_m", response_password, error);
+  const auto menus = kit.Master("training_menu_data_m");
   if (!menus) return nullptr;
-  const auto heroines = ReadServedMaster(data_dir, "chara_data_m", response_password, error);
+  const auto heroines = kit.Master("chara_data_m");
   if (!heroines) return nullptr;
-  const auto rarities =
-      ReadServedMaster(data_dir, "chara_grow_rarity_data_m", response_password, error);
+  const auto rarities = kit.Master("chara_grow_rarity_data_m");
   if (!rarities) return nullptr;
   Training::Masters masters{RowsBy(*menus, "menu"), RowsBy(*heroines, "chara_id"),
                             RowsBy(*rarities, "rarity")};
-  auto training =
-      std::make_shared<Training>(*canned, std::move(masters), std::move(account), std::move(cards));
-  RouteSealed(server, Training::DATA_PATH, request_password, response_password,
-              [training](const Dict&) { return training->Data(); });
-  RouteSealed(server, Training::TRAIN_PATH, request_password, response_password,
-              [training](const Dict& fields) { return training->Train(fields); });
+  auto training = std::make_shared<Training>(*canned, std::move(masters), kit.account, kit.cards);
+  kit.Route(Training::DATA_PATH, [training](const Dict&) { return training->Data(); });
+  kit.Route(Training::SELL_PATH, [training](const Dict& fields) { return training->Sell(fields); });
+  kit.Route(Training::TRAIN_PATH,
+            [training](const Dict& fields) { return training->Train(fields); });
   return training;
 }
 

@@ -11,27 +11,20 @@
 // card it has not, gets "res_code" 2, unpaid hearts "res_code" 4; neither changes anything.
 
 #include <array>
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
+#include <utility>
+#include <vector>
 
-#include "foundation/record/Value.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class Training {
  public:
   static constexpr const char* DATA_PATH = "/web/chara/get_chara_training.php";
   static constexpr const char* TRAIN_PATH = "/web/chara/exe_chara_training.php";
+  // The sale of held menus ("training": their ids joined by ","), each for its "sale_price".
+  static constexpr const char* SELL_PATH = "/web/chara/exe_chara_training_buy.php";
   static constexpr const char* DATA_ANSWER = "answers/web/chara/get_chara_training.php.answer";
   static constexpr int32_t REFUSED_CODE = 2;
   static constexpr int32_t SHORT_CODE = 4;
@@ -52,8 +45,11 @@ class Training {
 
   Dict Data() const;
   Dict Train(const Dict& fields);
+  Dict Sell(const Dict& fields);
 
  private:
+  // The held menus "training" names (their ids and rows), each once; none when one is not held.
+  std::optional<std::vector<std::pair<int64_t, const Dict*>>> HeldMenus(const Dict& fields) const;
   std::array<int64_t, 4> BaseParams(int32_t chara_id, int32_t rarity) const;
   std::string TrainingData() const;
 
@@ -69,9 +65,6 @@ class Training {
 
 // Seeds the training from `data_dir` and routes its two paths; none (and `error`) when the canned
 // data or a master does not read. Install before InstallRoutes.
-std::shared_ptr<Training> InstallTrainingRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<Training> InstallTrainingRoutes(const RouteKit& kit);
 
 }  // namespace devserver

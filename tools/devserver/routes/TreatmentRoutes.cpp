@@ -131,17 +131,14 @@ Dict Treatment::Treat(const Dict& fields) {
   return NotInjured();
 }
 
-std::shared_ptr<Treatment> InstallTreatmentRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error) {
-  const auto canned = ReadCannedAnswer(data_dir, Treatment::DATA_ANSWER, response_password, error);
+std::shared_ptr<Treatment> InstallTreatmentRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(Treatment::DATA_ANSWER);
   if (!canned) return nullptr;
-  auto treatment = std::make_shared<Treatment>(*canned, std::move(account), std::move(cards));
-  RouteSealed(server, Treatment::DATA_PATH, request_password, response_password,
-              [treatment](const Dict&) { return treatment->Data(); });
-  RouteSealed(server, Treatment::TREAT_PATH, request_password, response_password,
-              [treatment](const Dict& fields) { return treatment->Treat(fields); });
+  auto treatment = std::make_shared<Treatment>(*canned, kit.account, kit.cards);
+  treatment->SetClock(kit.clock);
+  kit.Route(Treatment::DATA_PATH, [treatment](const Dict&) { return treatment->Data(); });
+  kit.Route(Treatment::TREAT_PATH,
+            [treatment](const Dict& fields) { return treatment->Treat(fields); });
   return treatment;
 }
 

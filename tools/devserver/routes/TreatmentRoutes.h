@@ -9,22 +9,9 @@
 // the account's system keys and the healed card; a player who is not injured gets "is_update"
 // 0, a treatment the account cannot pay "res_code" 4, and neither changes anything.
 
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
-
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
-class CharaStore;
 
 class Treatment {
  public:
@@ -66,9 +53,6 @@ class Treatment {
 
 // Seeds the treatment from `data_dir` and routes its two paths; none (and `error`) when the
 // canned data does not read. Install before InstallRoutes.
-std::shared_ptr<Treatment> InstallTreatmentRoutes(
-    httplib::Server& server, const std::string& data_dir, const std::string& request_password,
-    const std::string& response_password, std::shared_ptr<AccountStore> account,
-    std::shared_ptr<CharaStore> cards, std::string* error);
+std::shared_ptr<Treatment> InstallTreatmentRoutes(const RouteKit& kit);
 
 }  // namespace devserver

@@ -9,10 +9,10 @@
 
 #include "foundation/record/NumberText.h"
 #include "tools/devserver/AccountStore.h"
+#include "tools/devserver/Clock.h"
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/MasterTime.h"
 #include "tools/devserver/routes/DeckRoutes.h"
-#include "tools/devserver/routes/LoginBonusRoutes.h"
 
 namespace devserver {
 namespace {
@@ -57,7 +57,7 @@ RankingVote::RankingVote(const Dict& canned, std::shared_ptr<AccountStore> accou
   _today = NumberOf(user, "today_vote_num").value_or(0);
   _last_vote_time = TextOf(user, "last_vote_time");
   const auto last = ReadTime(_last_vote_time);
-  _day = last ? LoginBonusDay::DayStart(*last) : 0;
+  _day = last ? DayStart(*last) : 0;
   _day_limit = NumberOf(canned, "date_vote_max").value_or(0);
   const Dict& shown = DictOf(canned.Find("disp_chara_data"));
   for (const char* list : {"user_vote_chara", "other_chara"}) {
@@ -77,7 +77,7 @@ void RankingVote::SetClock(Clock clock) {
 }
 
 void RankingVote::StartDay(int64_t now) {
-  const int64_t day = LoginBonusDay::DayStart(now);
+  const int64_t day = DayStart(now);
   if (day != _day) _today = 0;
   _day = day;
 }
@@ -170,21 +170,14 @@ Dict RankingVote::Vote(const Dict& fields) {
               {"vote_chara_data", std::move(changed)}};
 }
 
-std::shared_ptr<RankingVote> InstallVoteRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::shared_ptr<AccountStore> account,
-                                               std::string* error) {
-  const auto canned =
-      ReadCannedAnswer(data_dir, RankingVote::DATA_ANSWER, response_password, error);
+std::shared_ptr<RankingVote> InstallVoteRoutes(const RouteKit& kit) {
+  const auto canned = kit.Canned(RankingVote::DATA_ANSWER);
   if (!canned) return nullptr;
-  auto vote = std::make_shared<RankingVote>(*canned, std::move(account));
-  RouteSealed(server, RankingVote::DATA_PATH, request_password, response_password,
-              [vote](const Dict&) { return vote->Data(); });
-  RouteSealed(server, RankingVote::BUY_PATH, request_password, response_password,
-              [vote](const Dict& fields) { return vote->BuyTickets(fields); });
-  RouteSealed(server, RankingVote::VOTE_PATH, request_password, response_password,
-              [vote](const Dict& fields) { return vote->Vote(fields); });
+  auto vote = std::make_shared<RankingVote>(*canned, kit.account);
+  vote->SetClock(kit.clock);
+  kit.Route(RankingVote::DATA_PATH, [vote](const Dict&) { return vote->Data(); });
+  kit.Route(RankingVote::BUY_PATH, [vote](const Dict& fields) { return vote->BuyTickets(fields); });
+  kit.Route(RankingVote::VOTE_PATH, [vote](const Dict& fields) { return vote->Vote(fields); });
   return vote;
 }
 

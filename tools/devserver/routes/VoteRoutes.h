@@ -9,23 +9,12 @@
 // a vote beyond the tickets held or the day's limit, or for a heroine not standing, gets
 // "is_success" "False" with an "error_message"; neither changes anything.
 
-#include <cstdint>
 #include <map>
-#include <memory>
-#include <mutex>
-#include <string>
 #include <vector>
 
-#include "foundation/record/Value.h"
-#include "tools/devserver/Clock.h"
-
-namespace httplib {
-class Server;
-}
+#include "tools/devserver/routes/RouteKit.h"
 
 namespace devserver {
-
-class AccountStore;
 
 class RankingVote {
  public:
@@ -70,10 +59,6 @@ class RankingVote {
 
 // Seeds the vote from `data_dir` and routes its three paths; none (and `error`) when the canned
 // vote does not read. Install before InstallRoutes.
-std::shared_ptr<RankingVote> InstallVoteRoutes(httplib::Server& server, const std::string& data_dir,
-                                               const std::string& request_password,
-                                               const std::string& response_password,
-                                               std::shared_ptr<AccountStore> account,
-                                               std::string* error);
+std::shared_ptr<RankingVote> InstallVoteRoutes(const RouteKit& kit);
 
 }  // namespace devserver
