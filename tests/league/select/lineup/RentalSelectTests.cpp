@@ -14,6 +14,7 @@
 #include "data/league/records/League2DeckData.h"
 #include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
 #include "engine/input/BoxCollider2D.h"
@@ -238,6 +239,25 @@ TEST_F(RentalSelectTest, TheDetailsDimmerTakesTheTapsOfTheListAndTheFooter) {
   }
   Tap(RentalWnd().gameObject(), "RentalPlayerDetailWindow/Close");
   EXPECT_TRUE(engine::TapPointOf(*footer_back, &why, /*uncovered=*/true)) << why;
+}
+
+// The owner's heroine stands in the detail window once her picture has loaded, drawn over the
+// window's frame.
+TEST_F(RentalSelectTest, TheDetailsStandingPictureIsDrawnOverItsFrame) {
+  ToRental(1);
+  Tap(Row(0), "btn_rental_user_detail");
+  engine::SceneObject* confirm = RentalWnd().gameObject()->Find("RentalPlayerDetailWindow/Confirm");
+  ASSERT_TRUE(h.StepUntil([&] { return confirm->Find("NaviChara")->activeSelf(); }));
+  const auto* frame = confirm->Find("frame")->GetComponent<engine::Drawable>();
+  ASSERT_NE(frame, nullptr);
+  int pieces = 0;
+  for (const engine::Drawable* piece :
+       confirm->Find("NaviChara/Chara")->GetComponentsInChildren<engine::Drawable>()) {
+    ++pieces;
+    EXPECT_EQ(piece->sortingLayerName(), frame->sortingLayerName()) << piece->gameObject()->Path();
+    EXPECT_GT(piece->sortingOrder(), frame->sortingOrder()) << piece->gameObject()->Path();
+  }
+  EXPECT_GT(pieces, 0);
 }
 
 TEST_F(RentalSelectTest, ShotsOfTheRentalWindowAndItsDetail) {
