@@ -104,7 +104,8 @@ std::string UsageText() {
          "                     scenarios; team and event scenarios by category)\n"
          "  --tap-points FILE  answer where objects are: object paths written to FILE, one a\n"
          "                     line (\"*\" for every button), are answered in FILE.out as\n"
-         "                     \"path x y\" window pixels from the upper left, or \"path - why\";\n"
+         "                     \"x y path\" window pixels from the upper left where a tap\n"
+         "                     reaches it, \"covered path: by other\" or \"none path: why\";\n"
          "                     a line \"text PATH\" with the text the label there shows\n"
          "  --help             show this text\n" +
          developer + debug_scene;

@@ -30,20 +30,31 @@ std::string PointLine(engine::Vec2 screen, int screen_height, std::string_view p
   return std::to_string(x) + " " + std::to_string(y) + " " + std::string(path) + "\n";
 }
 
+// "covered <path>: by <other>" for an object that something lying over it keeps from taps.
+std::string CoveredLine(std::string_view path, const std::string& why) {
+  return "covered " + std::string(path) + ": " + why.substr(8) + "\n";
+}
+
+// Every object that takes taps, each where a tap reaches it, or covered by what lies over it:
+// a pop-up's dimmer shows as covering what it dims.
 std::string EveryTapTarget(int screen_height) {
-  std::vector<std::pair<std::string, engine::Vec2>> targets;
+  std::vector<std::pair<std::string, std::string>> lines;  // path, answer line
   if (engine::World* world = engine::CurrentWorld()) {
     for (engine::Collider2D* collider : world->colliders()) {
       if (!collider || !collider->hittable()) continue;
+      const std::string path = collider->gameObject()->Path();
       std::string why;
-      if (auto point = engine::TapPointOf(*collider->gameObject(), &why))
-        targets.emplace_back(collider->gameObject()->Path(), *point);
+      if (auto point = engine::TapPointOf(*collider->gameObject(), &why, /*uncovered=*/true)) {
+        lines.emplace_back(path, PointLine(*point, screen_height, path));
+      } else if (why.starts_with("covered ")) {
+        lines.emplace_back(path, CoveredLine(path, why));
+      }
     }
   }
-  std::sort(targets.begin(), targets.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string out;
-  for (const auto& [path, point] : targets) out += PointLine(point, screen_height, path);
+  for (const auto& line : lines) out += line.second;
   return out;
 }
 
@@ -112,7 +123,7 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
             engine::TapPointAt(line, &why, nullptr, /*uncovered=*/true)) {
       out += PointLine(*point, screen_height, line);
     } else if (why.starts_with("covered ")) {
-      out += "covered " + std::string(line) + ": " + why.substr(8) + "\n";
+      out += CoveredLine(line, why);
     } else {
       out += "none " + std::string(line) + ": " + why + "\n";
     }

@@ -1,7 +1,5 @@
 #include "navi/league/LeagueCharaEffect.h"
 
-#include "navi/line/SerifDataManager.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/StdChara.h"
@@ -10,6 +8,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Shown.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/text/Message.h"
 
@@ -90,6 +90,7 @@ void LeagueCharaEffect::Open(TYPE kind, int32_t chara_id) {
       place = static_cast<int32_t>(NaviChara::PLACE_ID::BOARD_S_NOVA_UP);
       break;
   }
+  bool has_line = false;
   if (navi) {
     Message* msg = navi->GetMessage();
     if (msg) msg->SetMessage("", true, false);
@@ -101,9 +102,17 @@ void LeagueCharaEffect::Open(TYPE kind, int32_t chara_id) {
     } else {
       navi->SetChara(chara_id, 0, 0, basic, false, false);
     }
-    navi->SetComment(*line, false, true);
+    // A heroine without a line of the place keeps her portrait and shows no empty balloon; a tap
+    // closes the window.
+    has_line = line->_serif && !line->_serif->empty();
+    if (has_line) navi->SetComment(*line, false, true);
+    if (has_line) {
+      navi->ShowWindow();
+    } else {
+      navi->HideWindow();
+    }
     engine::ObjRef<LeagueCharaEffect> self(this);
-    if (msg) {
+    if (msg && has_line) {
       msg->SetMessageCallback([self] {
         if (LeagueCharaEffect* window = self.get()) window->ShowWait(true);
       });
@@ -112,7 +121,7 @@ void LeagueCharaEffect::Open(TYPE kind, int32_t chara_id) {
     if (Style()) Style()(balloon, kBalloonNormal, line->_face, kBalloonFrame);
     if (kind == TYPE::MVP) AudioManager::PlaySe(kMvpSe);
   }
-  ShowWait(false);
+  ShowWait(!has_line);
   On();
   if (kind == TYPE::S_NOVA_UP && navi) {
     navi->StopEffectAll(false);
@@ -123,7 +132,7 @@ void LeagueCharaEffect::Open(TYPE kind, int32_t chara_id) {
 void LeagueCharaEffect::Tap() {
   NaviChara* navi = _navi_chara.get();
   Message* msg = navi ? navi->GetMessage() : nullptr;
-  if (!msg || msg->IsMessageWait()) {
+  if (!msg || !msg->gameObject()->activeSelf() || msg->IsMessageWait()) {
     Close();
     return;
   }

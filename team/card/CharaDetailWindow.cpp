@@ -24,6 +24,7 @@
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace Team {
 
@@ -259,6 +260,8 @@ engine::Routine CharaDetailWindow::LoadRoutine(engine::Component* runner,
     back->SetEnableBackButton(true);
   }
   gameObject()->SetActive(true);
+  // Over the screen's lists and the shell's footer: its dimmer takes every tap over them.
+  DialogLayer::Raise(gameObject());
 }
 
 void CharaDetailWindow::CloseDetailWindow() {

@@ -61,7 +61,7 @@ TEST_F(TapPointFileTest, EachPathIsAnsweredWithItsWindowPointOrWhyNot) {
 }
 
 // A button partly under another object is answered at a point a tap reaches; one wholly
-// under it is covered.
+// under it is covered, also in the list of every object (a pop-up's dimmer over what it dims).
 TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredWhereATapReachesIt) {
   engine::SceneObject* half = engine::CreateObject("Half");
   half->SetLocalPosition({0.775f, 1.0f, -1.0f});
@@ -75,6 +75,11 @@ TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredWhereATapReachesIt) 
   EXPECT_EQ(app::AnswerTapPoints("Panel/Button\nCover\n", 640),
             "covered Panel/Button: by Cover\n"
             "669 220 Cover\n");
+  EXPECT_EQ(app::AnswerTapPoints("*\n", 640),
+            "669 220 Cover\n"
+            "covered Half: by Cover\n"
+            "covered Panel/Button: by Cover\n"
+            "769 320 Panel/Row/Go\n");
 }
 
 // A driver reads the figures a screen shows: a shown label's text on one line.

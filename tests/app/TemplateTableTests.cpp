@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/OnOffBehaviour.h"
+#include "ui/window/ConfirmBase.h"
+#include "ui/window/DialogLayer.h"
 
 namespace {
 
@@ -423,6 +426,65 @@ TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfItsBar) 
 }
 
 // An object the scene looks up and what it must carry.
+// A pop-up of the league screens lies over the shared footer's buttons where its dimmer covers
+// them: a tap on BACK or MENU while it is up reaches the dimmer, not the button dimmed under it.
+// The pop-ups raised onto the dialog layer as they show (and every confirm window) are raised
+// here as well.
+TEST_F(TemplateTable, LeaguePopUpsTakeTheTapsOfTheFooterTheyDim) {
+  h.MakeCamera();
+  engine::SceneObject* footer =
+      engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
+  ASSERT_TRUE(footer);
+  std::vector<engine::SceneObject*> buttons;
+  for (engine::BoxCollider2D* box : footer->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
+    if (!box->gameObject()->GetComponent<ButtonAction2>()) continue;
+    for (engine::SceneObject* o = box->gameObject(); o; o = o->parent()) o->SetActive(true);
+    buttons.push_back(box->gameObject());
+  }
+  ASSERT_GE(buttons.size(), 2u);
+  const std::set<std::string> raised = {"LeagueRewardWindow", "PlayerDetailWindow",
+                                        "RentalPlayerDetailWindow"};
+  for (const char* path : {"League/League2Select", "League/GameStarting", "League/League2TeamEdit",
+                           "League/Exhibition/FriendMatchAddDialog"}) {
+    engine::SceneObject* screen = engine::Instantiate(path);
+    ASSERT_TRUE(screen) << path;
+    // Raising a window adds to its tree: the dimmers are collected before any is shown.
+    std::vector<engine::SceneObject*> masks;
+    ForEachObject(screen, [&](engine::SceneObject& obj) {
+      if (obj.name() == "mask") masks.push_back(&obj);
+    });
+    int dimmers = 0;
+    for (engine::SceneObject* mask : masks) {
+      engine::SceneObject& dimmer = *mask;
+      const auto* box = dimmer.GetComponent<engine::BoxCollider2D>();
+      if (!box || box->bounds().w < 10.0f || box->bounds().h < 5.5f) continue;
+      std::vector<engine::SceneObject*> shown;
+      for (engine::SceneObject* o = &dimmer; o; o = o->parent()) {
+        if (o->activeSelf()) continue;
+        o->SetActive(true);
+        shown.push_back(o);
+      }
+      // A confirm window raises itself as it opens.
+      if (raised.contains(dimmer.parent()->name()) || dimmer.parent()->GetComponent<ConfirmBase>())
+        DialogLayer::Raise(dimmer.parent());
+      for (engine::SceneObject* button : buttons) {
+        const engine::Rect under = button->GetComponent<engine::BoxCollider2D>()->bounds();
+        if (!box->OverlapPoint({under.x, under.y}) ||
+            !box->OverlapPoint({under.x + under.w, under.y + under.h}))
+          continue;
+        ++dimmers;
+        std::string why;
+        EXPECT_FALSE(engine::TapPointOf(*button, &why, /*uncovered=*/true))
+            << path << ": " << button->Path() << " takes taps under " << dimmer.Path();
+      }
+      for (engine::SceneObject* o : shown) o->SetActive(false);
+    }
+    EXPECT_GT(dimmers, 0) << path;
+    engine::DestroyImmediate(screen);
+  }
+  engine::DestroyImmediate(footer);
+}
+
 struct Lookup {
   std::string path;
   std::function<bool(engine::SceneObject&)> carries;

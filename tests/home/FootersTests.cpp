@@ -158,7 +158,8 @@ TEST_F(FootersTest, TheMessageLineScrollsThroughItsTicker) {
 }
 
 // The message line runs only in its own area: while a long line crosses the footer, every
-// button keeps the pixels it had with no line, on each kind that has a line.
+// button and a clear strip beside it keep the pixels they had with no line, on each kind that
+// has a line, so the letters come in and go out where they can be read, not under a button.
 TEST_F(FootersTest, TheMessageLineNeverRunsOverTheFootersButtons) {
   engine::SceneObject* camera = engine::CreateObject("Main Camera");
   camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
@@ -166,6 +167,7 @@ TEST_F(FootersTest, TheMessageLineNeverRunsOverTheFootersButtons) {
   testsupport::Screenshot shot(h.engine());
   // Screen px (y up) of a world point: 100 px a unit, origin at the centre.
   const auto px = [](float world, int centre) { return static_cast<int>(centre + world * 100); };
+  constexpr float kClear = 0.25f;  // world units beside a button the line stays out of
   for (Kind kind : {Kind::Common, Kind::Chara, Kind::BackAndText}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Init(kind);
@@ -185,7 +187,7 @@ TEST_F(FootersTest, TheMessageLineNeverRunsOverTheFootersButtons) {
       if (!box->hittable()) continue;
       ++buttons;
       const engine::Rect r = box->bounds();
-      for (int x = px(r.x, 569) + 1; x < px(r.x + r.w, 569) - 1; x += 4) {
+      for (int x = px(r.x - kClear, 569) + 1; x < px(r.x + r.w + kClear, 569) - 1; x += 4) {
         for (int y = px(r.y, 320) + 1; y < px(r.y + r.h, 320) - 1; y += 4) {
           samples.push_back(Sample{x, y, shot.Pixel(x, y)});
         }

@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "navi/league/LeagueCharaEffect.h"
-#include "navi/league/LeagueCharaSd.h"
 #include "display/anim/SSPUnit.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "navi/league/LeagueCharaEffect.h"
+#include "navi/league/LeagueCharaSd.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "ui/text/Message.h"
 
@@ -91,13 +91,18 @@ TEST_F(SpeechPopup, AFirstTapCompletesTheLineAndASecondCloses) {
   window->Open(LeagueCharaEffect::TYPE::MVP, 12);
   EXPECT_TRUE(h.StepUntil([&] { return WaitShown(); }));
   window->Close();
-  // She has no captain line: the empty line, still closed by two taps.
+  // She has no captain line: her portrait stays, no empty balloon shows, and the wait mark asks
+  // for the one tap that closes the window.
   window->Open(LeagueCharaEffect::TYPE::CAPTAIN, 12);
-  EXPECT_EQ(window->_navi_chara_captain->GetMessage()->GetPreparedMessage(), "");
-  window->_button->Action();
+  NaviChara* captain = window->_navi_chara_captain.get();
+  EXPECT_FALSE(captain->GetMessage()->gameObject()->activeInHierarchy()) << "an empty balloon";
+  EXPECT_EQ(captain->GetChara(), 12) << "the portrait of heroine 0, nobody";
   EXPECT_TRUE(WaitShown());
   window->_button->Action();
   EXPECT_FALSE(window->gameObject()->activeSelf());
+  // The next heroine with a line has her balloon again.
+  window->Open(LeagueCharaEffect::TYPE::MVP, 12);
+  EXPECT_TRUE(window->_navi_chara_mvp->GetMessage()->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "data/skill/SkillData.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/TapPoint.h"
 #include "foundation/time/TimeManager.h"
 #include "team/TeamCardHooks.h"
 #include "team/card/CharaDetailWindow.h"
@@ -207,6 +209,34 @@ TEST_F(CharaDetailWindowTest, HalfTimeShowsTheMatchStaminaAndNoCondition) {
   hooks->stamina.reset();
   Open(card, true);
   EXPECT_EQ(window->_text_stamina->_text, "37");
+}
+
+// Open, the pop-up's dimmer takes every tap over what it dims, the shell's footer drawn under it
+// too (a button nearer the camera than the window, as the footer's BACK and MENU lie over a
+// screen), on every screen that shows the pop-up.
+TEST_F(CharaDetailWindowTest, TheOpenWindowsDimmerTakesTheTapsOfTheButtonsItDims) {
+  h.MakeCamera();
+  engine::SceneObject* root = window->gameObject();
+  root->SetLocalPosition({0.0f, 0.0f, -2.0f});
+  engine::SceneObject* mask = Child("mask", root);
+  mask->SetLocalPosition({0.0f, 0.0f, 0.3f});
+  mask->AddComponent<engine::BoxCollider2D>()->SetSize({11.4f, 6.4f});
+  engine::SceneObject* footer_button = engine::CreateObject("footerButton_menu");
+  footer_button->SetLocalPosition({4.85f, -2.85f, -3.1f});
+  footer_button->AddComponent<engine::BoxCollider2D>()->SetSize({1.4f, 0.5f});
+  std::string why;
+  ASSERT_TRUE(engine::TapPointOf(*footer_button, &why, /*uncovered=*/true)) << why;
+
+  auto card = teamtest::OwnCard();
+  HoldPortrait(*card);
+  Open(card);
+  ASSERT_TRUE(h.StepUntil([&] { return root->activeSelf(); }));
+  h.Step();
+  EXPECT_FALSE(engine::TapPointOf(*footer_button, &why, /*uncovered=*/true))
+      << "a tap under the dimmer reaches the button";
+  EXPECT_NE(why.find("PlayerDetailWindow/mask"), std::string::npos) << why;
+  window->CloseDetailWindow();
+  EXPECT_TRUE(engine::TapPointOf(*footer_button, &why, /*uncovered=*/true)) << why;
 }
 
 TEST_F(CharaDetailWindowTest, PagesAndClosing) {

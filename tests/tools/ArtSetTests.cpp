@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -140,6 +141,12 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
       EXPECT_EQ(data->textures, slots) << clip;
       ASSERT_EQ(data->animations.size(), 1u);
       EXPECT_EQ(data->animations[0].name, clip);
+      // A still at any frame shows the heroine on her feet: the figure's root never tips over.
+      const engine::SpriteAnimClip& moves = data->animations[0];
+      for (int frame = 0; frame < moves.frames; ++frame) {
+        const float turn = engine::EvaluatePart(moves, 0, static_cast<float>(frame)).rotation;
+        EXPECT_LE(std::fabs(std::remainder(turn, 360.0f)), 15.0f) << clip << " at frame " << frame;
+      }
     }
     for (const std::string& slot : slots)
       EXPECT_TRUE(std::any_of(bundle->sprites().begin(), bundle->sprites().end(),

@@ -7,17 +7,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "assets/install/InstallMgr.h"
-#include "navi/line/CharaSerifDataManager.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
+#include "navi/line/CharaSerifDataManager.h"
 #include "net/cipher/SecretKeysReader.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
@@ -148,8 +149,8 @@ size_t ForEachSampleCard(
 }
 
 TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
-  const size_t cards = ForEachSampleCard(
-      [](const fs::path& source, const StdChara::CharaDataEx& card, bool) {
+  const size_t cards =
+      ForEachSampleCard([](const fs::path& source, const StdChara::CharaDataEx& card, bool) {
         EXPECT_NE(card._now_appearance_user_data, nullptr)
             << source << ": card " << card._man_id << " wears "
             << StdChara::CharaFormat(card._pose, card._costume);
@@ -229,12 +230,27 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(lines->second.Hash, GameLib::GameMgr::create_hash_from_file(line_file));
   CharaSerifDataManager store;
   ASSERT_TRUE(store.LoadFile(line_file, &error)) << error;
-  EXPECT_EQ(store._loadDataOneDic.size(), 3u);
   const auto* aoi = store.GetSerifDataListByCharaId(3001);
   ASSERT_NE(aoi, nullptr);
   EXPECT_EQ(aoi->_serifDataList.size(), 8u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
+  // Every heroine of the sample's cards and decks speaks as the match's MVP (place 11) and as
+  // its captain (place 18): the pop-ups of both show her line, never an empty balloon.
+  std::set<int32_t> heroines;
+  ForEachSampleCard([&heroines](const fs::path&, const StdChara::CharaDataEx& card, bool) {
+    heroines.insert(card._chara_id);
+  });
+  ASSERT_GT(heroines.size(), 20u);
+  for (const int32_t heroine : heroines) {
+    std::set<int32_t> places;
+    if (const auto* own = store.GetSerifDataListByCharaId(heroine)) {
+      for (const auto& line : own->_serifDataList)
+        if (line && line->_serif && !line->_serif->empty()) places.insert(line->_place);
+    }
+    EXPECT_TRUE(places.contains(11)) << "heroine " << heroine << " has no MVP line";
+    EXPECT_TRUE(places.contains(18)) << "heroine " << heroine << " has no captain line";
+  }
   // The scene tutorials' list installs as it is written.
   const std::string tutorials = "tutorial/setting_list";
   const auto found = entries.find(tutorials);

@@ -24,6 +24,7 @@ constexpr const char* kNotGotten = "animation_root/_case_itemNotGotten";
 constexpr const char* kGotten = "animation_root/_case_itemGotten";
 constexpr const char* kBar = "animation_root/_case_itemNotGotten/rentalP_gage/gage_rentalp";
 constexpr const char* kIcon = "animation_root/_case_itemNotGotten/Icon";
+constexpr const char* kNext = "animation_root/next_item";
 constexpr const char* kNextIcon = "animation_root/next_item/Icon";
 constexpr const char* kMax = "animation_root/_case_itemNotGotten/_dytext_rentalP_Max";
 constexpr const char* kBefore = "animation_root/_case_itemNotGotten/_dytext_rentalP_before";
@@ -76,6 +77,8 @@ void RentalPointItem::Startup(Main_League2Result& root, int32_t start_point, int
       });
   _point_gauge = std::make_unique<PointGauge>(start_point, end_point, _max_point_list,
                                               PointGauge::CNT_MAX, multi_get_flg);
+  // The "Next" box shows only a reward that comes next: a chain that does not read has none.
+  ShowAt(gameObject(), kNext, false);
   ChangeReward(_last_reward_id);
   const int64_t held =
       DisplayServices::Get().GetItemNum(std::to_string(ItemManager::ITEM_ID::RENTAL_POINT));
@@ -100,10 +103,12 @@ int32_t RentalPointItem::ChangeReward(int32_t reward_id) {
   }
   const int32_t next_id = row->GetRewardNextId();
   const RentalRewardDataM* next = _root->GetRentalRewardData(next_id);
-  if (!next) return next_id;
-  if (auto reward = FirstReward(*next)) {
-    _next_reward_data = reward;
-    DrawIconAt(gameObject(), kNextIcon, *reward);
+  const std::optional<RewardNode> next_reward = next ? FirstReward(*next) : std::nullopt;
+  // The chain's last reward has nothing after it: no empty box, nor the one it showed before.
+  ShowAt(gameObject(), kNext, next_reward.has_value());
+  if (next_reward) {
+    _next_reward_data = next_reward;
+    DrawIconAt(gameObject(), kNextIcon, *next_reward);
   }
   return next_id;
 }

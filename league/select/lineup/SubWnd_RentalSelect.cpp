@@ -31,6 +31,7 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -171,6 +172,8 @@ void SubWnd_RentalSelect::SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx>
   engine::SceneObject* detail = gameObject()->Find(kDetail);
   if (!detail || !chara_data) return;
   detail->SetActive(true);
+  // Over the list's camera and the shell's footer: its dimmer takes every tap over them.
+  DialogLayer::Raise(detail);
   if (engine::SceneObject* status = detail->Find(kStatusPage)) {
     const std::string name = user_data ? user_data->GetOwnerName() : "";
     Common::SetFindTextVal2(status, "OwnerInfo/_dytext_owner_name", name);

@@ -135,7 +135,9 @@ std::vector<engine::SceneObject*> CmdUIPanel_Pass::MakeIcons(const std::vector<C
     if (is_user) {
       CommonScene::SetOffsetOrder_All(icon, 100);
     } else {
+      // An opponent is a face only: her name would pile over the receivers' in a crowded box.
       CommonScene::SetActive_fromObjPath(icon, "StaminaGage", false);
+      CommonScene::SetActive_fromObjPath(icon, "text_name", false);
     }
     CommonScene::Add_OR_GetComponent<MapCharaNode>(icon)->Startup(chara);
     ShowFaceAndName(icon, *chara);

@@ -24,20 +24,19 @@ constexpr const char* kFilling = "Scene/rentalPoint/animation_root/_case_itemNot
 class RentalPanel : public ResultTest {
  protected:
   // Three rewards of 100 points each, items 7, 8 and 9, from reward 1 round to reward 1.
-  bool OpenRental(const std::string& points, const std::string& more = "") {
+  static constexpr const char* kRoundChain = R"({
+      "0": {"reward_id": 1, "reward_next_id": 2, "max_rental_point": 100, "reward_list": "2,7,1"},
+      "1": {"reward_id": 2, "reward_next_id": 3, "max_rental_point": 100, "reward_list": "2,8,1"},
+      "2": {"reward_id": 3, "reward_next_id": 1, "max_rental_point": 100,
+            "reward_list": "2,9,1"}})";
+  bool OpenRental(const std::string& points, const std::string& more = "",
+                  const std::string& chain = kRoundChain) {
     std::string answer = kLeagueAnswer;
     const std::string from =
         R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
     answer.replace(answer.find(from), from.size(),
-                   std::string(R"("rental_point_data": )") + points + R"(,
-                     "rental_reward_data_ary": {
-                       "0": {"reward_id": 1, "reward_next_id": 2, "max_rental_point": 100,
-                             "reward_list": "2,7,1"},
-                       "1": {"reward_id": 2, "reward_next_id": 3, "max_rental_point": 100,
-                             "reward_list": "2,8,1"},
-                       "2": {"reward_id": 3, "reward_next_id": 1, "max_rental_point": 100,
-                             "reward_list": "2,9,1"}})" +
-                       more);
+                   std::string(R"("rental_point_data": )") + points +
+                       R"(, "rental_reward_data_ary": )" + chain + more);
     server.Answer(kResultPath, answer);
     if (!Open()) return false;
     rental = manager->GetSubWnd<SubWnd4>();
@@ -105,6 +104,38 @@ TEST_F(RentalPanel, TheFillMovesTheRewardIconsOnAndEndsInTheGotStateOrOnTheNextT
     ASSERT_TRUE(h.StepUntil([&] { return !rental->IsRewardAnimRunning(); }));
     EXPECT_EQ(Shown(std::string(kPanel) + "_case_itemGotten"), c.got_state);
     EXPECT_EQ(Shown(std::string(kPanel) + "_case_itemNotGotten"), !c.got_state);
+  }
+}
+
+// A chain that ends: while its last reward is the target there is no "Next" box, neither
+// empty nor still showing the reward the fill moved on to.
+TEST_F(RentalPanel, TheNextBoxShowsOnlyARewardThatComesNext) {
+  const std::string chain = R"({
+      "0": {"reward_id": 1, "reward_next_id": 2, "max_rental_point": 50, "reward_list": "2,7,1"},
+      "1": {"reward_id": 2, "reward_next_id": 0, "max_rental_point": 100,
+            "reward_list": "2,8,1"}})";
+  struct Case {
+    const char* points;
+    int32_t icon;
+    bool next_shown;
+  };
+  const Case cases[] = {
+      {R"({"before_rental_point": 10, "after_rental_point": 30, "reward_last_id": 1})", 7, true},
+      {R"({"before_rental_point": 10, "after_rental_point": 30, "reward_last_id": 2})", 8, false},
+      // The fill passes the first threshold and moves on to the last reward.
+      {R"({"before_rental_point": 40, "after_rental_point": 70, "reward_last_id": 1,
+           "multi_get_flg": 1})",
+       8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    ASSERT_TRUE(OpenRental(c.points, "", chain));
+    ASSERT_TRUE(h.StepUntil([&] { return rental->IsFillEnd(); }));
+    EXPECT_EQ(IconId(std::string(kFilling) + "Icon"), c.icon);
+    EXPECT_EQ(Shown(std::string(kPanel) + "next_item"), c.next_shown);
+    if (c.next_shown) {
+      EXPECT_EQ(IconId(std::string(kPanel) + "next_item/Icon"), 8);
+    }
   }
 }
 

@@ -77,8 +77,11 @@ std::vector<Pose> PosesOf(FigureMove move, int* frames) {
       *frames = 30;
       return {{0, 0, 0, 1}, {6, -6, 0, 1}, {15, 50, 0, 1}, {24, 0, 0, 1}, {29, 0, 0, 1}};
     case FigureMove::HighJump:
+      // The captain's cheer: a crouch, a higher leap swaying side to side at its top and a
+      // landing, upright all through, so a still at any frame shows her on her feet.
       *frames = 36;
-      return {{0, 0, 0, 1}, {6, -8, 0, 1}, {18, 80, 180, 1}, {30, 0, 360, 1}, {35, 0, 360, 1}};
+      return {{0, 0, 0, 1},        {5, -8, 0, 0.94f}, {12, 70, -6, 1.04f}, {18, 80, 6, 1.04f},
+              {24, 70, -6, 1.04f}, {30, 0, 0, 0.96f}, {35, 0, 0, 1}};
     case FigureMove::Look:
       *frames = 40;
       return {{0, 0, 0, 1}, {10, 0, 10, 1}, {30, 0, -10, 1}, {39, 0, 0, 1}};

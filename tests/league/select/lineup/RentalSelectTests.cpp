@@ -14,8 +14,11 @@
 #include "data/league/records/League2DeckData.h"
 #include "data/user/UserData.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/components/Drawable.h"
 #include "engine/draw/pictures/Sprite.h"
 #include "engine/draw/pictures/Texture.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/lineup/League2RentalOne.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
@@ -217,6 +220,44 @@ TEST_F(RentalSelectTest, DetailWindowShowsTheOwnerAndClosesBeforeTheWindow) {
   EXPECT_FALSE(detail->activeSelf());
   h.PressBack();
   EXPECT_TRUE(Settled(&ConfirmWnd())) << "the close button left the back key to the window";
+}
+
+// The open detail's dimmer takes the taps of what it dims: the list under it and the shell's
+// footer, whose BACK lies nearer the camera than the window (as the shell shows it).
+TEST_F(RentalSelectTest, TheDetailsDimmerTakesTheTapsOfTheListAndTheFooter) {
+  ToRental(1);
+  engine::SceneObject* footer_back = engine::CreateObject("footerButton_back");
+  footer_back->SetLocalPosition({-4.9f, -2.85f, -3.1f});
+  footer_back->AddComponent<engine::BoxCollider2D>()->SetSize({1.2f, 0.5f});
+  std::string why;
+  ASSERT_TRUE(engine::TapPointOf(*footer_back, &why, /*uncovered=*/true)) << why;
+  Tap(Row(0), "btn_rental_user_detail");
+  h.Step();
+  for (engine::SceneObject* under : {footer_back, Row(1)->Find("btn_rental_submit")}) {
+    EXPECT_FALSE(engine::TapPointOf(*under, &why, /*uncovered=*/true)) << under->Path();
+    EXPECT_NE(why.find("RentalPlayerDetailWindow"), std::string::npos) << why;
+  }
+  Tap(RentalWnd().gameObject(), "RentalPlayerDetailWindow/Close");
+  EXPECT_TRUE(engine::TapPointOf(*footer_back, &why, /*uncovered=*/true)) << why;
+}
+
+// The owner's heroine stands in the detail window once her picture has loaded, drawn over the
+// window's frame.
+TEST_F(RentalSelectTest, TheDetailsStandingPictureIsDrawnOverItsFrame) {
+  ToRental(1);
+  Tap(Row(0), "btn_rental_user_detail");
+  engine::SceneObject* confirm = RentalWnd().gameObject()->Find("RentalPlayerDetailWindow/Confirm");
+  ASSERT_TRUE(h.StepUntil([&] { return confirm->Find("NaviChara")->activeSelf(); }));
+  const auto* frame = confirm->Find("frame")->GetComponent<engine::Drawable>();
+  ASSERT_NE(frame, nullptr);
+  int pieces = 0;
+  for (const engine::Drawable* piece :
+       confirm->Find("NaviChara/Chara")->GetComponentsInChildren<engine::Drawable>()) {
+    ++pieces;
+    EXPECT_EQ(piece->sortingLayerName(), frame->sortingLayerName()) << piece->gameObject()->Path();
+    EXPECT_GT(piece->sortingOrder(), frame->sortingOrder()) << piece->gameObject()->Path();
+  }
+  EXPECT_GT(pieces, 0);
 }
 
 TEST_F(RentalSelectTest, ShotsOfTheRentalWindowAndItsDetail) {
