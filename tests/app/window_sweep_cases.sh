@@ -8,7 +8,7 @@ link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint r
   ranking_vote vote help challenge shop scout_ver5 players_book team_edit chara_list manage2
   expedition scenario_select exchange_medal bingo skill_mixer other_menu league2_select)
 sweep_cases=(exhibition gold_box town_box home zoom_back shell_dims shell_friends treatment_heal
-  vip_rewards "${link_scenes[@]}")
+  hearts_info vip_rewards "${link_scenes[@]}")
 
 account="" # the worker's data folder, set up by install_account
 
@@ -337,14 +337,11 @@ case_town_box() { box_case "Town Box" 5; }
 # Waits until none of the paths the "*" answer holds match the extended regular expression.
 gone_matching() { ! ask '*' | grep -Eq "$1"; }
 
-# The home at rest: its buttons, the heart counter's information button, and no button a tap
-# reaches through a balloon drawn over it (here or on the account's first home, where the
+# The home at rest: its buttons, and no button a tap reaches through a balloon drawn over it (here or on the account's first home, where the
 # tutorial's balloons show).
 case_home() {
   start_at_home
   check_screen home
-  ask '*' | grep -q '/own_heart_back$' ||
-    fail "home: the heart counter's information button own_heart_back is not there"
   local under
   under=$(grep -h '^under ' "$work/home-buttons.log" "$(dirname "$account")/install/home-buttons.log")
   [ -z "$under" ] || fail "home: taps pass through what is drawn over: $(echo "$under" | head -n 3 | tr '\n' ';')"
@@ -413,6 +410,21 @@ case_treatment_heal() {
   done
   shot treatment-healed
   [ "$over" = "over $healed: nothing" ] || fail "treatment: the Healed! result lies under the friends' rows ($over)"
+}
+
+# A hearts counter's information button opens the breakdown of free and paid hearts, whose Close
+# leaves the screen uncovered (the treatment's header carries one).
+case_hearts_info() {
+  local info="TreatmentManager/header/hearts/own_heart_back"
+  local close="VirtualCurrencyManager(Clone)/Confirm/Window/Close"
+  open_link treatment
+  settle
+  tap "$info" || fail_step "treatment: the hearts counter's information button own_heart_back is not there"
+  wait_for 30 present "$close" || fail_step "own_heart_back opened no hearts breakdown"
+  check_screen hearts-info
+  tap "$close"
+  wait_for 30 eval "! present '$close'" || fail_step "the hearts breakdown's Close did not close it"
+  check_screen treatment-after-hearts
 }
 
 # The shop's VIP rewards: the next level's dialog and its reward list, then its Close leaves the
