@@ -47,8 +47,9 @@ bool MatchScreen::BuildStep() {
       ++_step;
       break;
     case 1:
-      _member_change = MatchMemberChange::MakeObjects(_scene_root.get());
+      // In the order the screen had them made whole: what draws above what stays.
       _action_select.Step();
+      _member_change = MatchMemberChange::MakeObjects(_scene_root.get());
       ++_step;
       break;
     default:

@@ -50,8 +50,8 @@ class MatchScreen {
   explicit MatchScreen(engine::SceneObject* scene_root);
   // Makes nothing yet: each BuildStep makes the next piece.
   static MatchScreen InSteps(engine::SceneObject* scene_root);
-  // Makes the next piece (the main template and the UI root's parts, the substitution objects
-  // and the action-select root, then each half of it); true once the layout is whole.
+  // Makes the next piece (the main template and the UI root's parts, the action-select root
+  // and the substitution objects, then each half of the root); true once the layout is whole.
   bool BuildStep();
   bool IsBuilt() const { return _step == kOwnSteps && _action_select.IsBuilt(); }
 
@@ -68,8 +68,8 @@ class MatchScreen {
   engine::SceneObject* FindUIItem(std::string_view path) const;
 
  private:
-  // The main template and the UI root's parts, then the substitution objects; the
-  // action-select steps follow.
+  // The main template and the UI root's parts, then the action-select root with the
+  // substitution objects; the halves' steps follow.
   static constexpr int kOwnSteps = 2;
   struct Deferred {};
   MatchScreen(engine::SceneObject* scene_root, Deferred);
