@@ -111,7 +111,7 @@ TEST_F(HostileAssetsTest, MissingCutInsLeaveTheShownMatchGoingAndAreAskedForOnce
         }
         auto* scene = engine::FindObjectOfType<LeagueGame2::LeagueGame2Scene>();
         game = scene ? scene->GetGame() : nullptr;
-        return game && game->GetPitch().GetTurnCnt() >= 12;
+        return game && game->IsSetup() && game->GetPitch().GetTurnCnt() >= 12;
       },
       300.0);
   ASSERT_TRUE(reached) << server->Log();

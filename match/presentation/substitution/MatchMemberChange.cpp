@@ -22,24 +22,37 @@ constexpr const char* kButtonTemplate = "League/MemberChangeButton";
 
 }  // namespace
 
-MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage,
-                                     const MemberChangeLeague& league, engine::SceneObject* parent)
-    : _pitch(pitch), _stage(stage) {
+MatchMemberChange::Objects MatchMemberChange::MakeObjects(engine::SceneObject* parent) {
+  Objects objects;
   if (engine::SceneObject* button = engine::Instantiate(kButtonTemplate, parent)) {
     button->SetName("MemberChangeButton");
+    objects.button = button;
+  }
+  if (engine::SceneObject* window = engine::Instantiate(MemberChangeWindow::TEMPLATE, parent)) {
+    // Named as its template, as the tutorial's press of its close button looks it up.
+    window->SetName("ConfirmMemberChange");
+    window->SetLocalPosition({0.0f, 0.0f, kWindowZ});
+    // Hidden until the match opens it (as its set-up leaves it).
+    window->SetActive(false);
+    objects.window = window;
+  }
+  return objects;
+}
+
+MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage,
+                                     const MemberChangeLeague& league, const Objects& objects)
+    : _pitch(pitch), _stage(stage) {
+  if (engine::SceneObject* button = objects.button.get()) {
     _button = CreateButtonAction(button, "se_0001");
     _button->SetActionFunction([this] { Open(); });
   }
-  engine::SceneObject* obj = engine::Instantiate(MemberChangeWindow::TEMPLATE, parent);
+  engine::SceneObject* obj = objects.window.get();
   MemberChangeWindow* window = obj ? obj->GetComponent<MemberChangeWindow>() : nullptr;
   if (!window) {
     engine::LogError("MatchMemberChange: \"" + std::string(MemberChangeWindow::TEMPLATE) +
                      "\" did not make a substitution window; substitutions are off");
     return;
   }
-  // Named as its template, as the tutorial's press of its close button looks it up.
-  obj->SetName("ConfirmMemberChange");
-  obj->SetLocalPosition({0.0f, 0.0f, kWindowZ});
   _window = window;
   window->Init(&league, PositionData(), [this] {
     if (MemberChangeWindow* w = _window.get())

@@ -22,11 +22,20 @@ class MemberChangeWindow;
 
 class MatchMemberChange {
  public:
-  // The pop-up ("League/ConfirmMemberChange") and the button ("League/MemberChangeButton") go
-  // under `parent`. A template that cannot be made is logged and leaves the match without
-  // substitutions (the button does nothing, or is not there).
+  // The pop-up and the button as made from their templates, before the match is there (the
+  // screen makes them with its layout).
+  struct Objects {
+    engine::ObjRef<engine::SceneObject> button;
+    engine::ObjRef<engine::SceneObject> window;
+  };
+  // The pop-up ("League/ConfirmMemberChange") and the button ("League/MemberChangeButton")
+  // under `parent`.
+  static Objects MakeObjects(engine::SceneObject* parent);
+
+  // On the objects made. A template that could not be made is logged and leaves the match
+  // without substitutions (the button does nothing, or is not there).
   MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage, const MemberChangeLeague& league,
-                    engine::SceneObject* parent);
+                    const Objects& objects);
   // The button and the window go with it: their callbacks point here.
   ~MatchMemberChange();
   MatchMemberChange(const MatchMemberChange&) = delete;

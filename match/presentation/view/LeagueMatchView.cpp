@@ -7,7 +7,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "match/presentation/commands/ActionSelectLayout.h"
 #include "match/presentation/hud/MatchButtons.h"
 #include "match/presentation/view/demo/FateDemoPlayerWork.h"
 #include "match/scene/LeaguePitch.h"
@@ -17,12 +16,26 @@
 
 namespace LeagueGame2 {
 
+namespace {
+
+MatchScreen Whole(MatchScreen screen) {
+  while (!screen.BuildStep()) {
+  }
+  return screen;
+}
+
+}  // namespace
+
 LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
+                                 std::unique_ptr<UniformAssets> uniform_assets)
+    : LeagueMatchView(game, MatchScreen(parent), parent, std::move(uniform_assets)) {}
+
+LeagueMatchView::LeagueMatchView(LeagueGame2& game, MatchScreen screen, engine::SceneObject* parent,
                                  std::unique_ptr<UniformAssets> uniform_assets)
     : _game(game),
       _parent(parent),
-      _screen(parent),
-      _action_select_ui(BuildActionSelectUI(parent)),
+      _screen(Whole(std::move(screen))),
+      _action_select_ui(_screen.WakeActionSelectUI()),
       _hud(_screen.GetMainUI()),
       _cut_in_hud(game.GetPitch(), _screen.Find(MatchScreen::BATTLE_UI),
                   _screen.Find(MatchScreen::SKILL_UI), _screen.Find(MatchScreen::SP_GAUGE)),
@@ -45,7 +58,8 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
           game.GetPitch(), _screen.Find(MatchScreen::PITCH),
           [this](const Chara& chara) { return _demo_league.GetDemoCharaTextures(chara); }),
       _mini_map(_screen.Find(MatchScreen::FIELD_MAP_BASE)),
-      _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
+      _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this,
+                     _screen.GetMemberChangeObjects()),
       _uniform_cache(_demo_league.GetUniformMgr(), parent),
       _asset_load(parent),
       _ssp_feed(_demo_league.GetSspSources(), parent),

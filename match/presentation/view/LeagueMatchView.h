@@ -54,6 +54,9 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   // The game must be set up; the screen's objects go under the parent.
   LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
                   std::unique_ptr<UniformAssets> uniform_assets);
+  // The same on a layout made under the parent beforehand (what is left of it is made now).
+  LeagueMatchView(LeagueGame2& game, MatchScreen screen, engine::SceneObject* parent,
+                  std::unique_ptr<UniformAssets> uniform_assets);
   ~LeagueMatchView() override;
   LeagueMatchView(const LeagueMatchView&) = delete;
   LeagueMatchView& operator=(const LeagueMatchView&) = delete;

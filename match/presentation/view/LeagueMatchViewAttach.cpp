@@ -34,7 +34,11 @@ void LeagueMatchViewAttach::SetupDemoPlayerMode(LeagueGame2& game) {
 }
 
 void LeagueMatchViewAttach::Attach(LeagueGame2& game) {
-  _view = std::make_unique<LeagueMatchView>(game, gameObject(), CreateGameUniformAssets());
+  // Made at once when the match was built without waiting for it.
+  MatchScreen layout = _layout ? std::move(*_layout) : MatchScreen::InSteps(gameObject());
+  _layout.reset();
+  _view = std::make_unique<LeagueMatchView>(game, std::move(layout), gameObject(),
+                                            CreateGameUniformAssets());
   _attached = &game;
   if (_demo_player_mode != game.GetDemoPlayerMode()) {
     engine::LogWarning(
@@ -48,13 +52,26 @@ void LeagueMatchViewAttach::Attach(LeagueGame2& game) {
   }
 }
 
+void LeagueMatchViewAttach::StepLayout(LeagueGame2Scene& scene) {
+  if (_view || _is_layout_ready || !scene.IsWaitingToStart()) return;
+  if (!_layout) _layout = MatchScreen::InSteps(gameObject());
+  if (_layout->IsBuilt()) {
+    _is_layout_ready = true;
+  } else {
+    _layout->BuildStep();
+  }
+}
+
 void LeagueMatchViewAttach::Update() {
   if (!_scene.get()) {
     _scene = gameObject()->GetComponent<LeagueGame2Scene>();
-    if (LeagueGame2Scene* scene = _scene.get())
+    if (LeagueGame2Scene* scene = _scene.get()) {
       scene->SetBeforeStartupListener([this](LeagueGame2& game) { SetupDemoPlayerMode(game); });
+      scene->SetStartGate([this] { return _is_layout_ready; });
+    }
   }
   LeagueGame2Scene* scene = _scene.get();
+  if (scene) StepLayout(*scene);
   LeagueGame2* game = scene ? scene->GetGame() : nullptr;
   // The game went away with the scene's end: nothing is left to detach from.
   if (_view && game != _attached) {
@@ -78,7 +95,10 @@ void LeagueMatchViewAttach::Update() {
 void LeagueMatchViewAttach::OnDestroy() {
   LeagueGame2Scene* scene = _scene.get();
   LeagueGame2* game = scene ? scene->GetGame() : nullptr;
-  if (scene) scene->SetBeforeStartupListener(nullptr);
+  if (scene) {
+    scene->SetBeforeStartupListener(nullptr);
+    scene->SetStartGate(nullptr);
+  }
   if (game && game == _listened) game->SetStartupListener(nullptr);
   if (_view && game == _attached) {
     // Its demo goes before the screen's demo player does.

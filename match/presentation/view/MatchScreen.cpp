@@ -27,8 +27,43 @@ engine::SceneObject* InstantiateNamed(const char* path, engine::SceneObject* par
 
 }  // namespace
 
-MatchScreen::MatchScreen(engine::SceneObject* scene_root)
-    : _root(InstantiateNamed(TEMPLATE, scene_root, ROOT_NAME)) {
+MatchScreen::MatchScreen(engine::SceneObject* scene_root) : MatchScreen(scene_root, Deferred{}) {
+  while (!BuildStep()) {
+  }
+}
+
+MatchScreen MatchScreen::InSteps(engine::SceneObject* scene_root) {
+  return MatchScreen(scene_root, Deferred{});
+}
+
+MatchScreen::MatchScreen(engine::SceneObject* scene_root, Deferred)
+    : _scene_root(scene_root), _action_select(scene_root) {}
+
+bool MatchScreen::BuildStep() {
+  switch (_step) {
+    case 0:
+      BuildMain();
+      BuildUIItem();
+      ++_step;
+      break;
+    case 1:
+      // In the order the screen had them made whole: what draws above what stays.
+      _action_select.Step();
+      _member_change = MatchMemberChange::MakeObjects(_scene_root.get());
+      ++_step;
+      break;
+    default:
+      _action_select.Step();
+  }
+  return IsBuilt();
+}
+
+void MatchScreen::BuildMain() {
+  _root = InstantiateNamed(TEMPLATE, _scene_root.get(), ROOT_NAME);
+}
+
+void MatchScreen::BuildUIItem() {
+  engine::SceneObject* scene_root = _scene_root.get();
   engine::SceneObject* ui_item = scene_root ? scene_root->Find(UI_ITEM) : nullptr;
   _ui_item = ui_item;
   if (ui_item == nullptr) {

@@ -38,6 +38,7 @@ LeagueGame2Scene::LeagueGame2Scene(int32_t platform_seed) : _platform_seed(platf
 LeagueGame2Scene::~LeagueGame2Scene() = default;
 
 void LeagueGame2Scene::InitScene() {
+  _is_init = true;
   _runner = std::make_unique<LeagueRequestRunner>(
       [this](const std::string& key, const Dict* answer) { OnAnswer(key, answer); });
   LeagueGame2::Hooks hooks{
@@ -96,10 +97,12 @@ void LeagueGame2Scene::OnAnswer(const std::string& key, const Dict* answer) {
 
 bool LeagueGame2Scene::IsStartSceneOK() {
   if (!_start_response && !_is_start_failed && _runner) _runner->Update();
-  return _start_response.has_value() || _is_start_failed;
+  if (_is_start_failed) return true;
+  return _start_response.has_value() && (!_start_gate || _start_gate());
 }
 
 void LeagueGame2Scene::StartScene() {
+  _is_started = true;
   if (!_start_response) return;
   if (_before_startup) _before_startup(*_game);
   // A start that stops has shown its error panel or left for the result scene.

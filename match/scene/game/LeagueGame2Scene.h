@@ -63,6 +63,13 @@ class LeagueGame2Scene : public CommonManager {
   void SetBeforeStartupListener(std::function<void(LeagueGame2&)> listener) {
     _before_startup = std::move(listener);
   }
+  // Holds the match's start-up, once the start response is in, until `ready` holds: a screen
+  // makes its layout meanwhile, a piece a frame, under the scene switch's cover. A start that
+  // failed is not held. Null lets go.
+  void SetStartGate(std::function<bool()> ready) { _start_gate = std::move(ready); }
+  // The scene has set up its match's requests and not yet started it (its start may wait for
+  // the server and the gate).
+  bool IsWaitingToStart() const { return _is_init && !_is_started; }
 
  private:
   void OnAnswer(const std::string& key, const Dict* answer);
@@ -85,6 +92,9 @@ class LeagueGame2Scene : public CommonManager {
   std::unique_ptr<LeagueGameDialogs> _dialogs;
   std::function<void(const std::string&)> _on_leave;
   std::function<void(LeagueGame2&)> _before_startup;
+  std::function<bool()> _start_gate;
+  bool _is_init = false;
+  bool _is_started = false;
 };
 
 // The scene's root object from its layout (a bare object, logged, when the layout is missing).
