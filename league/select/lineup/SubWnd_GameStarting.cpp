@@ -348,6 +348,9 @@ void SubWnd_GameStarting::MovePrevWndSub(int, const std::vector<std::any>&) {
   auto* team_edit = _root->GetSubWndClass<SubWnd_TeamEdit>();
   if (!team_edit) return;
   team_edit->InitWnd(false);
+  // The windows behind this one show the common footer, with its menu button; the lineup's
+  // message goes on it as the change starts.
+  _root->ChangeFooter(LEAVE_FOOTER_TYPE);
   _root->SetMoveWnd_Quick(team_edit);
 }
 

@@ -122,6 +122,8 @@ class SubWnd_GameStarting : public SetupSubWnd {
   void StartupWnd() override;
   void StartWnd() override;
   static constexpr int32_t FOOTER_TYPE = 2;
+  // The footer the window leaves for the lineup with: the common one.
+  static constexpr int32_t LEAVE_FOOTER_TYPE = 0;
   static constexpr const char* FOOTER_MESSAGE = "Tap a player to choose your captain";
   // The back-and-text footer: its back shows the play-mode panel again.
   void StartupMenu() override;

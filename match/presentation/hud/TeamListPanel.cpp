@@ -15,6 +15,22 @@ namespace LeagueGame2 {
 
 using engine::SceneObject;
 
+namespace {
+
+// A formation row without a list place: the gauges read in rows of three, in the side's
+// order (keeper first), as wide as the panel holds them.
+constexpr int32_t kGridColumns = 3;
+constexpr engine::Vec2 kGridFirst{-2.9f, 1.3f};
+constexpr engine::Vec2 kGridStep{2.9f, -0.9f};
+
+engine::Vec2 GridPlace(size_t n) {
+  const auto i = static_cast<int32_t>(n);
+  return {kGridFirst.x + kGridStep.x * static_cast<float>(i % kGridColumns),
+          kGridFirst.y + kGridStep.y * static_cast<float>(i / kGridColumns)};
+}
+
+}  // namespace
+
 void TeamListPanel::StartupTeamListPanel(const std::vector<Chara*>& side, bool is_enemy,
                                          bool is_atk_right) {
   _is_enemy = is_enemy;
@@ -34,9 +50,12 @@ void TeamListPanel::StartupTeamListPanel(const std::vector<Chara*>& side, bool i
     CharaGauge* gauge = obj ? obj->GetComponent<CharaGauge>() : nullptr;
     if (!gauge) continue;
     const FormationData* slot = chara->GetFormationData();
-    const engine::Vec2 at = slot ? slot->GetListPos() : engine::Vec2{};
+    const engine::Vec2 list = slot ? slot->GetListPos() : engine::Vec2{};
     const float sign = is_atk_right ? 1.0f : -1.0f;
-    obj->SetLocalPosition({at.x * sign, at.y * sign, 0.0f});
+    const engine::Vec2 at = list.x != 0.0f || list.y != 0.0f
+                                ? engine::Vec2{list.x * sign, list.y * sign}
+                                : GridPlace(_gauges.size());
+    obj->SetLocalPosition({at.x, at.y, 0.0f});
     CommonScene::SetOffsetOrder_All(obj, GAUGE_ORDER_OFFSET);
     _gauges.emplace_back(chara, gauge);
   }

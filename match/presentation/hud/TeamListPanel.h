@@ -2,8 +2,10 @@
 
 // A panel listing one side's players on the pitch: "_case_MyTeam" or "_case_EnemyTeam" shows
 // whose they are, each player gets a name-and-stamina gauge under "chara_list/base_pos" at his
-// slot's list place (mirrored while the user attacks left), drawn 600 orders above the panel;
-// "Close" hides the panel. Its layout is the template "League/TeamList".
+// slot's list place (mirrored while the user attacks left; a slot without one takes the next
+// place of a three-column grid), drawn 600 orders above the panel; "Close" hides the panel,
+// whose dimmer "mask" keeps taps from the match under it. Its layout is the template
+// "League/TeamList".
 
 #include <cstdint>
 #include <utility>

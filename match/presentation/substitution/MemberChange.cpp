@@ -5,6 +5,7 @@
 
 #include "match/presentation/lineup/MemberChangeData.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
+#include "match/presentation/substitution/MemberChangeUnitLook.h"
 #include "match/sim/Chara.h"
 
 namespace LeagueGame2 {
@@ -104,7 +105,9 @@ void MemberChange::UpdateData(const std::vector<Chara*>& players) {
   for (int32_t k = 0; k < static_cast<int32_t>(_position_data.size()); ++k) {
     Tile& tile = _unit_list[k];
     if (Chara* chara = GetChara_fromMemberId(k)) {
-      SetUnit(tile, k, chara, _position_data[static_cast<std::size_t>(k)]);
+      const FormationData* slot = _position_data[static_cast<std::size_t>(k)];
+      SetUnit(tile, k, chara, slot);
+      if (slot) tile._place = GetMemberChangeTilePlace(*slot, _position_data);
     }
   }
 }

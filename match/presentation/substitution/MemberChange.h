@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "match/presentation/substitution/MemberChangeEventPoints.h"
 #include "match/sim/event/MemberChangeData.h"
 
@@ -41,6 +42,8 @@ class MemberChange {
     Chara* _chara = nullptr;
     // The formation slot of the position mark; null for none.
     const FormationData* _position = nullptr;
+    // A pitch tile's place in the dialog's pitch.
+    engine::Vec2 _place;
     UNIT_STATE _state = UNIT_STATE::NONE;
     bool _lock_flg = false;
     bool _shown = true;

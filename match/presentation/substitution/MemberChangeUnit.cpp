@@ -67,8 +67,7 @@ void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
                   SpriteUtil::BarSpriteRenderer::DIR::HORIZONTAL);
   }
   if (!_bench_flg && tile._position) {
-    const engine::Vec2 place = GetMemberChangeTilePlace(*tile._position);
-    self->SetLocalPosition({place.x, place.y, 0.0f});
+    self->SetLocalPosition({tile._place.x, tile._place.y, 0.0f});
     engine::SetShown(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
   }
   _base_pos = self->position();

@@ -62,13 +62,15 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   // `drag` must outlive the tile (the dialog owns both). Bench tiles never move or pulse, and
   // their touch area is off, so the slot under a dragged tile is hit.
   void Setup(MemberChangeDrag* drag, bool bench_flg);
-  // Shows a tile of the dialog's rules. A pitch tile also moves to its formation slot's
-  // line-up place; `rental` shows the rental mark.
+  // Shows a tile of the dialog's rules. A pitch tile also moves to its place in the dialog's
+  // pitch; `rental` shows the rental mark.
   void SetData(const MemberChange::Tile& tile, bool rental);
   void SetState(MemberChange::UNIT_STATE state);
-  // The card's icon (the flat placeholder stays, logged once per card, while its icon bundle is
-  // not loaded), the event-point badge (shown for a bonus above 0) and the team-battle badge.
-  void SetCard(const StdChara::CharaDataEx* card, const MemberChangeBadges& badges);
+  // The player's icon, else her match face (the flat placeholder stays, logged once per card,
+  // without either), the card's event-point badge (shown for a bonus above 0) and its
+  // team-battle badge.
+  void SetCard(const Chara* chara, const StdChara::CharaDataEx* card,
+               const MemberChangeBadges& badges);
   // The team-battle badge: shown with the card's bonus on the user's side when the league id
   // is a team battle's, the match has both its records and the card has a special row.
   void SetBounsParam(const StdChara::CharaDataEx* card, const MemberChangeBadges& badges);

@@ -10,9 +10,11 @@
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
 #include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/substitution/MemberChangeUnit.h"
+#include "match/sim/Chara.h"
 
 namespace LeagueGame2 {
 
@@ -34,14 +36,19 @@ void ShowPart(engine::SceneObject* root, const char* path, bool shown) {
 
 }  // namespace
 
-void MemberChangeUnit::SetCard(const StdChara::CharaDataEx* card,
+void MemberChangeUnit::SetCard(const Chara* chara, const StdChara::CharaDataEx* card,
                                const MemberChangeBadges& badges) {
   const int32_t event_id = badges.event_id;
   engine::SceneObject* self = gameObject();
   if (engine::SpriteRenderer* renderer = _sprite_chara.get()) {
-    SpriteManager::SpritePtr sprite =
-        card ? SpriteManager::GetLoadedCharaIcon(card->_chara_id, card->_pose, card->_costume)
-             : nullptr;
+    // The match hands its players the icons it holds (its opponents' and rentals', the central
+    // manager's of the owned cards); a player without one shows her match face, as the pass
+    // maps do.
+    SpriteManager::SpritePtr sprite = chara ? chara->GetIconSprite() : nullptr;
+    if (!sprite && card)
+      sprite = SpriteManager::GetLoadedCharaIcon(card->_chara_id, card->_pose, card->_costume);
+    if (!sprite && chara && chara->GetFaceTex())
+      sprite = engine::Sprite::FromTexture(chara->GetFaceTex());
     if (sprite) {
       renderer->SetSprite(std::move(sprite));
     } else if (card && card != _logged_card) {

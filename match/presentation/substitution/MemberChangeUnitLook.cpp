@@ -1,6 +1,7 @@
 // The substitution tiles' texts and pulses.
 #include "match/presentation/substitution/MemberChangeUnitLook.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,9 +12,10 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr float kPulseSpeed = 4.0f;
-// The pitch's size, and the half extents of the dialog's pitch the tiles spread over.
+// The pitch's size; the half width of the dialog's pitch the tiles' centres spread over, and
+// the half height: the dialog's pitch (2.5) less a tile's half (0.45) and a little room.
 constexpr engine::Vec2 kPitch{1050.0f, 680.0f};
-constexpr engine::Vec2 kDialogHalf{3.3f, 2.15f};
+constexpr engine::Vec2 kDialogHalf{3.3f, 2.0f};
 constexpr std::array<const char*, 11> kCircled = {"①", "②", "③", "④", "⑤", "⑥",
                                                   "⑦", "⑧", "⑨", "⑩", "⑪"};
 constexpr const char* kIdeographicSpace = "\u3000";
@@ -22,18 +24,33 @@ engine::Color WithAlpha(float from, float to, float t) {
   return {1.0f, 1.0f, 1.0f, from + (to - from) * t};
 }
 
+// The slot's pitch place as the side attacking right stands (keeper at the left).
+engine::Vec2 OwnHalfPlace(const FormationData& slot) {
+  const engine::Vec2 pos = slot.GetPos();
+  return pos.x > kPitch.x * 0.5f ? engine::Vec2{kPitch.x - pos.x, kPitch.y - pos.y} : pos;
+}
+
 }  // namespace
 
-engine::Vec2 GetMemberChangeTilePlace(const FormationData& slot) {
+engine::Vec2 GetMemberChangeTilePlace(const FormationData& slot,
+                                      const std::vector<const FormationData*>& formation) {
   const engine::Vec2 list = slot.GetListPos();
   if (list.x != 0.0f || list.y != 0.0f) return list;
-  // The line-up stands in its own half: its depth from the own goal line spreads over the
-  // whole dialog pitch, keeper at the left (a side attacking left sees it mirrored).
-  engine::Vec2 pos = slot.GetPos();
-  if (pos.x > kPitch.x * 0.5f) pos = {kPitch.x - pos.x, kPitch.y - pos.y};
+  // The line-up's depth from the own goal line spreads over the whole dialog pitch. Across,
+  // its own width does: a line's players stand closer than the tiles are tall on the pitch's
+  // own scale.
+  const engine::Vec2 pos = OwnHalfPlace(slot);
+  float low = pos.y;
+  float high = pos.y;
+  for (const FormationData* other : formation) {
+    if (!other) continue;
+    const float y = OwnHalfPlace(*other).y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
   const float half = kPitch.x * 0.25f;
-  return {(pos.x - half) / half * kDialogHalf.x,
-          (pos.y - kPitch.y * 0.5f) / (kPitch.y * 0.5f) * kDialogHalf.y};
+  const float across = high - low < 1.0f ? 0.0f : (pos.y - low) / (high - low) * 2.0f - 1.0f;
+  return {(pos.x - half) / half * kDialogHalf.x, across * kDialogHalf.y};
 }
 
 float MemberChangePulse(float seconds) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "match/presentation/substitution/MemberChange.h"
@@ -14,8 +15,10 @@ namespace LeagueGame2 {
 class FormationData;
 
 // Where a pitch tile sits in the dialog: the slot's list place, or, for a formation row
-// without one (all zero), its pitch place scaled into the dialog's pitch.
-engine::Vec2 GetMemberChangeTilePlace(const FormationData& slot);
+// without one (all zero), its pitch place scaled into the dialog's pitch, the formation's
+// (the side's slots') width over the dialog's height, so no two tiles of a line overlap.
+engine::Vec2 GetMemberChangeTilePlace(const FormationData& slot,
+                                      const std::vector<const FormationData*>& formation);
 
 // 0 to 1 and back, four times a second.
 float MemberChangePulse(float seconds);

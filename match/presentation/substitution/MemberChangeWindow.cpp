@@ -123,7 +123,7 @@ void MemberChangeWindow::Refresh() {
     }
     const StdChara::CharaDataEx* card = card_of(tile->_chara);
     unit->SetData(*tile, card && card->IsRental());
-    unit->SetCard(card, badges);
+    unit->SetCard(tile->_chara, card, badges);
   }
   const std::vector<MemberChange::BenchSlot>& slots = _rules.GetBench();
   for (std::size_t b = 0; b < _bench.size() && b < slots.size(); ++b) {
@@ -131,9 +131,9 @@ void MemberChangeWindow::Refresh() {
     if (!slot) continue;
     slot->SetData(slots[b]);
     if (MemberChangeUnit* bench = slot->GetBenchUnit())
-      bench->SetCard(card_of(slots[b]._bench._chara), badges);
+      bench->SetCard(slots[b]._bench._chara, card_of(slots[b]._bench._chara), badges);
     if (MemberChangeUnit* field = slot->GetFieldUnit())
-      field->SetCard(card_of(slots[b]._field._chara), badges);
+      field->SetCard(slots[b]._field._chara, card_of(slots[b]._field._chara), badges);
   }
   SetTextLeft();
   SetSpecialParam();

@@ -115,7 +115,12 @@ float MatchDemoLeague::GetGameSpeedRate() const {
 
 void MatchDemoLeague::StartupCharaPictures() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
-  for (Chara* chara : _game.GetPitch().GetAllCharaList()) {
+  // The bench too: the substitution window shows them, and they may come on.
+  std::vector<Chara*> everyone;
+  for (const bool is_enemy : {false, true}) {
+    for (const auto& chara : _game.GetPitch().GetAllAry(is_enemy)) everyone.push_back(chara.get());
+  }
+  for (Chara* chara : everyone) {
     if (chara == nullptr) continue;
     const int32_t id = chara->GetCharaId();
     chara->SetIconSprite(assets->Load2_chara_icon(id, chara->GetPose(), chara->GetCostume()));
@@ -137,7 +142,8 @@ const CharaUniform3* MatchDemoLeague::GetCharaUniform(const Chara& chara) const 
 
 DemoCharaTextures MatchDemoLeague::GetDemoCharaTextures(const Chara& chara) const {
   DemoCharaTextures textures;
-  if (const CharaUniform3* uniform = GetCharaUniform(chara)) textures.uniforms = uniform->GetTexList();
+  if (const CharaUniform3* uniform = GetCharaUniform(chara))
+    textures.uniforms = uniform->GetTexList();
   textures.cutin = chara.GetCutInTex();
   textures.face = chara.GetFaceTex();
   textures.on_head = chara.GetOnHeadTex();

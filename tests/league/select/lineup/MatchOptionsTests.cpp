@@ -4,6 +4,7 @@
 // first reopens the mode panel, the cheer needs the hearts it costs, and the start goes
 // through the captain's line to the match with the choices in the request.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/input/TapPoint.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScreen.h"
+#include "league/select/SelectMenuHooks.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
 
 #include "data/league/records/League2UserInfoData.h"
@@ -97,6 +99,45 @@ TEST(LineupMatchingKeys, KeysAndTheTeamBattleBlock) {
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(candidates[0]->GetOwnerUserId(), 72) << "the answer's order";
   EXPECT_TRUE(League2Select::ReadTeamBtlCandidates(Dict{}).empty());
+}
+
+// The footer kinds and messages the windows set, in order, as the home shell would take them.
+class FooterLog : public League2Select::SelectMenuHooks {
+ public:
+  void SetCustomFooter(std::function<void()> /*back_func*/, const std::string& msg) override {
+    steps.push_back("message " + msg);
+  }
+  void ChangeFooter(int32_t footer_type) override {
+    steps.push_back("kind " + std::to_string(footer_type));
+  }
+  std::vector<std::string> steps;
+};
+
+// The options show the footer without a menu button; leaving them by the back key brings the
+// common footer back before the lineup's message goes on it, and the rental window behind
+// keeps it.
+TEST_F(MatchOptionsTest, LeavingTheOptionsBringsBackTheCommonFooter) {
+  auto log = std::make_shared<FooterLog>();
+  League2Select::SelectMenuHooks::Install(log);
+  struct Restore {
+    ~Restore() { League2Select::SelectMenuHooks::Install(nullptr); }
+  } restore;
+  GiveDeck(1, {11, 12}, {});
+  ToLineup();
+  ToOptions();
+  ASSERT_FALSE(log->steps.empty());
+  EXPECT_EQ(log->steps.back(), "message " + std::string(SubWnd_GameStarting::FOOTER_MESSAGE));
+  log->steps.clear();
+  h.PressBack();
+  ASSERT_TRUE(Settled(&TeamEditWnd()));
+  const std::vector<std::string> back_to_lineup = {
+      "kind 0", "message " + std::string(SubWnd_TeamEdit::FOOTER_LEAGUE)};
+  EXPECT_EQ(log->steps, back_to_lineup);
+  log->steps.clear();
+  h.PressBack();
+  ASSERT_TRUE(Settled(&RentalWnd()));
+  EXPECT_EQ(std::count(log->steps.begin(), log->steps.end(), "kind 2"), 0)
+      << "the rental window keeps the common footer";
 }
 
 TEST_F(MatchOptionsTest, TheLeagueOpponentIsAskedOncePerVisitAndReadWithTheCardsItSent) {

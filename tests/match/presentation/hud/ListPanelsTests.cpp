@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ class TeamListPanelTest : public ::testing::Test {
     RegisterMatchComponents();
     obj = engine::Instantiate("League/TeamList");
     ASSERT_NE(obj, nullptr);
+    // Hidden until a score board panel opens it.
+    EXPECT_FALSE(obj->activeSelf());
+    obj->SetActive(true);
     panel = obj->GetComponent<TeamListPanel>();
     ASSERT_NE(panel, nullptr);
     for (int i = 0; i < 11; ++i) {
@@ -160,6 +164,41 @@ TEST_F(TeamListPanelTest, AGaugePerPlayerAtHisListPlaceMirroredWhileTheUserAttac
   EXPECT_FLOAT_EQ(base->children()[5]->localPosition().y, -slots[5].GetListPos().y);
   obj->Find("Close")->GetComponent<ButtonAction>()->Action();
   EXPECT_FALSE(obj->activeSelf());
+}
+
+// The sample's formation rows carry no list place: the gauges still lie side by side inside the
+// panel, whichever way the user attacks.
+TEST_F(TeamListPanelTest, WithoutListPlacesTheGaugesNeitherPileUpNorLeaveThePanel) {
+  std::array<FormationData, 11> plain;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const Dict row{
+        {"postion", i == 0 ? "GK" : "MF"}, {"x", 200 + static_cast<int>(i) * 25}, {"y", 340}};
+    ASSERT_EQ(plain[i].Set(&row), "");
+    players[i]->SetFormationData(&plain[i]);
+  }
+  // The gauge's and the panel's back's sizes in their templates.
+  constexpr engine::Vec2 kGauge{2.6f, 0.6f};
+  constexpr engine::Vec2 panel_half{4.7f, 2.4f};
+  engine::SceneObject* back = obj->Find("back");
+  ASSERT_NE(back, nullptr);
+  for (const bool atk_right : {true, false}) {
+    SCOPED_TRACE(atk_right ? "attacking right" : "attacking left");
+    panel->StartupTeamListPanel(side, false, atk_right);
+    harness.Step(1);
+    const auto& gauges = obj->Find("chara_list/base_pos")->children();
+    ASSERT_EQ(gauges.size(), 11u);
+    for (size_t i = 0; i < gauges.size(); ++i) {
+      const engine::Vec3 at = gauges[i]->position() - back->position();
+      EXPECT_LE(std::abs(at.x) + kGauge.x / 2, panel_half.x) << i;
+      EXPECT_LE(std::abs(at.y) + kGauge.y / 2, panel_half.y) << i;
+      for (size_t j = i + 1; j < gauges.size(); ++j) {
+        const engine::Vec3 other = gauges[j]->position();
+        const bool overlap = std::abs(gauges[i]->position().x - other.x) < kGauge.x &&
+                             std::abs(gauges[i]->position().y - other.y) < kGauge.y;
+        EXPECT_FALSE(overlap) << i << " and " << j;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
 #include "engine/draw/components/Camera.h"
+#include "engine/draw/components/SpriteRenderer.h"
+#include "engine/draw/pictures/Sprite.h"
+#include "engine/draw/pictures/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "match/presentation/MatchComponents.h"
@@ -157,6 +160,48 @@ TEST_F(MemberChangeWindowTest, TilesShowTheirBadgesAndKeepTheFlatIcon) {
     EXPECT_FALSE(tile->Find("Unit/bouns_pointUp")->activeSelf()) << "no team battle";
     EXPECT_TRUE(tile->Find("Unit/icon")->activeSelf()) << "the flat icon stays";
   }
+}
+
+// The match hands its players the icons it holds; the tiles draw those (pitch, bench and a
+// reserved change's second tile), a player without one her match face, and a player with
+// neither keeps the flat placeholder.
+TEST_F(MemberChangeWindowTest, TilesDrawTheIconsTheMatchGaveItsPlayers) {
+  Make(-1);
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "icon");
+  auto face = engine::Texture::Create(4, 4, engine::Color::White(), "face");
+  players[4]->SetFaceSprite(engine::Sprite::Create(face, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f));
+  std::vector<std::shared_ptr<engine::Sprite>> icons;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (i == 3 || i == 4) continue;
+    icons.push_back(engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f,
+                                           "icon_" + std::to_string(i)));
+    players[i]->SetIconSprite(icons.back());
+  }
+  OpenWindow();
+  ASSERT_TRUE(window->GetRules().ExeReserve(0, 5));
+  window->Refresh();
+  auto icon_of = [](MemberChangeUnit* unit) {
+    return unit->gameObject()->Find("Unit/icon")->GetComponent<engine::SpriteRenderer>()->sprite();
+  };
+  struct Case {
+    const char* what;
+    MemberChangeUnit* unit;
+    const Chara* player;
+  };
+  const Case cases[] = {
+      {"pitch tile", window->GetUnit(9), players[9]},
+      {"keeper", window->GetUnit(0), players[0]},
+      {"bench tile", window->GetBenchSlot(0)->GetBenchUnit(), players[11]},
+      {"reserved change's pitch player", window->GetBenchSlot(0)->GetFieldUnit(), players[5]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(icon_of(c.unit), c.player->GetIconSprite());
+  }
+  ASSERT_NE(icon_of(window->GetUnit(4)), nullptr);
+  EXPECT_EQ(icon_of(window->GetUnit(4))->texture(), face) << "her match face";
+  EXPECT_NE(icon_of(window->GetUnit(3)), nullptr) << "the placeholder stays";
+  EXPECT_EQ(icon_of(window->GetUnit(3))->name().find("icon_"), std::string::npos);
 }
 
 // Players 0..2 are heroines 3001..3003: 3001 has a special row on side 1 in any outfit, 3002

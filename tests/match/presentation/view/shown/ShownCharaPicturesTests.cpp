@@ -77,5 +77,23 @@ TEST_F(ShownCharaPicturesTest, APlayersCutInFaceAndHeadGoIntoTheDemoTextures) {
   harness.ClearErrors();
 }
 
+// The bench gets its pictures with the pitch: the substitution window draws them, and a
+// player who comes on has them.
+TEST_F(ShownCharaPicturesTest, BenchPlayersGetTheirPicturesToo) {
+  Start(testing::StartResponse(SEED));
+  ASSERT_TRUE(FramesUntil([] { return !testsupport::AssetLoadsRunning(); }, 600));
+  const auto& all = g.game.GetPitch().GetAllAry(false);
+  ASSERT_GT(all.size(), 11u) << "the start response has a bench";
+  Chara& bench = *all[11];
+  auto face = Picture("sd_face_00");
+  GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
+      GameLib::AssetBundle(GameAssetMgr::GetPath_chara_league(bench.GetCharaId()), {face}),
+      kBankKey);
+  view->GetDemoLeague().StartupCharaPictures();
+  EXPECT_EQ(bench.GetFaceTex(), face->texture());
+  harness.ClearErrors();
+}
+
 }  // namespace
 }  // namespace LeagueGame2

@@ -118,6 +118,10 @@ TEST_F(ShownMatchTest, AScoreBoardPanelOpensItsSidesTeamListWhichFollowsThePlaye
     engine::SceneObject* first = screen->Find("TeamList/chara_list/base_pos")->children().front();
     EXPECT_FLOAT_EQ(first->GetComponent<CharaGauge>()->GetBar()->Val(), 7.0f);
     if (!c.is_enemy) {
+      // Its dimmer takes the taps meant for the match under it.
+      ASSERT_TRUE(harness.TapOn("LeagueGame2/MemberChangeButton"));
+      EXPECT_FALSE(view->GetMemberChange().IsOpen());
+      EXPECT_TRUE(panels.IsTeamListOpen());
       testsupport::Screenshot shot{harness.engine()};
       harness.Step();
       EXPECT_NE(shot.Save("shown_match_team_list"), "");
