@@ -498,9 +498,10 @@ case_treatment_heal() {
   tap_label Heal || fail_step "the friends' tab shows no Heal"
   wait_for 30 present "TreatmentManager/DialogFriend/treat/btn" || fail_step "Heal opened no dialog"
   tap "TreatmentManager/DialogFriend/treat/btn"
+  # The request's waiting indicator may still be fading out over the result as it shows.
   for ((i = 0; i < 30; i++)); do
     over=$(ask "over $healed")
-    [[ $over == over* ]] && break
+    [[ $over == over* && $over != *": by Indicator(Clone)/"* ]] && break
     sleep 0.5
   done
   shot treatment-healed
