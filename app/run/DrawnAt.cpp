@@ -60,6 +60,14 @@ DrawnScene::DrawnScene() {
 }
 
 std::vector<DrawnPicture> DrawnScene::At(engine::Vec2 screen) const {
+  return Collect(screen, /*every_camera=*/false);
+}
+
+std::vector<DrawnPicture> DrawnScene::EveryDrawAt(engine::Vec2 screen) const {
+  return Collect(screen, /*every_camera=*/true);
+}
+
+std::vector<DrawnPicture> DrawnScene::Collect(engine::Vec2 screen, bool every_camera) const {
   std::vector<DrawnPicture> out;
   for (const Entry& entry : _entries) {
     const int layer = entry.drawable->gameObject()->layer();
@@ -70,7 +78,7 @@ std::vector<DrawnPicture> DrawnScene::At(engine::Vec2 screen) const {
       out.push_back({entry.drawable,
                      {i, entry.layer_order, entry.drawable->sortingOrder(),
                       -entry.drawable->sortingZ(), entry.drawable->serial()}});
-      break;
+      if (!every_camera) break;
     }
   }
   std::sort(out.begin(), out.end(),
@@ -106,20 +114,26 @@ bool DrawnOver(const std::vector<DrawnPicture>& drawn, const engine::SceneObject
   return over;
 }
 
-const engine::SceneObject* DrawnOverBy(const std::vector<DrawnPicture>& drawn,
-                                       const engine::SceneObject& object) {
-  const engine::SceneObject* over = nullptr;
+std::vector<const engine::SceneObject*> DrawnOverAll(const std::vector<DrawnPicture>& drawn,
+                                                     const engine::SceneObject& object) {
+  std::vector<const engine::SceneObject*> over;
   bool own_seen = false;
   for (const DrawnPicture& p : drawn) {
     const engine::SceneObject* drawer = p.drawable->gameObject();
     if (OwnPicture(*drawer, object)) {
       own_seen = true;
-      over = nullptr;
+      over.clear();
     } else if (own_seen && !object.IsChildOf(drawer)) {
-      over = drawer;
+      over.push_back(drawer);
     }
   }
   return over;
+}
+
+const engine::SceneObject* DrawnOverBy(const std::vector<DrawnPicture>& drawn,
+                                       const engine::SceneObject& object) {
+  const std::vector<const engine::SceneObject*> over = DrawnOverAll(drawn, object);
+  return over.empty() ? nullptr : over.back();
 }
 
 }  // namespace app

@@ -33,6 +33,9 @@ class DrawnScene {
   // Every drawable covering the screen point (px, origin lower left) through the front-most
   // camera that sees its layer and holds the point, drawn first first.
   std::vector<DrawnPicture> At(engine::Vec2 screen) const;
+  // As At, but a drawable is there once for every camera that draws it: two cameras seeing one
+  // layer draw a dimmer on it twice.
+  std::vector<DrawnPicture> EveryDrawAt(engine::Vec2 screen) const;
   // Every shown drawable, wherever it is.
   std::vector<const engine::Drawable*> All() const;
 
@@ -41,6 +44,8 @@ class DrawnScene {
     const engine::Drawable* drawable;
     int layer_order;
   };
+  std::vector<DrawnPicture> Collect(engine::Vec2 screen, bool every_camera) const;
+
   std::vector<Entry> _entries;
   std::vector<engine::Camera*> _cameras;
 };
@@ -49,8 +54,11 @@ class DrawnScene {
 bool DrawsIn(const std::vector<DrawnPicture>& drawn, const engine::SceneObject& object);
 // Whether something outside that is drawn over the last of the object's own drawables there.
 bool DrawnOver(const std::vector<DrawnPicture>& drawn, const engine::SceneObject& object);
-// The object of the last drawable drawn over the object's own there, leaving out the
-// object's ancestors (a panel's frame); null when none is.
+// The objects of the drawables drawn over the last of the object's own there, drawn first
+// first, leaving out the object's ancestors (a panel's frame).
+std::vector<const engine::SceneObject*> DrawnOverAll(const std::vector<DrawnPicture>& drawn,
+                                                     const engine::SceneObject& object);
+// The last of DrawnOverAll; null when none is.
 const engine::SceneObject* DrawnOverBy(const std::vector<DrawnPicture>& drawn,
                                        const engine::SceneObject& object);
 

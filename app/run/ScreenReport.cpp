@@ -102,6 +102,25 @@ std::optional<std::pair<int, int>> ShownEntries(const ScrollControlList& list,
   return shown;
 }
 
+// The centre of the object's picture as the front-most camera that sees its layer shows it;
+// else why there is none.
+struct PictureCentre {
+  engine::SceneObject* object = nullptr;
+  engine::Vec2 point;
+  std::string why;
+};
+PictureCentre CentreOfPicture(std::string_view path) {
+  engine::SceneObject* object = engine::FindObject(path);
+  const auto* drawable = object ? object->GetComponent<engine::Drawable>() : nullptr;
+  if (!drawable || !drawable->isActiveAndEnabled()) return {nullptr, {}, "nothing drawn there"};
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    if ((*it)->SeesLayer(object->layer()))
+      return {object, (*it)->WorldToScreen(drawable->bounds().center).xy(), {}};
+  }
+  return {nullptr, {}, "shown by no camera"};
+}
+
 }  // namespace
 
 std::string ShownButtonLines(int screen_height) {
@@ -141,18 +160,22 @@ std::string LabelledButtonLine(std::string_view text, int screen_height) {
 
 std::string DrawnOverLine(std::string_view path) {
   const std::string name(path);
-  engine::SceneObject* object = engine::FindObject(path);
-  const auto* drawable = object ? object->GetComponent<engine::Drawable>() : nullptr;
-  if (!drawable || !drawable->isActiveAndEnabled())
-    return "none over " + name + ": nothing drawn there\n";
-  const engine::Camera* camera = nullptr;
-  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
-  for (auto it = cameras.rbegin(); it != cameras.rend() && !camera; ++it)
-    if ((*it)->SeesLayer(object->layer())) camera = *it;
-  if (!camera) return "none over " + name + ": shown by no camera\n";
-  const engine::Vec2 point = camera->WorldToScreen(drawable->bounds().center).xy();
-  const engine::SceneObject* over = DrawnOverBy(DrawnScene().At(point), *object);
+  const PictureCentre centre = CentreOfPicture(path);
+  if (!centre.object) return "none over " + name + ": " + centre.why + "\n";
+  const engine::SceneObject* over = DrawnOverBy(DrawnScene().At(centre.point), *centre.object);
   return "over " + name + ": " + (over ? "by " + over->Path() : std::string("nothing")) + "\n";
+}
+
+std::string DrawnStackLine(std::string_view path) {
+  const std::string name(path);
+  const PictureCentre centre = CentreOfPicture(path);
+  if (!centre.object) return "none stack " + name + ": " + centre.why + "\n";
+  const std::vector<const engine::SceneObject*> over =
+      DrawnOverAll(DrawnScene().EveryDrawAt(centre.point), *centre.object);
+  if (over.empty()) return "stack " + name + ": nothing\n";
+  std::string line = "stack " + name + ": " + over.front()->Path();
+  for (size_t i = 1; i < over.size(); ++i) line += "; " + over[i]->Path();
+  return line + "\n";
 }
 
 std::string DrawnObjectLines(std::string_view prefix) {

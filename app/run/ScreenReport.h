@@ -25,6 +25,12 @@ std::string LabelledButtonLine(std::string_view text, int screen_height);
 // "none over path: why".
 std::string DrawnOverLine(std::string_view path);
 
+// "stack path: A; B" for every draw over the centre of the object's picture after its own,
+// drawn first first, a drawable drawn by two cameras twice (a dimmer drawn by both a scene's
+// camera and another over a window darkens it twice), "stack path: nothing", or "none stack
+// path: why".
+std::string DrawnStackLine(std::string_view path);
+
 // "drawn path" for every object whose path starts with `prefix` and that draws something shown
 // inside the view of a camera that sees it, sorted: a driver tells which animation of a
 // production shows.

@@ -102,6 +102,10 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
       out += DrawnOverLine(line.substr(5));
       continue;
     }
+    if (line.starts_with("stack ")) {
+      out += DrawnStackLine(line.substr(6));
+      continue;
+    }
     if (line.starts_with("label ")) {
       out += LabelledButtonLine(line.substr(6), screen_height);
       continue;

@@ -22,7 +22,8 @@ namespace app {
 // answers every shown button (ShownButtonLines), "lists" every shown scroll list
 // (ScrollListLines), "scene" the scene shown ("scene <name>"), "label <text>" the
 // shown button whose tree shows that text (LabelledButtonLine), "over <path>" what is drawn
-// over that object's picture (DrawnOverLine), "drawn <prefix>" the drawing objects under it
+// over that object's picture (DrawnOverLine), "stack <path>" every draw over it, each
+// camera's apart (DrawnStackLine), "drawn <prefix>" the drawing objects under it
 // (DrawnObjectLines); a line starting with "#" (a driver's tag) is echoed.
 std::string AnswerTapPoints(std::string_view request, int screen_height);
 

@@ -172,6 +172,46 @@ TEST_F(TapPointFileTest, ShownButtonsAreReachedCoveredByAWindowOrBlocked) {
   }
 }
 
+// Every camera that sees a layer draws it: a dimmer on a layer that a second camera sees too
+// lies twice over a window the scene's camera alone draws, and once over a piece that the second
+// camera draws again between the two.
+TEST_F(TapPointFileTest, AStackCountsTheDrawsOfEveryCameraOverAPicture) {
+  const int shared = engine::Layers::NameToLayer("UI");
+  engine::SceneObject* eye = engine::CreateObject("Second Camera");
+  eye->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  auto* second = eye->AddComponent<engine::Camera>();
+  second->SetOrthographicSize(3.2f);
+  second->SetDepth(1.0f);
+  second->SetCullingMask(1u << shared);
+  engine::SceneObject* window = engine::CreateObject("Window");
+  Picture(window, 3.0f, 1, 1.0f);
+  engine::SceneObject* icon = engine::CreateObject("Icon", window);
+  icon->SetLocalPosition({1.0f, 0.0f, 0.0f});
+  Picture(icon, 0.5f, 2, 1.0f);
+  engine::SceneObject* dimmer = engine::CreateObject("Dimmer");
+  Picture(dimmer, 4.0f, 10, 0.5f);
+  icon->SetLayer(shared);
+  dimmer->SetLayer(shared);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("stack Window\nstack Window/Icon\nover Window\n", 640),
+            "stack Window: Dimmer; Dimmer\n"
+            "stack Window/Icon: Dimmer\n"
+            "over Window: by Dimmer\n");
+  // On the window's own layer, seen by one camera, both lie under it once.
+  icon->SetLayer(window->layer());
+  dimmer->SetLayer(window->layer());
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("stack Window\nstack Window/Icon\n", 640),
+            "stack Window: Dimmer\n"
+            "stack Window/Icon: Dimmer\n");
+  engine::Destroy(dimmer);
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("stack Window\nstack Window/Icon\nstack Panel\n", 640),
+            "stack Window: nothing\n"
+            "stack Window/Icon: nothing\n"
+            "none stack Panel: nothing drawn there\n");
+}
+
 // A driver finds a button by the words it shows, and how far each list shows its entries.
 TEST_F(TapPointFileTest, ButtonsAreFoundByTheirWordsAndListsTellTheirShownEntries) {
   engine::SceneObject* button = engine::FindObject("Panel/Button");

@@ -8,7 +8,7 @@ link_scenes=(present friend treatment lumenboard_list ranking ranking_winpoint r
   ranking_vote vote help challenge shop scout_ver5 players_book team_edit chara_list manage2
   expedition scenario_select exchange_medal bingo skill_mixer other_menu league2_select)
 sweep_cases=(exhibition gold_box town_box home zoom_back shell_dims shell_friends treatment_heal
-  hearts_info vip_rewards "${link_scenes[@]}")
+  hearts_info vip_rewards skip_result training_sale "${link_scenes[@]}")
 
 account="" # the worker's data folder, set up by install_account
 
@@ -38,6 +38,21 @@ install_account() {
   wait "$client" 2>/dev/null
   work=$saved_work
   return $reached
+}
+
+# A fault the case goes on past, so that its road still leads home and leaves the account as a
+# player would (a match left at half time sends every later scene into it): said at once (the
+# first one said is the case's reason) and failing the case at its end (no_faults).
+fault() {
+  echo "$test_name: $*"
+  echo "$*" >>"$work/faults.log"
+}
+no_faults() { [ ! -s "$work/faults.log" ] || fail "$(head -n1 "$work/faults.log")"; }
+# A road the account cannot walk (it lacks what the road spends): the case ends as waived, said
+# in the sweep's summary, and fails nothing.
+waive() {
+  echo "$test_name: $*"
+  exit 77
 }
 
 scene_now() { ask scene | sed -n 's/^scene //p'; }
@@ -232,11 +247,14 @@ tap_matching() {
 match_menu="$home/SubMenu/MenuWindowMatch(Clone)/buttons"
 exhibition_symbols="$select/Exhivition Select/SymbolList/Symbol Camera"
 exhibition_opponent="$select/ExhibitionTop/right/OwnerList/Owner/List/List/LeagueExhibitionOne(Clone)/btn_exivision_submit"
+options="$select/GameStarting"
+mode_panel="$options/Auto_or_Manual"
 # MATCH > Exhibitions: the dragon league's previous result plays and its OK closes it; then
 # every button of the exhibition select must answer a tap. Then the exhibition road: the
 # symbols in turn until one opens an exhibition top with its opponents (the dragon league's,
 # the friendly matches' and the team battles' lead elsewhere), an opponent, the deck, the match
-# options, the match (sped up, through half time), the result's steps and home.
+# options under their play-mode panel, the match (sped up), half time and its player pop-up,
+# the result's steps and home.
 case_exhibition() {
   start_at_home
   forward_until 120 exhibitions in_league_select -- "$match_menu/buttonLD" "$match_button" ||
@@ -258,16 +276,90 @@ case_exhibition() {
     sleep 2
   done
   check_screen exhibition-top
-  forward_until 300 exhibition-options in_match -- "${to_match[@]}" \
-    "$select/League2TeamEdit/right_exhibition/btn_submit" "$exhibition_opponent" ||
-    fail_step "the exhibition's opponent did not lead to a match"
+  local to_options=("${to_match[@]:3}" "$select/League2TeamEdit/right_exhibition/btn_submit"
+    "$exhibition_opponent")
+  forward_until 300 exhibition-options present "$mode_panel/btn_semiauto" -- "${to_options[@]}" ||
+    fail_step "the exhibition's opponent did not lead to the match options"
+  check_options_dimmed
+  forward_until 300 exhibition-start in_match -- "${to_match[@]}" "${to_options[@]}" ||
+    fail_step "the exhibition's match options did not lead to a match"
   tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
     fail_step "the exhibition match's speed button did not take a tap"
   wait_without_panel 900 exhibition-first-half to_halftime ||
     fail_step "the exhibition's first half did not reach half time"
+  if wait_for 60 present "$halftime_scene_go"; then
+    check_halftime_popup
+  else
+    fault "half time: the half-time dialog's OK did not lead to the half-time scene"
+  fi
   forward_until 600 exhibition-result home_at_rest -- "$halftime_dialog" "$halftime_scene_go" \
     "${result_steps[@]}" "${forward[@]}" || fail_step "the exhibition's result did not lead home"
   check_screen exhibition-home
+  no_faults
+}
+
+# Under the play-mode panel every piece of the match options lies under the panel's dimmer as
+# often as the window's background does, once: a dimmer drawn by two cameras darkens the window
+# twice and a piece that the second one draws again between the two (the opponent captain's
+# icon) once.
+check_options_dimmed() {
+  settle
+  local pieces odd
+  mapfile -t pieces < <(ask "drawn $options" | grep -vF "drawn $mode_panel/" | sed 's/^drawn /stack /')
+  shot options-dimmed
+  [ ${#pieces[@]} -gt 0 ] || { fault "the match options: nothing of the window is drawn"; return; }
+  ask "${pieces[@]}" >"$work/options-stacks.log"
+  grep -qF "stack $options/gameStartSubmit/btn_enemy_icon/" "$work/options-stacks.log" ||
+    fault "the match options: the opponent captain's icon is not drawn"
+  # "<piece> <times>" for each piece, counted from the options' path on.
+  awk -v dimmer="$mode_panel/mask" -v from=$((${#options} + 8)) '/^stack / {
+      at = index($0, ": "); over = substr($0, at + 2); n = 0
+      while ((i = index(over, dimmer)) > 0) { n++; over = substr(over, i + length(dimmer)) }
+      print substr($0, from, at - from), n
+    }' "$work/options-stacks.log" >"$work/options-dimmed.log"
+  local window
+  window=$(sed -n 's/^bg //p' "$work/options-dimmed.log")
+  odd=$(awk -v times="$window" '$NF != times { print $NF "x " $0 }' "$work/options-dimmed.log" | sed 's/ [0-9]*$//')
+  [ "$window" = 1 ] && [ -z "$odd" ] ||
+    fault "the match options: the play-mode panel's dimmer lies ${window:-0}x over the window, and otherwise over: $(echo "${odd:-nothing}" | head -n 5 | tr '\n' ';')"
+}
+
+halftime="LeagueHalfTime2"
+player_popup="$halftime/PlayerDetailWindow"
+# At half time a field player's detail opens the player pop-up over the scene: every picture of
+# the selected-player panel it was opened from lies under it, and it takes every tap over what
+# it dims.
+check_halftime_popup() {
+  settle
+  local mode="$halftime/Canvas/scale/ModeButton"
+  if present "$mode/PosChange"; then
+    tap "$mode/PosChange"
+    wait_for 15 present "$mode/CharDetail" ||
+      { fault "half time: the mode button did not switch to the players' details"; return; }
+  fi
+  tap "$halftime/Canvas/scale/CharaMemberMap/FieldCharaObjBase/IconObj0" ||
+    { fault "half time: the first field player is not there to be tapped"; return; }
+  local detail="$halftime/selected_player/_case_not_empty/btn_detail" pieces over reached targets
+  wait_for 30 present "$detail" || { fault "half time: a field player's tap showed no selected-player panel"; return; }
+  tap "$detail"
+  wait_for 30 present "$player_popup/Confirm/Close" ||
+    { fault "half time: the selected player's detail opened no player pop-up"; return; }
+  settle
+  shot halftime-popup
+  mapfile -t pieces < <(ask "drawn $halftime/selected_player" | sed 's/^drawn /over /')
+  if [ ${#pieces[@]} -eq 0 ]; then
+    fault "half time: the selected-player panel is not drawn under the player pop-up"
+  elif over=$(ask "${pieces[@]}" | grep -vF ": by $player_popup/"); then
+    fault "half time: the selected-player panel lies over the player pop-up: $(echo "$over" | head -n 3 | tr '\n' ';')"
+  fi
+  # Every object that takes taps outside the pop-up, each asked where a tap reaches it.
+  mapfile -t targets < <(ask '*' | sed -E 's/^(-?[0-9]+ -?[0-9]+|covered) //; s/: by .*//' | grep -vF "$player_popup/")
+  ask "${targets[@]}" >"$work/halftime-popup-taps.log"
+  ask buttons >"$work/halftime-popup-buttons.log"
+  reached=$(grep -E '^-?[0-9]+ -?[0-9]+ ' "$work/halftime-popup-taps.log" | cut -d' ' -f3-)
+  [ -z "$reached" ] || fault "half time: taps pass the player pop-up to what it dims: $(echo "$reached" | head -n 5 | tr '\n' ';')"
+  tap "$player_popup/Confirm/Close"
+  wait_for 30 eval "! present '$player_popup/Confirm/Close'" || fault "half time: the player pop-up's Close did not close it"
 }
 in_league_select() { at_scene league2_select; }
 
@@ -403,9 +495,10 @@ case_treatment_heal() {
   tap_label Heal || fail_step "the friends' tab shows no Heal"
   wait_for 30 present "TreatmentManager/DialogFriend/treat/btn" || fail_step "Heal opened no dialog"
   tap "TreatmentManager/DialogFriend/treat/btn"
+  # The request's waiting indicator may still be fading out over the result as it shows.
   for ((i = 0; i < 30; i++)); do
     over=$(ask "over $healed")
-    [[ $over == over* ]] && break
+    [[ $over == over* && $over != *": by Indicator(Clone)/"* ]] && break
     sleep 0.5
   done
   shot treatment-healed
@@ -438,4 +531,93 @@ case_vip_rewards() {
   tap "ShopManager/vip_dialog_confirm/Dialog/ButtonClose"
   wait_for 30 eval "! present ShopManager/vip_dialog_confirm/Dialog/ButtonClose" || fail_step "the VIP dialog's Close did not close it"
   check_screen shop-after-vip
+}
+
+division_confirm="$select/League2DivisionConfirm"
+skip_dialog="$division_confirm/DialogGameSkip"
+skip_result="$result/SkipGameResult/motion"
+# The step windows of a played match's result that are drawn now, a line each.
+result_steps_drawn() {
+  ask "drawn $result/GameEndSet 1" "drawn $result/CharaConfirmSet" "drawn $result/RewardConfirmSet" \
+    "drawn $result/FriendRequestSet 2"
+}
+# The league road with a skip ticket: the division's skip and its dialog's Skip, the skip's
+# animation and its result, over which none of a played match's step windows is drawn, and
+# the result's way back to the leagues.
+case_skip_result() {
+  start_at_home
+  forward_until 120 league at_league_select -- "${to_league[@]}" "${forward[@]}" ||
+    fail_step "MATCH > League did not open the league select"
+  forward_until 120 division present "$division_confirm/right/_case_can_skip/btn_gameskip" -- \
+    "$challenge" || fail_step "the division's challenge showed no skip"
+  local lack="$skip_dialog/_case_lack_ticket/text" steps
+  tap "$division_confirm/right/_case_can_skip/btn_gameskip"
+  wait_for 30 eval "present '$skip_dialog/_case_enough_ticket/btn_gameskip' || ask 'text $lack' | grep -q '^text '" ||
+    fail_step "the division's skip opened no dialog"
+  present "$skip_dialog/_case_enough_ticket/btn_gameskip" ||
+    waive "the account holds no skip ticket to skip with (the dialog says: $(ask "text $lack" | sed 's/^[^:]*: //'))"
+  shot skip-dialog
+  tap "$skip_dialog/_case_enough_ticket/btn_gameskip"
+  wait_for 60 at_scene league2_result || fail_step "the skip did not lead to its result"
+  for ((i = 0; i < 120; i++)); do
+    shot skip-now >/dev/null
+    steps=$(result_steps_drawn | sed "s|^drawn $result/||")
+    [ -z "$steps" ] || fail "the skip's result: a played match's step windows are drawn with it: $(echo "$steps" | head -n 3 | tr '\n' ';')"
+    present "$skip_result/btn_return_league" && break
+    sleep 1
+  done
+  present "$skip_result/btn_return_league" || fail_step "the skip's result showed no way back to the leagues"
+  check_screen skip-result
+  steps=$(result_steps_drawn | sed "s|^drawn $result/||")
+  [ -z "$steps" ] || fail "the skip's result: a played match's step windows are drawn with it: $(echo "$steps" | head -n 3 | tr '\n' ';')"
+  tap "$skip_result/btn_return_league"
+  wait_for 60 at_league_select || fail_step "the skip result's way back did not lead to the leagues"
+}
+
+chara_list="ConditionManager"
+training="$chara_list/CharaDetail/Scroll/ScrollList/CharaTrainingParent"
+training_rows="$training/Scroll View/anchor/List"
+training_confirm="$chara_list/CharaDetail/DialogCharaTraining(Clone)/Dialog"
+held_menus() { ask "text $training/count/num" | sed -n 's/^text [^:]*: //p'; }
+# The player hub's training tab: in the sale mode every shown menu is chosen, and the Train
+# button takes none of them (a training takes one to five menus); in the training mode one
+# chosen menu's Train opens the training confirmation.
+case_training_sale() {
+  open_link chara_list
+  settle
+  tap "$chara_list/scene/list_group/panel/anchor/content/row_0" || fail_step "the character list shows no card"
+  wait_for 30 present "$chara_list/ConditionCharaDetail/Window/buttons/btn_training" ||
+    fail_step "a card's tap opened no card pop-up with its Training"
+  tap "$chara_list/ConditionCharaDetail/Window/buttons/btn_training"
+  wait_for 60 present "$training/tabs/buy_off" || fail_step "the card's Training opened no training tab"
+  settle
+  tap "$training/tabs/buy_off"
+  wait_for 30 present "$training/tabs/training_off" || fail_step "the training tab's Sell did not switch to the sale"
+  local row chosen before after
+  while read -r row; do
+    tap "$row"
+    wait_for 10 present "${row%/btn_off}/btn_on" || fail_step "the sale's menu ${row%/buy/btn_off} was not chosen"
+  done < <(ask '*' | grep -E '^[0-9]+ [0-9]+ ' | cut -d' ' -f3- | grep -E '/row_[0-9]+/buy/btn_off$')
+  chosen=$(ask '*' | grep -cE "^[0-9]+ [0-9]+ .*/row_[0-9]+/buy/btn_on$")
+  shot training-sale
+  [ "$chosen" -gt 5 ] || fail_step "the sale chose $chosen menus, not more than the five a training takes"
+  tap "$training/btn_training/btn_sell" || fail_step "the sale shows no Train"
+  if wait_for 15 present "$training_confirm/btn_submit/btn_submit"; then
+    shot training-confirm
+    before=$(held_menus)
+    tap "$training_confirm/btn_submit/btn_submit"
+    wait_for 60 eval '[ "$(held_menus)" != "$before" ]'
+    after=$(held_menus)
+    fail "training: the sale's Train opened the training confirmation with the $chosen menus chosen for sale; its Train left $after of $before held menus"
+  fi
+  tap "$training/tabs/training_off"
+  wait_for 30 present "$training/tabs/buy_off" || fail_step "the sale's Training did not switch back to the training"
+  tap "$training_rows/row_0/training/btn_off" || fail_step "the training shows no menu to choose"
+  wait_for 10 present "$training_rows/row_0/training/btn_on" || fail_step "the training's first menu was not chosen"
+  tap "$training/btn_training/btn_sell"
+  wait_for 30 present "$training_confirm/btn_submit/btn_submit" ||
+    fail_step "one chosen menu's Train opened no training confirmation"
+  check_screen training-confirm
+  tap "$training_confirm/Close"
+  wait_for 30 eval "! present '$training_confirm/Close'" || fail_step "the training confirmation's Close did not close it"
 }
