@@ -41,6 +41,8 @@ namespace {
 constexpr const char* kDeckData = "/web/deck/get_deck_data.php";
 constexpr const char* kSave = "/web/deck/exe_update_deck.php";
 constexpr const char* kScreen = "TeamSelectManager/TeamScreen/";
+// The sample deck's first bench card.
+constexpr int32_t kFirstBench = 104;
 
 // The card id at a place of a deck record as the server keeps it ("member_list"/"bench_list").
 int32_t KeptPlace(const Dict& decks, const char* list, int index) {
@@ -56,8 +58,8 @@ int32_t Place(const Deck2::DeckData& deck, bool bench, size_t index) {
   return list && index < list->size() ? (*list)[index] : -2;
 }
 
-// The sample world with a fourth card (104, a copy of 103) that no deck holds, so the
-// character list has a card to offer, and a level table for the list's level and
+// The sample world with a card (116, a copy of 103) that no deck holds, so the character list
+// has a card to offer, and a level table for the list's level and
 // experience lines.
 bool BuildWorldWithSpareCard(const std::string& out, std::string* error) {
   const std::string source = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
@@ -74,8 +76,8 @@ bool BuildWorldWithSpareCard(const std::string& out, std::string* error) {
   }
   std::string card = account.substr(begin, end + 1 - begin);
   for (size_t at = card.find("103"); at != std::string::npos; at = card.find("103", at))
-    card.replace(at, 3, "104");
-  account.insert(list + std::string("\"chara_data\": {").size(), "\"4\": {\"_\": " + card + "},");
+    card.replace(at, 3, "116");
+  account.insert(list + std::string("\"chara_data\": {").size(), "\"16\": {\"_\": " + card + "},");
   if (!engine::Files::WriteFile(account_path, account, error)) return false;
   std::string levels = "{";
   for (int lv = 1; lv <= 100; ++lv)
@@ -171,10 +173,11 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_TRUE(client.h.TapOn("TeamSelectManager/team_selector/bench/member1"));
     const Deck2::DeckData* deck = manager->Editor().GetSelectDeck();
     ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(Place(*deck, false, 0), -1);
+    // The bench's first card takes the starter's place.
+    EXPECT_EQ(Place(*deck, false, 0), kFirstBench);
     EXPECT_EQ(Place(*deck, true, 0), 101);
     // Board and deck agree.
-    EXPECT_EQ(board->GetStarter(0)->GetManId(), -1);
+    EXPECT_EQ(board->GetStarter(0)->GetManId(), kFirstBench);
     ASSERT_NE(board->GetBench(), nullptr);
     EXPECT_EQ(board->GetBench()->GetUnit(0)->GetManId(), 101);
     EXPECT_EQ(server->Count(kSave), 0u) << "nothing is sent before the scene ends";
@@ -195,7 +198,8 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(mark->GetComponent<NumericObj>()->val(), "25");
-    engine::SceneObject* unit_mark = board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
+    engine::SceneObject* unit_mark =
+        board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
     ASSERT_NE(unit_mark, nullptr);
     EXPECT_TRUE(unit_mark->activeSelf()) << "her place on the board carries it too";
     EXPECT_EQ(unit_mark->GetComponent<NumericObj>()->val(), "25");
@@ -223,7 +227,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     Team::TeamCharaListDetail* row = FirstListedRow();
     ASSERT_NE(row, nullptr) << "the character list shows the cards off the deck";
     picked = row->GetCharaData()->_man_id;
-    EXPECT_EQ(picked, 104);
+    EXPECT_EQ(picked, 116);
     ASSERT_TRUE(client.h.TapOn(row->gameObject()->Path() + "/btn_change"));
     client.h.Step();
     EXPECT_EQ(Place(*deck, false, 1), picked);
@@ -265,7 +269,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
         << server->Log();
     EXPECT_EQ(server->Count(kSave), 1u);
     const Dict kept = server->decks->Decks();
-    EXPECT_EQ(KeptPlace(kept, "member_list", 0), -1);
+    EXPECT_EQ(KeptPlace(kept, "member_list", 0), kFirstBench);
     EXPECT_EQ(KeptPlace(kept, "bench_list", 0), 101);
     EXPECT_EQ(KeptPlace(kept, "member_list", 1), picked);
     const Deck2::DeckData* held = GameLib::GameMgr::GetInstance()->GetDeckData(1);
@@ -279,7 +283,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
     const Deck2::DeckData* held = GameLib::GameMgr::GetInstance()->GetDeckData(1);
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(Place(*held, false, 0), -1);
+    EXPECT_EQ(Place(*held, false, 0), kFirstBench);
     EXPECT_EQ(Place(*held, true, 0), 101);
     EXPECT_EQ(Place(*held, false, 1), picked);
     Team::TeamSelectManager* manager = OpenTeamEdit(client);
