@@ -121,7 +121,7 @@ TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf
   EXPECT_EQ(Code(start), "0");
   const Value* cards = start.Find("chara_data_ary");
   ASSERT_TRUE(cards && cards->IsDict());
-  EXPECT_EQ(cards->TryGetDict()->size(), 15u) << "the user's cards of the start answer";
+  EXPECT_EQ(cards->TryGetDict()->size(), 14u) << "the user's cards of the start answer";
   EXPECT_EQ(GameData(start, "league_man_id"), match_id);
   EXPECT_EQ(GameData(start, "select_formation_id"), "1");
   EXPECT_EQ(GameData(start, "play_data_str"), R"({"turn_cnt":14,"score_1p":"1"})");

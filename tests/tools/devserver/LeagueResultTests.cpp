@@ -24,10 +24,10 @@ using sampletest::StandInTest;
 // The sample deck's starters (the rental player of user 2001 in the last place) and bench.
 constexpr int32_t kStarters[] = {101, 102, 103, 105, 108, 111, 106, 109, 112, 115};
 constexpr int32_t kRental = 601;
-constexpr int32_t kBench[] = {104, 110, 107, 113};
+constexpr int32_t kBench[] = {104, 110, 107};
 
 // A start request's deck: the own cards, the rental player in the last starter place unless
-// `rental` is off, the bench, and the three bench places left empty.
+// `rental` is off, the bench, and the four bench places left empty.
 std::string DeckJson(bool rental = true) {
   std::string nodes;
   const auto add = [&nodes](int32_t man, int32_t owner, int32_t kind) {
@@ -41,7 +41,7 @@ std::string DeckJson(bool rental = true) {
   else
     add(114, 1001, 0);
   for (int32_t man : kBench) add(man, 1001, 0);
-  for (int i = 0; i < 3; ++i) add(-1, 1001, 0);
+  for (int i = 0; i < 4; ++i) add(-1, 1001, 0);
   return R"({"deck_id":1,"node_list":[)" + nodes + "]}";
 }
 
@@ -97,13 +97,12 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
   // of her heroine's 320, the growth of rarities 2 to 5, 300 trained, the summer kit's 5, 5
   // ex-status and 20 from the board), the captain flagged, the rental the lender's offer.
   const Dict& side = Block(start, devserver::kOwnCards);
-  ASSERT_EQ(side.size(), 15u) << "eleven starters and the bench's four";
+  ASSERT_EQ(side.size(), 14u) << "eleven starters and the bench's three";
   EXPECT_EQ(Head(Field(Block(side, "0"), "n"), 15),
             "1001,101,3001,1,5,30,5000,1,2,65,790,352,450,550,910");
   EXPECT_EQ(Head(Field(Block(side, "1"), "n"), 4), "1001,102,3002,0") << "not the captain";
   EXPECT_EQ(Head(Field(Block(side, "10"), "n"), 2), "2001,601");
   EXPECT_EQ(Head(Field(Block(side, "11"), "n"), 2), "1001,104");
-  EXPECT_EQ(Head(Field(Block(side, "14"), "n"), 2), "1001,113");
 
   // The report's numbers come as texts: read without a complaint.
   std::vector<std::string> errors;
@@ -188,6 +187,12 @@ TEST_F(StandInTest, AnExhibitionLostOnPenaltiesLeavesTheLeagueAsItWas) {
              Dict{{"play_mode", 1}, {"league_type", 1}, {"exhibition_id", 1}, {"target_id", 2001}});
   EXPECT_EQ(Field(Block(start, "league_game_data"), "league_man_id"), "0100010101");
   EXPECT_EQ(Account().ActionPoints(), 97);
+  // A start that sends no deck plays the kept deck 1.
+  const Dict& side = Block(start, devserver::kOwnCards);
+  ASSERT_EQ(side.size(), 14u);
+  EXPECT_EQ(Head(Field(Block(side, "0"), "n"), 4), "1001,101,3001,1") << "its captain";
+  EXPECT_EQ(Head(Field(Block(side, "10"), "n"), 2), "1001,114") << "its keeper";
+  EXPECT_EQ(Head(Field(Block(side, "13"), "n"), 2), "1001,107");
   Dict report = Report("0-0", 1);
   report.Set("pk_result", "|0,101,511,0||1,501,111,1||0,102,511,1||1,502,111,1|");
   League(LeagueMatch::RESULT_PATH, report);

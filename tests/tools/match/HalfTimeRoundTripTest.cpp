@@ -76,7 +76,7 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
         static_cast<int32_t>(map->GetFormationNode()->GetPosition_fromPositionIndex(i + 1));
     EXPECT_EQ(num->sprite()->name(), CharaObj::GetPostionIndexSpriteName(i, position));
   }
-  EXPECT_EQ(shown, 15) << "the deck's eleven on the field, four on the bench";
+  EXPECT_EQ(shown, 14) << "the deck's eleven on the field, three on the bench";
   EXPECT_TRUE(
       scene->gameObject()->Find("background")->GetComponent<engine::SpriteRenderer>()->sprite())
       << "the set's room";

@@ -1,7 +1,8 @@
 // The stand-in server's league match: the start and continue answers built on the sample
-// world's start answer, the save record kept between requests, the goal, half and result
-// answers, the result scene's answer of the last match, the league select's records as the
-// matches left them, and half time's start-up, line-up and stamina recovery answers.
+// world's start answer with the user's side of the deck played, the save record kept between
+// requests, the goal, half and result answers, the result scene's answer of the last match, the
+// league select's records as the matches left them, and half time's start-up, line-up and stamina
+// recovery answers.
 #pragma once
 
 #include <set>
