@@ -63,7 +63,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   });
   ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
   EXPECT_EQ(server->Count("/web/treatment/get_condition_data.php"), 1u);
-  EXPECT_EQ(Text("scene/list_group/text_num"), "3/3");
+  EXPECT_EQ(Text("scene/list_group/text_num"), "15/15");
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_list"), "");
@@ -85,7 +85,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
     return lines;
   };
   const std::vector<std::string> lines_before = param_lines();
-  ASSERT_EQ(lines_before.size(), 3u);
+  ASSERT_EQ(lines_before.size(), 15u) << "a row a card";
   EXPECT_NE(lines_before[0], "<hidden>") << "the sample cards sit in decks";
   // The line sits under the card's picture (whose foot carries the heroine's initials) and
   // above the name.

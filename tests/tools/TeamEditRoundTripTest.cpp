@@ -41,6 +41,9 @@ namespace {
 constexpr const char* kDeckData = "/web/deck/get_deck_data.php";
 constexpr const char* kSave = "/web/deck/exe_update_deck.php";
 constexpr const char* kScreen = "TeamSelectManager/TeamScreen/";
+// The sample deck's first bench card, and the sample's card in no deck.
+constexpr int32_t kFirstBench = 104;
+constexpr int32_t kOffDeck = 113;
 
 // The card id at a place of a deck record as the server keeps it ("member_list"/"bench_list").
 int32_t KeptPlace(const Dict& decks, const char* list, int index) {
@@ -56,27 +59,12 @@ int32_t Place(const Deck2::DeckData& deck, bool bench, size_t index) {
   return list && index < list->size() ? (*list)[index] : -2;
 }
 
-// The sample world with a fourth card (104, a copy of 103) that no deck holds, so the
-// character list has a card to offer, and a level table for the list's level and
-// experience lines.
-bool BuildWorldWithSpareCard(const std::string& out, std::string* error) {
+// The sample world (card 113 sits in no deck, so the character list has a card to offer) with a
+// level table for the list's level and experience lines.
+bool BuildWorldWithLevels(const std::string& out, std::string* error) {
   const std::string source = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
   const std::string world = out + "-source";
   std::filesystem::copy(source, world, std::filesystem::copy_options::recursive);
-  const std::string account_path = world + "/account.json";
-  std::string account = engine::Files::ReadText(account_path, error).value_or("");
-  const size_t begin = account.find("\"1001,103,");
-  const size_t end = begin == std::string::npos ? begin : account.find('"', begin + 1);
-  const size_t list = account.find("\"chara_data\": {");
-  if (end == std::string::npos || list == std::string::npos) {
-    *error = "account.json has no card 103 to copy";
-    return false;
-  }
-  std::string card = account.substr(begin, end + 1 - begin);
-  for (size_t at = card.find("103"); at != std::string::npos; at = card.find("103", at))
-    card.replace(at, 3, "104");
-  account.insert(list + std::string("\"chara_data\": {").size(), "\"4\": {\"_\": " + card + "},");
-  if (!engine::Files::WriteFile(account_path, account, error)) return false;
   std::string levels = "{";
   for (int lv = 1; lv <= 100; ++lv)
     levels += (lv > 1 ? "," : "") + std::string("\"") + std::to_string(lv) +
@@ -113,7 +101,7 @@ class TeamEditRoundTrip : public ::testing::Test {
   void SetUp() override {
     engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
     std::string error;
-    ASSERT_TRUE(BuildWorldWithSpareCard(folder / "world", &error)) << error;
+    ASSERT_TRUE(BuildWorldWithLevels(folder / "world", &error)) << error;
     ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
     server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
     ASSERT_TRUE(server->decks);
@@ -171,10 +159,11 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_TRUE(client.h.TapOn("TeamSelectManager/team_selector/bench/member1"));
     const Deck2::DeckData* deck = manager->Editor().GetSelectDeck();
     ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(Place(*deck, false, 0), -1);
+    // The bench's first card takes the starter's place.
+    EXPECT_EQ(Place(*deck, false, 0), kFirstBench);
     EXPECT_EQ(Place(*deck, true, 0), 101);
     // Board and deck agree.
-    EXPECT_EQ(board->GetStarter(0)->GetManId(), -1);
+    EXPECT_EQ(board->GetStarter(0)->GetManId(), kFirstBench);
     ASSERT_NE(board->GetBench(), nullptr);
     EXPECT_EQ(board->GetBench()->GetUnit(0)->GetManId(), 101);
     EXPECT_EQ(server->Count(kSave), 0u) << "nothing is sent before the scene ends";
@@ -195,7 +184,8 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(mark->GetComponent<NumericObj>()->val(), "25");
-    engine::SceneObject* unit_mark = board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
+    engine::SceneObject* unit_mark =
+        board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
     ASSERT_NE(unit_mark, nullptr);
     EXPECT_TRUE(unit_mark->activeSelf()) << "her place on the board carries it too";
     EXPECT_EQ(unit_mark->GetComponent<NumericObj>()->val(), "25");
@@ -223,7 +213,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     Team::TeamCharaListDetail* row = FirstListedRow();
     ASSERT_NE(row, nullptr) << "the character list shows the cards off the deck";
     picked = row->GetCharaData()->_man_id;
-    EXPECT_EQ(picked, 104);
+    EXPECT_EQ(picked, kOffDeck);
     ASSERT_TRUE(client.h.TapOn(row->gameObject()->Path() + "/btn_change"));
     client.h.Step();
     EXPECT_EQ(Place(*deck, false, 1), picked);
@@ -265,7 +255,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
         << server->Log();
     EXPECT_EQ(server->Count(kSave), 1u);
     const Dict kept = server->decks->Decks();
-    EXPECT_EQ(KeptPlace(kept, "member_list", 0), -1);
+    EXPECT_EQ(KeptPlace(kept, "member_list", 0), kFirstBench);
     EXPECT_EQ(KeptPlace(kept, "bench_list", 0), 101);
     EXPECT_EQ(KeptPlace(kept, "member_list", 1), picked);
     const Deck2::DeckData* held = GameLib::GameMgr::GetInstance()->GetDeckData(1);
@@ -279,7 +269,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
     const Deck2::DeckData* held = GameLib::GameMgr::GetInstance()->GetDeckData(1);
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(Place(*held, false, 0), -1);
+    EXPECT_EQ(Place(*held, false, 0), kFirstBench);
     EXPECT_EQ(Place(*held, true, 0), 101);
     EXPECT_EQ(Place(*held, false, 1), picked);
     Team::TeamSelectManager* manager = OpenTeamEdit(client);

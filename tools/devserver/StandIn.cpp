@@ -103,6 +103,7 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   };
   stand_in.decks = InstallDeckRoutes(kit, patch);
   if (!stand_in.decks) return std::nullopt;
+  stand_in.league->SetDecks(stand_in.decks);
   // Each route changes the account and its cards; the exchange's goods go to the present box.
   if (!(stand_in.presents = InstallPresentRoutes(kit))) return std::nullopt;
   kit.presents = stand_in.presents;

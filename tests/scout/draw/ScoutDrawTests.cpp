@@ -332,7 +332,7 @@ TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
   EXPECT_FALSE(game->ScoutPlayData);
   const auto& drawn = Result()->getResultData()->_getList;
   ASSERT_EQ(drawn.size(), 4u) << "two heroines, an item and gold";
-  EXPECT_EQ(drawn[0]->ManId, 104);
+  EXPECT_EQ(drawn[0]->ManId, 116) << "the card after the fifteen held";
   EXPECT_FALSE(drawn[0]->PrevCharaData) << "a new card had none before";
   ASSERT_TRUE(drawn[1]->PrevCharaData);
   EXPECT_EQ(drawn[1]->PrevCharaData->_rarity, 4) << "the card as it was before the draw";

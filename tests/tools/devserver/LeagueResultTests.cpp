@@ -6,11 +6,14 @@
 // answer and the league select's records show the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "tests/tools/devserver/StandInFixture.h"
+#include "tools/devserver/FieldText.h"
 #include "tools/devserver/routes/PresentRoutes.h"
 
 namespace {
@@ -18,8 +21,32 @@ namespace {
 using devserver::LeagueMatch;
 using sampletest::StandInTest;
 
+// The sample deck's starters (the rental player of user 2001 in the last place) and bench.
+constexpr int32_t kStarters[] = {101, 102, 103, 105, 108, 111, 106, 109, 112, 115};
+constexpr int32_t kRental = 601;
+constexpr int32_t kBench[] = {104, 110, 107};
+
+// A start request's deck: the own cards, the rental player in the last starter place unless
+// `rental` is off, the bench, and the four bench places left empty.
+std::string DeckJson(bool rental = true) {
+  std::string nodes;
+  const auto add = [&nodes](int32_t man, int32_t owner, int32_t kind) {
+    nodes += std::string(nodes.empty() ? "" : ",") + R"({"deck_index":0,"user_id":1001,)" +
+             R"("chara_man_id":)" + std::to_string(man) + R"(,"owner_user_id":)" +
+             std::to_string(owner) + R"(,"owner_id_type":)" + std::to_string(kind) + "}";
+  };
+  for (int32_t man : kStarters) add(man, 1001, 0);
+  if (rental)
+    add(kRental, 2001, 1);
+  else
+    add(114, 1001, 0);
+  for (int32_t man : kBench) add(man, 1001, 0);
+  for (int i = 0; i < 4; ++i) add(-1, 1001, 0);
+  return R"({"deck_id":1,"node_list":[)" + nodes + "]}";
+}
+
 // The start request of division 2 of the sample league against the matching answer's opponent,
-// the deck holding the sample rental player of user 2001.
+// the deck holding the sample rental player.
 Dict DivisionStart() {
   return Dict{{"play_mode", 1},
               {"league_type", 0},
@@ -27,23 +54,26 @@ Dict DivisionStart() {
               {"division_id", 2},
               {"target_id", 9201},
               {"captain_man_id", 101},
-              {"deck_data_json",
-               R"({"deck_id":1,"node_list":[{"deck_index":0,"user_id":1001,"chara_man_id":101,)"
-               R"("owner_user_id":1001,"owner_id_type":0},{"deck_index":10,"user_id":1001,)"
-               R"("chara_man_id":601,"owner_user_id":2001,"owner_id_type":1}]})"}};
+              {"deck_data_json", DeckJson()}};
 }
 
-// Eleven of the user's cards on the pitch for both halves, card 101 scoring twice, and the
-// rental player.
+// The starters and the rental player on the pitch for both halves, card 101 scoring twice.
 Dict Report(const char* score, int32_t result) {
   std::string halves;
-  for (int man = 101; man <= 111; ++man) halves += "|" + std::to_string(man) + ",3|";
-  halves += "|601,3|";
+  for (int32_t man : kStarters) halves += "|" + std::to_string(man) + ",3|";
+  halves += "|" + std::to_string(kRental) + ",3|";
   return Dict{{"result", std::to_string(result)},
               {"score", score},
               {"shoot_info", "|101,3,2||102,1,0|"},
               {"fan", "|101,8||102,3|"},
               {"field_flg", halves}};
+}
+
+// The first `count` fields of a card record.
+std::string Head(const std::string& record, size_t count) {
+  std::vector<std::string> fields = devserver::Split(record, ',');
+  fields.resize(std::min(fields.size(), count));
+  return devserver::Join(fields, ',');
 }
 
 std::vector<std::string> Nodes(const Dict& result) {
@@ -62,6 +92,17 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
   EXPECT_EQ(Field(Block(start, "league_game_data"), "league_man_id"), "0000010202")
       << "the series' second game";
   EXPECT_EQ(Field(Block(start, "league_game_data"), "target_team_name"), "Rival Town");
+  // The user's side is the deck's: its starters and bench in their places, each card as the
+  // account holds it (101: rarity 5, level 30, her condition back to 65 by the clock, shoot 790
+  // of her heroine's 320, the growth of rarities 2 to 5, 300 trained, the summer kit's 5, 5
+  // ex-status and 20 from the board), the captain flagged, the rental the lender's offer.
+  const Dict& side = Block(start, devserver::kOwnCards);
+  ASSERT_EQ(side.size(), 14u) << "eleven starters and the bench's three";
+  EXPECT_EQ(Head(Field(Block(side, "0"), "n"), 15),
+            "1001,101,3001,1,5,30,5000,1,2,65,790,352,450,550,910");
+  EXPECT_EQ(Head(Field(Block(side, "1"), "n"), 4), "1001,102,3002,0") << "not the captain";
+  EXPECT_EQ(Head(Field(Block(side, "10"), "n"), 2), "2001,601");
+  EXPECT_EQ(Head(Field(Block(side, "11"), "n"), 2), "1001,104");
 
   // The report's numbers come as texts: read without a complaint.
   std::vector<std::string> errors;
@@ -75,8 +116,8 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
   const Dict& game = Block(handed, "league_game_result_data");
   EXPECT_EQ(Field(game, "score"), "2-1");
   EXPECT_EQ(Field(game, "chara_mvp"), "101,1");
-  EXPECT_EQ(Field(game, "chara_level_up"), "101,1|102,1|103,1")
-      << "5,000 and 240 or 120 reach level 31 (5,100)";
+  EXPECT_EQ(Field(game, "chara_level_up"), "101,1|102,1|103,1|108,1|111,1|106,1")
+      << "5,000 and 240 or 120 reach level 31 (5,100); 108, 111 and 106 their next";
   EXPECT_EQ(Field(game, "owner_level_up"), "0");
   EXPECT_EQ(Field(Block(Block(handed, "friend_data"), "0"), "user_name"), "Mika")
       << "the lender rented";
@@ -105,10 +146,10 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
   EXPECT_EQ(Field(Block(shown, "rental_owner_data"), "owner_name"), "Mika");
 
   const std::vector<std::string> nodes = Nodes(shown);
-  ASSERT_EQ(nodes.size(), 12u) << "eleven own players and the rental";
+  ASSERT_EQ(nodes.size(), 11u) << "ten own players and the rental";
   EXPECT_EQ(nodes[0], "1001-101,3001,1,2,50,0,1,0,5000,5240,2") << "the MVP's double share";
-  EXPECT_EQ(nodes[3], "1001-104,3004,0,0,70,0,0,0,5000,5120,0");
-  EXPECT_EQ(nodes[11], "2001-601,3002,0,0,70,1,0,0,5000,5120,0");
+  EXPECT_EQ(nodes[3], "1001-105,3005,0,0,20,0,0,0,1190,1310,0");
+  EXPECT_EQ(nodes[10], "2001-601,3002,0,0,70,1,0,0,5000,5120,0");
   const auto card = Cards().Card(101, now);
   ASSERT_TRUE(card);
   EXPECT_EQ(card->exp, 5240);
@@ -131,6 +172,9 @@ TEST_F(StandInTest, ALeagueResultPaysTheDivisionsEarningsIntoTheAccount) {
   // The next win the same day pays the plain earnings; the next series game follows.
   const Dict again = League(LeagueMatch::START_PATH, DivisionStart());
   EXPECT_EQ(Field(Block(again, "league_game_data"), "league_man_id"), "0000010203");
+  EXPECT_EQ(Head(Field(Block(Block(again, devserver::kOwnCards), "0"), "n"), 8),
+            "1001,101,3001,1,5,31,5240,1")
+      << "the next match plays the grown card";
   League(LeagueMatch::RESULT_PATH, Report("1-0", 1));
   EXPECT_EQ(
       Field(Block(League(LeagueMatch::RESULT_DATA_PATH), "league_result_data"), "reward_gold"),
@@ -143,6 +187,12 @@ TEST_F(StandInTest, AnExhibitionLostOnPenaltiesLeavesTheLeagueAsItWas) {
              Dict{{"play_mode", 1}, {"league_type", 1}, {"exhibition_id", 1}, {"target_id", 2001}});
   EXPECT_EQ(Field(Block(start, "league_game_data"), "league_man_id"), "0100010101");
   EXPECT_EQ(Account().ActionPoints(), 97);
+  // A start that sends no deck plays the kept deck 1.
+  const Dict& side = Block(start, devserver::kOwnCards);
+  ASSERT_EQ(side.size(), 14u);
+  EXPECT_EQ(Head(Field(Block(side, "0"), "n"), 4), "1001,101,3001,1") << "its captain";
+  EXPECT_EQ(Head(Field(Block(side, "10"), "n"), 2), "1001,114") << "its keeper";
+  EXPECT_EQ(Head(Field(Block(side, "13"), "n"), 2), "1001,107");
   Dict report = Report("0-0", 1);
   report.Set("pk_result", "|0,101,511,0||1,501,111,1||0,102,511,1||1,502,111,1|");
   League(LeagueMatch::RESULT_PATH, report);
@@ -168,6 +218,19 @@ TEST_F(StandInTest, WhatCannotBePlayedOrReadIsRefusedAndChangesNothing) {
   EXPECT_EQ(Field(League(LeagueMatch::RESULT_DATA_PATH), "res_code"),
             std::to_string(LeagueMatch::NO_MATCH_CODE))
       << "no match has ended";
+  // A deck the account cannot field: an empty starter place, a card it does not hold.
+  for (const auto& [what, from, to] :
+       {std::tuple{"an empty starter", R"("chara_man_id":105,)", R"("chara_man_id":-1,)"},
+        std::tuple{"a card not held", R"("chara_man_id":105,)", R"("chara_man_id":999,)"}}) {
+    Dict start = DivisionStart();
+    std::string deck = DeckJson();
+    deck.replace(deck.find(from), std::string_view(from).size(), to);
+    start.Set("deck_data_json", deck);
+    EXPECT_EQ(Field(League(LeagueMatch::START_PATH, start), "res_code"),
+              std::to_string(LeagueMatch::BAD_LINEUP_CODE))
+        << what;
+    EXPECT_EQ(Account().ActionPoints(), 99) << what << " costs nothing";
+  }
   ASSERT_TRUE(Account().SpendActionPoints(97));
   EXPECT_EQ(Field(League(LeagueMatch::START_PATH, DivisionStart()), "res_code"),
             std::to_string(LeagueMatch::SHORT_ACT_CODE));

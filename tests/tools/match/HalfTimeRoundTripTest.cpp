@@ -76,7 +76,7 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
         static_cast<int32_t>(map->GetFormationNode()->GetPosition_fromPositionIndex(i + 1));
     EXPECT_EQ(num->sprite()->name(), CharaObj::GetPostionIndexSpriteName(i, position));
   }
-  EXPECT_EQ(shown, 14) << "eleven on the field, three on the bench";
+  EXPECT_EQ(shown, 14) << "the deck's eleven on the field, three on the bench";
   EXPECT_TRUE(
       scene->gameObject()->Find("background")->GetComponent<engine::SpriteRenderer>()->sprite())
       << "the set's room";
@@ -96,15 +96,17 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
   };
   const int32_t tired = stamina();
   const int64_t hearts = server->account->Hearts();
-  scene->gameObject()->Find("Canvas/scale/StaminaRecButton/Button")->GetComponent<ButtonAction2>()
+  scene->gameObject()
+      ->Find("Canvas/scale/StaminaRecButton/Button")
+      ->GetComponent<ButtonAction2>()
       ->Action();
   engine::SceneObject* dialog = scene->gameObject()->Find("StaminaRecDlg");
   ASSERT_TRUE(client.h.StepUntilRealtime([&] { return dialog->activeInHierarchy(); }));
   dialog->Find("Dialog0/Dialog/button_cases/ButtonOk")->GetComponent<ButtonAction>()->Action();
   engine::SceneObject* banner = scene->gameObject()->Find("Canvas_banner_Recovery");
-  ASSERT_TRUE(client.h.StepUntilRealtime(
-      [&] { return banner->activeInHierarchy() || sampletest::ClientStart::Panel(); }))
-      << server->Log();
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    return banner->activeInHierarchy() || sampletest::ClientStart::Panel();
+  })) << server->Log();
   EXPECT_EQ(server->Count(devserver::LeagueMatch::HALFTIME_RECOVERY_PATH), 1u);
   EXPECT_EQ(server->account->Hearts(), hearts - 30);
   EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum(), hearts - 30)

@@ -60,7 +60,8 @@ TEST(ProgramMatch, TwoRunsWithOneSeedPrintOneMatchAndItsWinner) {
   EXPECT_TRUE(results[0].ends_with(": won\n") || results[0].ends_with(": lost\n")) << results[0];
   const size_t dash = results[0].find('-');
   ASSERT_NE(dash, std::string::npos);
-  const std::string score = results[0].substr(19, results[0].find_first_of(",:") - 19);
+  // The score ends at the shoot-out's comma or the verdict's colon after it.
+  const std::string score = results[0].substr(19, results[0].find_first_of(",:", 19) - 19);
   const size_t mid = score.find('-');
   EXPECT_EQ(level, score.substr(0, mid) == score.substr(mid + 1)) << results[0];
 }

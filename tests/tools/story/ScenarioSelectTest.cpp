@@ -213,10 +213,11 @@ TEST_F(ScenarioSelect, TheHeroineListShowsUnreadBadgesAndItsSwitchKeepsTheOrder)
     for (const auto& card : list->Sorted()) out.push_back(card->_chara_id);
     return out;
   }();
-  ASSERT_EQ(sorted.size(), 3u);
+  ASSERT_EQ(sorted.size(), 15u) << "a heroine a card";
+  // Of the sample's heroines only Aoi and Beni have a story unread.
   std::vector<int32_t> unread_only;
   for (int32_t id : sorted)
-    if (id != 3003) unread_only.push_back(id);
+    if (id == 3001 || id == 3002) unread_only.push_back(id);
   EXPECT_EQ(ids(list->Rows()), unread_only);
   engine::SceneObject* row = FirstRow(list->MainObject());
   ASSERT_NE(row, nullptr);
@@ -232,12 +233,16 @@ TEST_F(ScenarioSelect, TheHeroineListShowsUnreadBadgesAndItsSwitchKeepsTheOrder)
   h().Step(2);
   row = FirstRow(list->MainObject());  // the list was drawn anew
   ASSERT_NE(row, nullptr);
-  const int third = [&] {
+  // The first row's first heroine with nothing unread.
+  const int read = [&] {
     for (int i = 0; i < 3; ++i)
-      if (sorted[static_cast<size_t>(i)] == 3003) return i + 1;
+      if (sorted[static_cast<size_t>(i)] != 3001 && sorted[static_cast<size_t>(i)] != 3002)
+        return i + 1;
     return 0;
   }();
-  EXPECT_FALSE(Shown(row, "charaIcon" + std::to_string(third) + "/unread")) << "no badge at 0";
+  ASSERT_NE(read, 0);
+  EXPECT_TRUE(Shown(row, "charaIcon" + std::to_string(read)));
+  EXPECT_FALSE(Shown(row, "charaIcon" + std::to_string(read) + "/unread")) << "no badge at 0";
   h().TapOn(list->MainObject()->Find("grp_buttons/btn_reset")->Path());
   EXPECT_FALSE(list->IsOnlyUnread()) << "the reset keeps the switch";
   EXPECT_EQ(ids(list->Rows()), sorted);

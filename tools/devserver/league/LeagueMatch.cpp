@@ -20,7 +20,9 @@
 #include "tools/devserver/FieldText.h"
 #include "tools/devserver/league/HalfTimeLineup.h"
 #include "tools/devserver/league/MatchStart.h"
+#include "tools/devserver/routes/CardRecord.h"
 #include "tools/devserver/routes/CharaRoutes.h"
+#include "tools/devserver/routes/DeckRoutes.h"
 
 namespace devserver {
 namespace {
@@ -137,8 +139,49 @@ LeagueMatch::Facts LeagueMatch::ReadFacts(const Dict& fields, const Dict& start)
   return facts;
 }
 
+std::optional<Dict> LeagueMatch::UserSide(const Dict& fields, int32_t captain_man_id,
+                                          std::string* error) const {
+  if (!_cards || !_tables) return Dict{};
+  const int32_t user_id = _account ? _account->UserId() : 0;
+  std::optional<std::vector<DeckSlot>> slots;
+  if (const Value* deck = fields.Find("deck_data_json")) {
+    slots = DeckSlots(deck->ToText());
+    if (!slots) {
+      if (error) *error = "\"deck_data_json\" does not read";
+      return std::nullopt;
+    }
+  } else if (_decks) {
+    slots = KeptDeckSlots(DictOf(_decks->Decks().Find(KEPT_DECK_ID)), user_id);
+  } else {
+    return Dict{};
+  }
+  const int64_t now = _clock();
+  // Without a captain named, the first own card flagged one leads the side.
+  if (captain_man_id <= 0) {
+    for (const DeckSlot& slot : *slots) {
+      const auto items = slot.IsRental() ? std::nullopt : _cards->Record(slot.man_id, now);
+      if (items && (*items)[card::kCaptain] == "1") {
+        captain_man_id = slot.man_id;
+        break;
+      }
+    }
+  }
+  const auto record = [&](const DeckSlot& slot) -> std::optional<std::string> {
+    if (slot.IsRental()) {
+      const Dict* rental = _tables->RentalCard(slot.owner_id, slot.man_id);
+      return rental ? std::optional(TextOf(*rental, "n")) : std::nullopt;
+    }
+    const auto items =
+        slot.owner_id == user_id || user_id == 0 ? _cards->Record(slot.man_id, now) : std::nullopt;
+    if (!items) return std::nullopt;
+    return StartRecord(*items, _tables->card_masters, slot.man_id == captain_man_id);
+  };
+  return StartSide(*slots, record, error);
+}
+
 Dict LeagueMatch::WithMatch(const Dict& start) const {
   Dict answer = start;
+  if (!_match->own_side.empty()) answer.Set(kOwnCards, _match->own_side);
   const Value* template_data = start.Find(kGameData);
   Dict data = template_data && template_data->IsDict() ? *template_data->TryGetDict() : Dict{};
   data.Set("state", _match->is_second_half ? kStateSecondHalf : kStateFirstHalf);
@@ -170,6 +213,9 @@ Dict LeagueMatch::Start(const std::string& path, const Dict& fields, const Dict&
   match.facts.is_tutorial = is_tutorial;
   // The match the start replaces ends unplayed.
   _match.reset();
+  std::optional<Dict> side = UserSide(fields, match.facts.captain_man_id, &why);
+  if (!side) return Refused(BAD_LINEUP_CODE, "The team cannot play: " + why);
+  match.own_side = std::move(*side);
   std::optional<Dict> keys;
   if (_account && !is_tutorial) {
     const bool is_skip = match.play_mode == SKIP_PLAY_MODE;
@@ -348,6 +394,11 @@ void LeagueMatch::SetAccount(std::shared_ptr<AccountStore> account) {
 void LeagueMatch::SetCards(std::shared_ptr<CharaStore> cards) {
   std::lock_guard lock(_mutex);
   _cards = std::move(cards);
+}
+
+void LeagueMatch::SetDecks(std::shared_ptr<DeckStore> decks) {
+  std::lock_guard lock(_mutex);
+  _decks = std::move(decks);
 }
 
 void LeagueMatch::SetResultCounter(ResultCounter counter) {

@@ -1,7 +1,8 @@
 // The stand-in server's league match: the start and continue answers built on the sample
-// world's start answer, the save record kept between requests, the goal, half and result
-// answers, the result scene's answer of the last match, the league select's records as the
-// matches left them, and half time's start-up, line-up and stamina recovery answers.
+// world's start answer with the user's side of the deck played, the save record kept between
+// requests, the goal, half and result answers, the result scene's answer of the last match, the
+// league select's records as the matches left them, and half time's start-up, line-up and stamina
+// recovery answers.
 #pragma once
 
 #include <set>
@@ -14,6 +15,7 @@
 
 namespace devserver {
 
+class DeckStore;
 class EventPoints;
 
 class LeagueMatch {
@@ -64,8 +66,11 @@ class LeagueMatch {
   // "res_code" of a request that needs a match when none is in progress (or, for the result
   // scene's request, when no match has ended yet).
   static constexpr int32_t NO_MATCH_CODE = 2;
-  // "res_code" of a half-time line-up that does not read.
+  // "res_code" of a half-time line-up that does not read, and of a start whose deck does not
+  // (a starter place empty, a card the account does not hold).
   static constexpr int32_t BAD_LINEUP_CODE = 3;
+  // The deck a start that sends none plays with (a skip, the opening's tutorial).
+  static constexpr const char* KEPT_DECK_ID = "1";
   // "res_code" of a recovery the account cannot pay for, or of a first half saved without
   // players.
   static constexpr int32_t SHORT_HEARTS_CODE = 4;
@@ -97,6 +102,10 @@ class LeagueMatch {
   // them a match changes neither.
   void SetAccount(std::shared_ptr<AccountStore> account);
   void SetCards(std::shared_ptr<CharaStore> cards);
+  // The kept decks, the first of which a start that sends no deck plays with. With the cards,
+  // the user's side of every start is the deck's cards as the account holds them; without them
+  // it is the start answer's.
+  void SetDecks(std::shared_ptr<DeckStore> decks);
   void SetResultCounter(ResultCounter counter);
   // The account's event points a match of an event league adds to; without them an event
   // league pays like any other.
@@ -142,6 +151,8 @@ class LeagueMatch {
     int32_t play_mode = 1;
     std::string play_data_str;
     Facts facts;
+    // The user's side as the start answer lists it; empty: the canned answer's.
+    Dict own_side;
   };
 
   std::optional<Dict> StartAnswer(std::string* error) const;
@@ -150,6 +161,10 @@ class LeagueMatch {
   Dict Reply(const std::string& path, const Dict& fields, const Dict& start);
   Dict Start(const std::string& path, const Dict& fields, const Dict& start);
   Facts ReadFacts(const Dict& fields, const Dict& start) const;
+  // The user's side of a start (see Match::own_side); none (and `error`) when its deck does not
+  // read.
+  std::optional<Dict> UserSide(const Dict& fields, int32_t captain_man_id,
+                               std::string* error) const;
   MatchRules Rules(const Facts& facts) const;
   Dict WithMatch(const Dict& start) const;
   std::string Seal(const Dict& fields, const Dict& answer) const;
@@ -181,6 +196,7 @@ class LeagueMatch {
   PresentSender _send_present;
   std::shared_ptr<AccountStore> _account;
   std::shared_ptr<CharaStore> _cards;
+  std::shared_ptr<DeckStore> _decks;
   Clock _clock = SystemSeconds;
   Stamp _stamp;
   std::optional<LeagueTables> _tables;

@@ -38,7 +38,11 @@ std::optional<LeagueTables> LeagueTables::Read(const std::string& data_dir,
        {std::pair{LEAGUE_MASTER, &tables.leagues}, std::pair{DIVISION_MASTER, &tables.divisions},
         std::pair{LEAGUE_REWARD_MASTER, &tables.league_rewards},
         std::pair{EXHIBITION_MASTER, &tables.exhibitions},
-        std::pair{EXHIBITION_REWARD_MASTER, &tables.exhibition_rewards}}) {
+        std::pair{EXHIBITION_REWARD_MASTER, &tables.exhibition_rewards},
+        std::pair{HEROINE_MASTER, &tables.card_masters.heroines},
+        std::pair{RARITY_MASTER, &tables.card_masters.rarities},
+        std::pair{APPEARANCE_MASTER, &tables.card_masters.appearances},
+        std::pair{PASSIVE_SKILL_MASTER, &tables.card_masters.passive_skills}}) {
     auto read = ReadServedMaster(data_dir, name, response_password, error);
     if (!read) return std::nullopt;
     *rows = std::move(*read);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "foundation/record/Value.h"
+#include "tools/devserver/league/MatchStart.h"
 
 namespace devserver {
 
@@ -21,6 +22,11 @@ struct LeagueTables {
   static constexpr const char* LEAGUE_REWARD_MASTER = "league2_reward_data_m";
   static constexpr const char* EXHIBITION_MASTER = "exhibition_data_m";
   static constexpr const char* EXHIBITION_REWARD_MASTER = "exhibition_reward_data_m";
+  // The masters the user's cards are shown by in a match.
+  static constexpr const char* HEROINE_MASTER = "chara_data_m";
+  static constexpr const char* RARITY_MASTER = "chara_grow_rarity_data_m";
+  static constexpr const char* APPEARANCE_MASTER = "chara_appearance_data_m";
+  static constexpr const char* PASSIVE_SKILL_MASTER = "skill_passive_data_m";
   // Canned answers below "answers/": the opponents announced, the rental offers, the league
   // select's records, and the result's seeds (the rental reward chain, the rental points towards
   // its first reward and the friend count).
@@ -58,6 +64,7 @@ struct LeagueTables {
   const Dict* RentalCard(int32_t user_id, int32_t man_id) const;
 
   Dict leagues, divisions, league_rewards, exhibitions, exhibition_rewards;
+  CardMasters card_masters;
   std::map<int32_t, Dict> opponents;
   Dict rental_offer;
   Dict league_data;

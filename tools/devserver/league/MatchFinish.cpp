@@ -19,9 +19,6 @@
 namespace devserver {
 namespace {
 
-// The starters of a team: a match skipped with a ticket has no report of who played.
-constexpr size_t kStarters = 11;
-
 std::string Joined(std::initializer_list<std::string> lists) {
   std::string joined;
   for (const std::string& list : lists) {
@@ -44,7 +41,8 @@ MatchReport SkippedReport(const Dict& start) {
 }
 
 bool HasPlayed(const MatchReport& report, int32_t man_id, size_t order) {
-  if (report.halves.empty()) return order < kStarters;
+  // A match skipped with a ticket has no report of who played: the starters did.
+  if (report.halves.empty()) return order < kMatchStarters;
   const auto halves = report.halves.find(man_id);
   return halves != report.halves.end() && halves->second != 0;
 }
@@ -112,8 +110,10 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   std::vector<PlayerLine> players;
   size_t order = 0;
   for (const StartCard& card : StartCards(start, kOwnCards)) {
+    // The order counts every place of the side, the rental's too.
+    const size_t place = order++;
     if (user_id != 0 && card.owner_id != user_id) continue;
-    if (!HasPlayed(*report, card.man_id, order++)) continue;
+    if (!HasPlayed(*report, card.man_id, place)) continue;
     PlayerLine line = LineOf(card, *report);
     if (const auto kept = _cards ? _cards->Card(card.man_id, now) : std::nullopt) {
       line.chara_id = kept->chara_id;

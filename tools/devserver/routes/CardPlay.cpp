@@ -74,6 +74,17 @@ std::optional<CharaStore::CardFacts> CharaStore::Card(int32_t man_id, int64_t no
   return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> CharaStore::Record(int32_t man_id, int64_t now) const {
+  std::lock_guard lock(_mutex);
+  for (const auto& [key, entry] : _cards) {
+    auto items = RecordItems(entry);
+    if (!items || Whole((*items)[kManId]) != man_id) continue;
+    (*items)[kCondition] = std::to_string(ConditionNow(*items, ToCompact(now)));
+    return items;
+  }
+  return std::nullopt;
+}
+
 std::vector<CharaStore::PlayedResult> CharaStore::PlayMatch(const std::vector<Played>& played,
                                                             int32_t condition_cost, bool is_league,
                                                             int64_t now, Dict* changed) {

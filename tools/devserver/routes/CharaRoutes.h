@@ -179,6 +179,9 @@ class CharaStore {
 
   // The kept card `man_id` at `now` (Unix seconds); none when the account has none.
   std::optional<CardFacts> Card(int32_t man_id, int64_t now) const;
+  // The kept card `man_id`'s record items (CardRecord.h), its condition as the clock has restored
+  // it by `now`; none when the account has none.
+  std::optional<std::vector<std::string>> Record(int32_t man_id, int64_t now) const;
   // A match played by kept cards: each earns its experience (to the start of its level cap,
   // the level following), counts the game and its goals (league or exhibition) and spends
   // `condition_cost` of its condition; one whose condition was below INJURY_BORDER at kick-off
