@@ -603,7 +603,7 @@ const Case kCases[] = {
            if (value.ToText().starts_with(entry)) return value.ToText();
          return std::string("<none>");
        };
-       EXPECT_EQ(held(t.Login(), "3003:603:"), "3003:603:2:") << "the sample holds two";
+       EXPECT_EQ(held(t.Login(), "3003:1303:"), "3003:1303:2:") << "the sample holds two";
        t.Post("/web/lumenboard/exe_add_lumenpoint.php", Dict{{"chara_id", 3003},
                                                              {"board_number", 1},
                                                              {"is_chara_favor", 1},
@@ -612,30 +612,33 @@ const Case kCases[] = {
                                     Dict{{"chara_id", 3003}, {"board_number", 1}, {"node_id", 1}});
        ASSERT_EQ(t.Field(released, "res_code"), "0") << t.Field(released, "err_message");
        EXPECT_EQ(Split(t.Field(released, "board_data"), '\t')[2], "1") << "one got on the board";
+       EXPECT_NE(t.Set(t.Post("/web/lumenboard/get_board_list.php"), "13").find("|3003,1,0,1,1"),
+                 std::string::npos)
+           << "the board list counts it and the node, though the list had no row of the board";
        const Dict box = t.stand_in->presents->Box();
        const std::string id = t.Field(t.Block(t.Block(box, "present_list"), "0"), "man_id");
        const Dict received = t.Post("/web/present/exe_get_present.php",
                                     Dict{{"present_ids", id}, {"present_type", 0}});
-       EXPECT_EQ(held(received, "3003:603:"), "3003:603:3:");
+       EXPECT_EQ(held(received, "3003:1303:"), "3003:1303:3:");
        // Chika's card is of the top rarity: her three become as many of the second item.
        const int64_t shards = t.Account().ItemCount("23");
-       const Dict converted =
-           t.Post("/web/lumenboard/exe_cnv_special_item.php",
-                  Dict{{"chara_id", 3003}, {"board_number", 1}, {"item_id", 603}, {"man_id", 103}});
+       const Dict converted = t.Post(
+           "/web/lumenboard/exe_cnv_special_item.php",
+           Dict{{"chara_id", 3003}, {"board_number", 1}, {"item_id", 1303}, {"man_id", 103}});
        ASSERT_EQ(t.Field(converted, "res_code"), "0") << t.Field(converted, "err_message");
        EXPECT_EQ(t.Account().ItemCount("23"), shards + 3);
-       EXPECT_EQ(held(t.Login(), "3003:603:"), "3003:603:0:");
+       EXPECT_EQ(held(t.Login(), "3003:1303:"), "3003:1303:0:");
        // Aoi's card is below Nova: her item cannot be used, and stays hers.
        const int64_t gold = t.Account().Gold();
        EXPECT_EQ(
            t.Field(t.Post("/web/lumenboard/exe_use_special_item.php", Dict{{"chara_id", 3001},
                                                                            {"board_number", 1},
-                                                                           {"item_id", 601},
+                                                                           {"item_id", 1301},
                                                                            {"man_id", 101},
                                                                            {"num", 1}}),
                    "res_code"),
            "2");
-       EXPECT_EQ(held(t.Login(), "3001:601:"), "3001:601:1:");
+       EXPECT_EQ(held(t.Login(), "3001:1301:"), "3001:1301:1:");
        EXPECT_EQ(t.Account().Gold(), gold);
      }},
 };

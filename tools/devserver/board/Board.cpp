@@ -301,6 +301,15 @@ Value Board::ListText() const {
                    std::to_string(row[2]) + "," + std::to_string(got) + "," +
                    std::to_string(released));
   }
+  // A board first played on here gets its row, as it would from a server.
+  for (const auto& [key, record] : _records) {
+    const bool listed = std::any_of(_list_rows.begin(), _list_rows.end(), [&key](const auto& row) {
+      return row[0] == key.first && row[1] == key.second;
+    });
+    if (listed || (record.released.empty() && record.items_got == 0)) continue;
+    rows.push_back(std::to_string(key.first) + "," + std::to_string(key.second) + ",0," +
+                   std::to_string(record.items_got) + "," + std::to_string(record.released.size()));
+  }
   // The rows hold as long as the stand-in runs: its record changes come with its answers.
   return Value("1\t" + std::to_string(std::max(_list_valid, ToCompact(_clock()) + kDaySeconds)) +
                "\t" + Join(rows, '|'));
