@@ -640,6 +640,22 @@ const Case kCases[] = {
            "2");
        EXPECT_EQ(held(t.Login(), "3001:1301:"), "3001:1301:1:");
        EXPECT_EQ(t.Account().Gold(), gold);
+       // At Nova (7) it lifts her a rarity for that rarity's 50,000 gold, once the gold is there.
+       t.Cards().ChangeAnswer(101, [](std::vector<std::string>& items, const auto&) {
+         items[devserver::card::kRarity] = "7";
+         return std::optional<std::string>();
+       });
+       const Dict use{
+           {"chara_id", 3001}, {"board_number", 1}, {"item_id", 1301}, {"man_id", 101}, {"num", 1}};
+       EXPECT_EQ(t.Field(t.Post("/web/lumenboard/exe_use_special_item.php", use), "res_code"), "2")
+           << "gold short";
+       EXPECT_EQ(t.CardInLogin(101)[devserver::card::kRarity], "7");
+       ASSERT_TRUE(t.Account().Give("3,0,40000"));
+       const Dict used = t.Post("/web/lumenboard/exe_use_special_item.php", use);
+       ASSERT_EQ(t.Field(used, "res_code"), "0") << t.Field(used, "err_message");
+       EXPECT_EQ(t.CardInLogin(101)[devserver::card::kRarity], "8");
+       EXPECT_EQ(t.Account().Gold(), gold + 40000 - 50000);
+       EXPECT_EQ(held(t.Login(), "3001:1301:"), "3001:1301:0:");
      }},
 };
 
