@@ -595,6 +595,64 @@ const Case kCases[] = {
                  "12001");
        EXPECT_EQ(t.Field(t.Post("/web/scout/get_gacha.php"), "back_scout_id"), "12001");
      }},
+    {"TakeOver",
+     "a transfer setting hands the account to the device naming its id and password, once",
+     [](StandInRoutes& t) {
+       const Dict account{{"user_id", 1001}, {"takeover_key", t.Account().TakeOverKey()}};
+       const auto with = [&](Dict fields) {
+         for (const auto& [key, value] : account) fields.Set(key, value);
+         return fields;
+       };
+       const auto check = [&](const char* id, const char* pass) {
+         return t.Post("/web/title/exe_title_takeover_check.php",
+                       Dict{{"set_id", id}, {"set_pass", pass}});
+       };
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "anything1"), "takeover_error"), "1")
+           << "the canned setting has no password";
+       EXPECT_EQ(t.Field(t.Post("/web/takeover/exe_takeover.php",
+                                with(Dict{{"set_id", "abcd1234"}, {"set_pass", "secret12"}})),
+                         "res_code"),
+                 "2")
+           << "one holds already";
+       EXPECT_EQ(t.Field(t.Post("/web/takeover/exe_takeover_re.php",
+                                Dict{{"re_user_id", 1001},
+                                     {"re_takeover_key", t.Account().TakeOverKey()},
+                                     {"re_set_id", "k3m9x0ab"},
+                                     {"re_set_pass", "ab"}}),
+                         "res_code"),
+                 "2")
+           << "too short";
+       const Dict renewed = t.Post("/web/takeover/exe_takeover_re.php",
+                                   Dict{{"re_user_id", 1001},
+                                        {"re_takeover_key", t.Account().TakeOverKey()},
+                                        {"re_set_id", "k3m9x0ab"},
+                                        {"re_set_pass", "secret12"}});
+       ASSERT_EQ(t.Field(renewed, "res_code"), "0");
+       EXPECT_EQ(
+           t.Field(t.Block(t.Post("/web/takeover/exe_takeover_search.php", with({})), "setting"),
+                   "id"),
+           "k3m9x0ab");
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "secret13"), "takeover_error"), "1");
+       const Dict handed = check("k3m9x0ab", "secret12");
+       EXPECT_EQ(t.Field(handed, "takeover_error"), "0");
+       EXPECT_EQ(Split(t.Field(handed, "get_take_over_user_data"), '\t')[1], "1001");
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "secret12"), "takeover_error"), "1") << "used up";
+     }},
+    {"PendingFields",
+     "the tutorials seen and the flags a request carries are confirmed and reach the next login",
+     [](StandInRoutes& t) {
+       const std::string block = "0000000000000000000000000000000f";
+       const Dict answer = t.Post("/web/shop/get_shop.php",
+                                  Dict{{"req_update_tutorial", "{\"scene_data\": {\"12\": 3}}"},
+                                       {"req_flag", "|2,0," + block + "||2,1,nothex|"}});
+       EXPECT_EQ(t.Field(answer, "res_flag"), "2,0," + block) << "what does not read is left";
+       const Dict login = t.Login();
+       bool seen = false;
+       for (const auto& [key, entry] : t.Block(login, "tutorial_data"))
+         seen = seen || entry.ToText() == "12:3";
+       EXPECT_TRUE(seen);
+       EXPECT_EQ(t.Field(login, "res_flag"), "2,0," + block);
+     }},
     {"HeroineItems",
      "a board's special item: a node pays it to the heroine, her top-rarity card converts them",
      [](StandInRoutes& t) {
