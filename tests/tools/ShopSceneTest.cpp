@@ -597,7 +597,8 @@ TEST_F(ShopScene, TheOfferWallsCloseRefreshesTheItems) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   ASSERT_EQ(UserItemHolder::GetInstance()->GetItemNum("1"), 1550);
-  // The sample answer carries the item block with 150 hearts more from the wall.
+  // The wall's offers credit the account on the server; the close's answer brings the hearts.
+  ASSERT_TRUE(server->account->Give("5,0,150"));
   shop->EndAdwallContents();
   ASSERT_TRUE(h().StepUntilRealtime([&] {
     return UserItemHolder::GetInstance()->GetItemNum("1") == 1700;

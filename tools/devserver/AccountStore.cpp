@@ -3,6 +3,7 @@
 
 #include "tools/devserver/AccountStore.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/record/NumberText.h"
@@ -15,6 +16,7 @@ namespace {
 // Fields of the login's status records.
 constexpr size_t kUserIdField = 1;
 constexpr size_t kOpeningStepField = 5;
+constexpr size_t kTakeOverKeyField = 6;
 constexpr size_t kOwnerNameField = 8;
 constexpr size_t kTeamNameField = 9;
 constexpr size_t kGoldField = 5;
@@ -85,6 +87,13 @@ std::shared_ptr<AccountStore> AccountStore::Make(const Dict& login, const Dict& 
     const auto count = parts.size() == 3 ? NumberText::ParseInt64(parts[1]) : std::nullopt;
     if (!count) return fail("item entry " + key + " is not \"id:count:time\"");
     store->_items.push_back({parts[0], *count, parts[2]});
+  }
+  for (const auto& [key, entry] : DictOf(login.Find("chara_item"))) {
+    const std::vector<std::string> parts = Split(entry.ToText(), ':');
+    const auto chara_id = parts.size() == 4 ? NumberText::ParseInt32(parts[0]) : std::nullopt;
+    const auto count = chara_id ? NumberText::ParseInt64(parts[2]) : std::nullopt;
+    if (!count) return fail("heroine item entry " + key + " is not \"heroine:id:count:time\"");
+    store->_heroine_items.push_back({*chara_id, parts[1], *count});
   }
   if (const Value* constants = login.Find("const_data"); constants && constants->IsDict())
     store->_constants = constants->AsDict();
@@ -318,6 +327,16 @@ std::string AccountStore::OwnerName() const {
   return _user_data[kOwnerNameField];
 }
 
+std::string AccountStore::UserRecord() const {
+  std::lock_guard lock(_mutex);
+  return Join(_user_data, '\t');
+}
+
+std::string AccountStore::TakeOverKey() const {
+  std::lock_guard lock(_mutex);
+  return _user_data[kTakeOverKeyField];
+}
+
 std::string AccountStore::TeamName() const {
   std::lock_guard lock(_mutex);
   return _user_data[kTeamNameField];
@@ -330,11 +349,48 @@ Dict AccountStore::SystemKeysLocked() const {
     const Item& item = _items[i];
     items.Set(std::to_string(i), item.id + ":" + std::to_string(item.count) + ":" + item.time);
   }
-  return Dict{{"res_update_item", 1},
-              {"user_item", std::move(items)},
-              {"virtual_currancy_data",
-               Dict{{"free", std::to_string(_free)}, {"pay", std::to_string(_pay)}}},
-              {"user_data2", Join(_user_data2, '\t')}};
+  Dict keys{{"res_update_item", 1},
+            {"user_item", std::move(items)},
+            {"virtual_currancy_data",
+             Dict{{"free", std::to_string(_free)}, {"pay", std::to_string(_pay)}}},
+            {"user_data2", Join(_user_data2, '\t')}};
+  if (!_heroine_items.empty()) {
+    Dict held;
+    for (const HeroineItem& item : _heroine_items)
+      held.Set(std::to_string(held.size()), std::to_string(item.chara_id) + ":" + item.id + ":" +
+                                                std::to_string(item.count) + ":");
+    keys.Set("res_update_chara_item", 1);
+    keys.Set("chara_item", std::move(held));
+  }
+  return keys;
+}
+
+void AccountStore::GiveHeroineItem(int32_t chara_id, std::string_view item_id, int64_t count) {
+  std::lock_guard lock(_mutex);
+  for (HeroineItem& item : _heroine_items) {
+    if (item.chara_id != chara_id || item.id != item_id) continue;
+    item.count += std::max<int64_t>(0, count);
+    return;
+  }
+  _heroine_items.push_back({chara_id, std::string(item_id), std::max<int64_t>(0, count)});
+}
+
+bool AccountStore::TakeHeroineItem(int32_t chara_id, std::string_view item_id, int64_t count) {
+  std::lock_guard lock(_mutex);
+  for (HeroineItem& item : _heroine_items) {
+    if (item.chara_id != chara_id || item.id != item_id) continue;
+    if (count < 1 || item.count < count) return false;
+    item.count -= count;
+    return true;
+  }
+  return false;
+}
+
+int64_t AccountStore::HeroineItemCount(int32_t chara_id, std::string_view item_id) const {
+  std::lock_guard lock(_mutex);
+  for (const HeroineItem& item : _heroine_items)
+    if (item.chara_id == chara_id && item.id == item_id) return item.count;
+  return 0;
 }
 
 AccountStore::Item& AccountStore::ItemEntry(std::string_view item_id) {

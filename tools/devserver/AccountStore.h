@@ -1,12 +1,13 @@
 #pragma once
 
 // The stand-in server's account values that change as the player plays: the owner and team
-// names, the premium hearts (free and paid), the gold, the held items, the action points, the
-// owner's level, experience and fan points, the goods' bought counts and the paid hearts bought
-// in all. Seeded from the canned login and shop answers and kept in memory (a restarted server
-// starts from them again). Every answer that changes a value carries it in the system keys a
-// server sends ("res_update_item" with "user_item" and "virtual_currancy_data", "user_data2"
-// for the status record), and the login of a returning device reads the kept values back.
+// names, the premium hearts (free and paid), the gold, the held items and the items each heroine
+// holds herself, the action points, the owner's level, experience and fan points, the goods'
+// bought counts and the paid hearts bought in all. Seeded from the canned login and shop answers
+// and kept in memory (a restarted server starts from them again). Every answer that changes a
+// value carries it in the system keys a server sends ("res_update_item" with "user_item" and
+// "virtual_currancy_data", "res_update_chara_item" with "chara_item", "user_data2" for the status
+// record), and the login of a returning device reads the kept values back.
 
 #include <cstdint>
 #include <map>
@@ -103,6 +104,11 @@ class AccountStore {
   bool Give(std::string_view contents, int64_t times = 1);
   // Whether `Give` would take the objects.
   static bool CanGive(std::string_view contents);
+  // The items a heroine holds herself (a board's special item): `count` more of `item_id` for
+  // `chara_id`; and taken, false (nothing taken) when she holds fewer or `count` is below 1.
+  void GiveHeroineItem(int32_t chara_id, std::string_view item_id, int64_t count);
+  bool TakeHeroineItem(int32_t chara_id, std::string_view item_id, int64_t count);
+  int64_t HeroineItemCount(int32_t chara_id, std::string_view item_id) const;
   // The canned shop answer with the kept bought counts, paid total and VIP level.
   Dict ShopAnswer() const;
   // "web/shop/exe_vip_lvup.php": the VIP level the paid total reaches (`levels`: each level's
@@ -153,12 +159,21 @@ class AccountStore {
   int32_t UserId() const;
   std::string OwnerName() const;
   std::string TeamName() const;
+  // The account record a take-over hands to a new device ("user_data": the user id, its keys,
+  // the opening step, the take-over key, the level and the names).
+  std::string UserRecord() const;
+  std::string TakeOverKey() const;
 
  private:
   struct Item {
     std::string id;
     int64_t count = 0;
     std::string time;
+  };
+  struct HeroineItem {
+    int32_t chara_id = 0;
+    std::string id;
+    int64_t count = 0;
   };
 
   AccountStore() = default;
@@ -184,6 +199,8 @@ class AccountStore {
   int64_t _free = 0;
   int64_t _pay = 0;
   std::vector<Item> _items;
+  // Kept at a count of 0 too, so the answers tell the client a heroine holds none any more.
+  std::vector<HeroineItem> _heroine_items;
   Dict _shop;
   Dict _constants;
   int64_t _pay_point = 0;

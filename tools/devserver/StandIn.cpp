@@ -12,6 +12,7 @@
 #include "tools/devserver/growth/ExStatus.h"
 #include "tools/devserver/growth/SkillMixer.h"
 #include "tools/devserver/league/EventPoints.h"
+#include "tools/devserver/league/FriendMatch.h"
 #include "tools/devserver/league/LeagueMatch.h"
 #include "tools/devserver/league/LeagueSettings.h"
 #include "tools/devserver/missions/StarMemories.h"
@@ -37,12 +38,25 @@
 #include "tools/devserver/routes/TreatmentRoutes.h"
 #include "tools/devserver/routes/VoteRoutes.h"
 #include "tools/devserver/routes/WinPointRoutes.h"
+#include "tools/devserver/social/TakeOver.h"
 
 namespace devserver {
 namespace {
 
-// The opening step from which the opening is over.
+// The opening step from which the opening is over, and the one its skip leaves.
 constexpr int32_t kOpeningEnd = 10;
+constexpr int32_t kOpeningSkipped = 100;
+constexpr const char* kTutorialSkipPath = "/web/tutorial/exe_tutorial_skip.php";
+
+// Keeps the pending fields of every request the stand-in's own routes do not open (the canned
+// answers), once it has been answered.
+void KeepPendingFields(httplib::Server& server, const RouteKit& kit) {
+  server.set_post_routing_handler([kit](const httplib::Request& req, httplib::Response&) {
+    if (req.method != "POST" || req.body.find("req_data=") == std::string::npos) return;
+    if (const auto fields = OpenEnvelope(req, kit.request_password, nullptr))
+      kit.pending->Keep(*fields);
+  });
+}
 
 }  // namespace
 
@@ -76,22 +90,31 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
   stand_in.league->SetClock(kit.clock);
   stand_in.league->SetStamp([kit](const Dict& fields, Dict answer) {
     kit.sets->Answer(fields, answer);
+    kit.pending->Keep(fields, answer);
     return kit.Stamped(std::move(answer));
   });
   stand_in.event_points = ReadEventPoints(kit.data_dir, kit.response_password, error);
   if (!stand_in.event_points) return std::nullopt;
   stand_in.bonus = std::make_shared<LoginBonusDay>(kit.clock);
-  if (options.opening_step) {
-    stand_in.account->SetOpeningStep(*options.opening_step);
-    // No login bonus is due while the opening lasts.
-    if (*options.opening_step < kOpeningEnd) stand_in.bonus->Hold();
-  }
+  // No login bonus is due while the opening lasts; the client reports its steps.
+  const auto keep_opening_step = [account = stand_in.account,
+                                  bonus = stand_in.bonus](int32_t step) {
+    account->SetOpeningStep(step);
+    bonus->Hold(step < kOpeningEnd);
+  };
+  if (options.opening_step) keep_opening_step(*options.opening_step);
+  kit.pending->SetOpeningStep(keep_opening_step);
+  kit.Route(kTutorialSkipPath, [keep_opening_step](const Dict&) {
+    keep_opening_step(kOpeningSkipped);
+    return Dict{{"res_code", 0}};
+  });
   const bool with_day = options.with_program_routes;
   // The logins carry what every store keeps; the stores made below register their data sets.
   const auto patch = [account = stand_in.account, cards = stand_in.cards,
-                      events = stand_in.event_points, sets = kit.sets,
+                      events = stand_in.event_points, sets = kit.sets, pending = kit.pending,
                       bonus = with_day ? stand_in.bonus : nullptr](Dict& login) {
     account->PatchLogin(login);
+    pending->PatchLogin(login);
     cards->PatchLogin(login);
     events->PatchAnswer(login, false);
     sets->AnswerAll(login);
@@ -115,6 +138,8 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       !(stand_in.training = InstallTrainingRoutes(kit)) ||
       !(stand_in.record = InstallGameRecordRoutes(kit)) ||
       !(stand_in.friends = InstallFriendRoutes(kit)) ||
+      !(stand_in.friend_match = InstallFriendMatchRoutes(kit)) ||
+      !(stand_in.take_over = InstallTakeOverRoutes(kit)) ||
       !(stand_in.expedition = InstallExpeditionRoutes(kit)) ||
       !(stand_in.board = InstallBoardRoutes(kit)) ||
       !(stand_in.mixer = InstallSkillMixerRoutes(kit)) ||
@@ -150,6 +175,7 @@ std::optional<StandIn> InstallStandIn(httplib::Server& server, const StandInOpti
       return std::nullopt;
     InstallTestRoutes(kit, stand_in.clock);
   }
+  KeepPendingFields(server, kit);
   return stand_in;
 }
 

@@ -26,6 +26,7 @@ class Board;
 class Codes;
 class ExStatus;
 class Expedition;
+class FriendMatch;
 class Friends;
 class LeagueSettings;
 class SkillMixer;
@@ -46,6 +47,7 @@ class PresentBox;
 class RankingVote;
 class ScenarioReads;
 class ScoutDraws;
+class TakeOver;
 class Training;
 class Treatment;
 
@@ -96,6 +98,8 @@ struct StandIn {
   std::shared_ptr<ExStatus> ex_status;
   std::shared_ptr<LeagueSettings> league_settings;
   std::shared_ptr<Friends> friends;
+  std::shared_ptr<FriendMatch> friend_match;
+  std::shared_ptr<TakeOver> take_over;
   std::shared_ptr<WinPointRanking> win_points;
   std::shared_ptr<Codes> codes;
   std::shared_ptr<StarMemories> star_memories;

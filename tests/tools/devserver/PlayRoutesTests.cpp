@@ -82,16 +82,18 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
     EXPECT_NE(Field(scouts.Scout(fields), "res_code"), "0") << Json::Write(Value(fields));
     EXPECT_EQ(Account().Hearts(), 950);
   }
-  // The gold box at 500; a box draw names its set.
+  // The gold box at 500; a box draw names its set and gives the box's first prize, Beni, whom
+  // the account holds.
   answer = scouts.BoxScout(Dict{{"scout_id", 12001}, {"try_num", 1}, {"item_id", 1}});
   EXPECT_EQ(Field(answer, "res_code"), "0");
   EXPECT_EQ(Account().Hearts(), 450);
   EXPECT_EQ(Field(Block(answer, "scout_result_data"), "scout_id"), "12001");
+  EXPECT_EQ(Drawn(answer), "3002:102:0");
 
   // The kept cards go into the next login.
   Dict login;
   Cards().PatchLogin(login);
-  EXPECT_EQ(Block(login, "chara_data").size(), 18u) << "fifteen, and three drawn new";
+  EXPECT_EQ(Block(login, "chara_data").size(), 17u) << "fifteen, and two drawn new";
 }
 
 TEST_F(StandInTest, TheScoutLogListsEveryDrawNewestFirstWithinWhatItKeeps) {

@@ -164,7 +164,11 @@ const Case kCases[] = {
      "the dragon league's previous result pays its gold with its first showing only",
      [](StandInRoutes& t) {
        const Dict first = t.Post("/web/league2/get_exhibition_data.php");
-       EXPECT_TRUE(t.Block(first, "dragon_league_data").Contains("result"));
+       const Dict& result = t.Block(t.Block(first, "dragon_league_data"), "result");
+       ASSERT_FALSE(result.empty());
+       EXPECT_EQ(t.Field(result, "is_stage_up") == "1",
+                 std::stoll(t.Field(result, "point")) >= std::stoll(t.Field(result, "up_border")))
+           << "a stage up only at its border";
        EXPECT_EQ(t.Account().Gold(), 12500 + 5000);
        const Dict second = t.Post("/web/league2/get_exhibition_data.php");
        EXPECT_FALSE(t.Block(second, "dragon_league_data").Contains("result"));
@@ -248,15 +252,23 @@ const Case kCases[] = {
     {"ExStatus",
      "ex-status points are earned by games, spent a level each and bought back for hearts",
      [](StandInRoutes& t) {
-       EXPECT_EQ(t.Field(t.Post("/web/ex_status/get_ex_status.php", Dict{{"man_id", 103}}),
+       // Every record the page reads: unspent points within the step's total (2 at step 1).
+       const auto within = [&](const Dict& answer) {
+         const auto lines = Split(t.Field(answer, "response_str"), '\n');
+         const auto record = Split(lines.back(), '\r');
+         EXPECT_EQ(record[1], "1");
+         EXPECT_LE(std::stoll(record[2]), 2) << lines.back();
+         return answer;
+       };
+       EXPECT_EQ(t.Field(within(t.Post("/web/ex_status/get_ex_status.php", Dict{{"man_id", 103}})),
                          "response_str"),
                  "0\n2\n103\r1\r2\r0");
-       EXPECT_EQ(t.Field(t.Post("/web/ex_status/get_ex_status.php", Dict{{"man_id", 103}}),
+       EXPECT_EQ(t.Field(within(t.Post("/web/ex_status/get_ex_status.php", Dict{{"man_id", 103}})),
                          "response_str"),
                  "0\n0\n103\r1\r2\r0")
            << "gained once";
-       const Dict up = t.Post("/web/ex_status/exe_ex_status.php",
-                              Dict{{"man_id", 103}, {"param_type", 1}, {"next_level", 2}});
+       const Dict up = within(t.Post("/web/ex_status/exe_ex_status.php",
+                                     Dict{{"man_id", 103}, {"param_type", 1}, {"next_level", 2}}));
        EXPECT_EQ(t.Field(up, "response_str"), "103\r1\r0\r2");
        EXPECT_EQ(t.CardInLogin(103)[44], "2");
        EXPECT_EQ(t.CardInLogin(103)[49], "10");
@@ -266,9 +278,9 @@ const Case kCases[] = {
                  "2")
            << "no point left";
        const int64_t hearts = t.Account().Hearts();
-       EXPECT_EQ(
-           t.Field(t.Post("/web/ex_status/exe_reset.php", Dict{{"man_id", 103}}), "response_str"),
-           "103\r1\r2\r0");
+       EXPECT_EQ(t.Field(within(t.Post("/web/ex_status/exe_reset.php", Dict{{"man_id", 103}})),
+                         "response_str"),
+                 "103\r1\r2\r0");
        EXPECT_EQ(t.Account().Hearts(), hearts - 20);
        EXPECT_EQ(t.CardInLogin(103)[44], "0");
      }},
@@ -448,6 +460,260 @@ const Case kCases[] = {
                  t.Field(login, "set_timer"))
            << "every answer, once moved";
        EXPECT_EQ(client.Get("/web/test/stand_in_time.php?shift=soon")->status, 400);
+     }},
+    {"OfferWallClose", "the offer wall's close answers the hearts the account holds, no more",
+     [](StandInRoutes& t) {
+       const int64_t hearts = t.Account().Hearts();
+       const Dict closed = t.Post("/web/common/do_nothing.php");
+       const Dict& currency = t.Block(closed, "virtual_currancy_data");
+       EXPECT_EQ(std::stoll(t.Field(currency, "free")) + std::stoll(t.Field(currency, "pay")),
+                 hearts);
+       EXPECT_EQ(t.Account().Hearts(), hearts);
+       EXPECT_EQ(t.ItemIn(closed, "101"), t.Account().ItemCount("101"));
+     }},
+    {"FriendMatchList",
+     "the friendly-match list keeps the owners the scene added and removed, known ones only",
+     [](StandInRoutes& t) {
+       const auto listed = [&] {
+         std::vector<std::string> ids;
+         const Dict answer = t.Post("/web/league2/get_friendmatch_regist_data.php");
+         for (const auto& [id, owner] : t.Block(answer, "friendmatch_user_data")) ids.push_back(id);
+         return ids;
+       };
+       EXPECT_EQ(listed(), std::vector<std::string>{"2002"});
+       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_friendmatch_data.php",
+                                Dict{{"update_id",
+                                      "|add,2004,1800000000||add,9999,1800000000|"
+                                      "|del,2002,1800000001|"}}),
+                         "res_code"),
+                 "0");
+       EXPECT_EQ(listed(), std::vector<std::string>{"2004"}) << "9999 is nobody's";
+       const Dict found = t.Post("/web/league2/get_friendmatch_data.php", Dict{{"id", 2004}});
+       EXPECT_EQ(t.Field(found, "result"), "1") << "already on the list";
+       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_friendmatch_data.php",
+                                Dict{{"update_id", "|add,2002,1800000000||swap,2004,1|"}}),
+                         "res_code"),
+                 "2");
+       EXPECT_EQ(listed(), std::vector<std::string>{"2004"}) << "a change that does not read";
+     }},
+    {"LeagueReset", "a division change ends the league's running series; the records stay",
+     [](StandInRoutes& t) {
+       const auto division = [&](int league, int division_id) {
+         const Dict answer = t.Post("/web/league2/get_league_data.php");
+         for (const auto& [key, record] : t.Block(answer, "league_division_data_i_ary")) {
+           const Dict& row = devserver::DictOf(&record);
+           if (t.Field(row, "league_id") == std::to_string(league) &&
+               t.Field(row, "division_id") == std::to_string(division_id))
+             return row;
+         }
+         return Dict{};
+       };
+       ASSERT_EQ(t.Field(division(1, 2), "now_win_point"), "3");
+       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_reset_league.php", Dict{{"reset_league_id", 1}}),
+                         "res_code"),
+                 "0");
+       const Dict after = division(1, 2);
+       EXPECT_EQ(t.Field(after, "now_division_cnt"), "0");
+       EXPECT_EQ(t.Field(after, "now_win_point"), "0");
+       EXPECT_EQ(t.Field(after, "best_win_point"), "3");
+       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_reset_league.php"), "res_code"), "2")
+           << "no league named";
+     }},
+    {"EventPick", "a pick with no won pick-event match waiting pays nothing",
+     [](StandInRoutes& t) {
+       const Dict pick = t.Post("/web/league2/exe_result_event_type5_select.php",
+                                Dict{{"league_man_id", "0000010202"}, {"select_index", 2}});
+       EXPECT_NE(t.Field(pick, "res_code"), "0");
+       EXPECT_FALSE(pick.Contains("event_point_reward_data_ary"));
+     }},
+    {"ChallengeMarks", "the challenge scene's new marks are kept for its next visit",
+     [](StandInRoutes& t) {
+       const auto mark = [&](const char* id) {
+         return t.Field(
+             t.Block(t.Block(t.Post("/web/challenge/get_challenge.php"), "user_challenge_data"),
+                     id),
+             "new_flg");
+       };
+       ASSERT_EQ(mark("101"), "1");
+       t.Post("/web/challenge/exe_after_challenge.php",
+              Dict{{"str_new_flg_datas", "|101,False||102,True|"}});
+       EXPECT_EQ(mark("101"), "0");
+       EXPECT_EQ(mark("102"), "1");
+       EXPECT_EQ(t.Field(t.Post("/web/challenge/exe_after_challenge.php",
+                                Dict{{"str_new_flg_datas", "|101,True||x,False|"}}),
+                         "res_code"),
+                 "2");
+       EXPECT_EQ(mark("101"), "0") << "nothing kept of a text that does not read";
+     }},
+    {"BoxScout", "a box draw takes its prizes out, the list and the remain page show what is left",
+     [](StandInRoutes& t) {
+       const auto box_state = [&](const Dict& list) {
+         const auto lines = Split(t.Field(list, "response_str"), '\n');
+         for (const auto& record : Split(Split(lines[1], '\t')[2], '\r'))
+           if (record.starts_with("9001$")) return record;
+         return std::string();
+       };
+       const Dict drawn = t.Post("/web/scout/exe_goxgatya.php", Dict{{"scout_id", 9001}});
+       ASSERT_EQ(t.Field(drawn, "res_code"), "0") << t.Field(drawn, "err_message");
+       EXPECT_EQ(t.Field(t.Block(drawn, "scout_result_data"), "remain_num"), "11");
+       const Dict list = t.Post("/web/scout/get_gacha_ver5.php");
+       EXPECT_EQ(box_state(list), "9001$30$11$1$2$-1$-1$1$0");
+       EXPECT_EQ(Split(t.Field(list, "response_str"), '\n')[3], "9001")
+           << "BACK from the result opens the box again";
+       httplib::Client client("127.0.0.1", t.run.port());
+       const auto page =
+           client.Get("/php/web/html/scout/box_remain.php?set_id=9001&u_id=1001&butk=SAMPLETOKEN");
+       ASSERT_TRUE(page && page->status == 200);
+       EXPECT_NE(page->body.find("11 of 30"), std::string::npos) << page->body;
+       EXPECT_EQ(
+           client.Get("/php/web/html/scout/box_remain.php?set_id=9001&u_id=2002&butk=SAMPLETOKEN")
+               ->status,
+           403)
+           << "another user's";
+       // A reset fills it again, one of its two resets used.
+       const Dict reset = t.Post("/web/scout/exe_boxgatya_reset.php", Dict{{"set_id", 9001}});
+       EXPECT_EQ(t.Field(reset, "reset_num"), "1");
+       EXPECT_EQ(box_state(t.Post("/web/scout/get_gacha_ver5.php")), "9001$30$30$0$1$-1$-1$1$0");
+       EXPECT_EQ(
+           t.Field(t.Post("/web/scout/exe_boxgatya_reset.php", Dict{{"set_id", 9001}}), "res_code"),
+           "5")
+           << "a full box is not resettable";
+       const int64_t hearts = t.Account().Hearts();
+       EXPECT_EQ(t.Field(t.Post("/web/scout/exe_goxgatya.php",
+                                Dict{{"scout_id", 12001}, {"try_num", 11}}),
+                         "res_code"),
+                 "5")
+           << "more than the gold box holds";
+       EXPECT_EQ(t.Account().Hearts(), hearts);
+     }},
+    {"BackScout", "the scout list opens on the last draw's scout",
+     [](StandInRoutes& t) {
+       EXPECT_EQ(Split(t.Field(t.Post("/web/scout/get_gacha_ver5.php"), "response_str"), '\n')[3],
+                 "1012");
+       t.Post("/web/scout/exe_goxgatya.php", Dict{{"scout_id", 12001}});
+       EXPECT_EQ(Split(t.Field(t.Post("/web/scout/get_gacha_ver5.php"), "response_str"), '\n')[3],
+                 "12001");
+       EXPECT_EQ(t.Field(t.Post("/web/scout/get_gacha.php"), "back_scout_id"), "12001");
+     }},
+    {"TakeOver",
+     "a transfer setting hands the account to the device naming its id and password, once",
+     [](StandInRoutes& t) {
+       const Dict account{{"user_id", 1001}, {"takeover_key", t.Account().TakeOverKey()}};
+       const auto with = [&](Dict fields) {
+         for (const auto& [key, value] : account) fields.Set(key, value);
+         return fields;
+       };
+       const auto check = [&](const char* id, const char* pass) {
+         return t.Post("/web/title/exe_title_takeover_check.php",
+                       Dict{{"set_id", id}, {"set_pass", pass}});
+       };
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "anything1"), "takeover_error"), "1")
+           << "the canned setting has no password";
+       EXPECT_EQ(t.Field(t.Post("/web/takeover/exe_takeover.php",
+                                with(Dict{{"set_id", "abcd1234"}, {"set_pass", "secret12"}})),
+                         "res_code"),
+                 "2")
+           << "one holds already";
+       EXPECT_EQ(t.Field(t.Post("/web/takeover/exe_takeover_re.php",
+                                Dict{{"re_user_id", 1001},
+                                     {"re_takeover_key", t.Account().TakeOverKey()},
+                                     {"re_set_id", "k3m9x0ab"},
+                                     {"re_set_pass", "ab"}}),
+                         "res_code"),
+                 "2")
+           << "too short";
+       const Dict renewed = t.Post("/web/takeover/exe_takeover_re.php",
+                                   Dict{{"re_user_id", 1001},
+                                        {"re_takeover_key", t.Account().TakeOverKey()},
+                                        {"re_set_id", "k3m9x0ab"},
+                                        {"re_set_pass", "secret12"}});
+       ASSERT_EQ(t.Field(renewed, "res_code"), "0");
+       EXPECT_EQ(
+           t.Field(t.Block(t.Post("/web/takeover/exe_takeover_search.php", with({})), "setting"),
+                   "id"),
+           "k3m9x0ab");
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "secret13"), "takeover_error"), "1");
+       const Dict handed = check("k3m9x0ab", "secret12");
+       EXPECT_EQ(t.Field(handed, "takeover_error"), "0");
+       EXPECT_EQ(Split(t.Field(handed, "get_take_over_user_data"), '\t')[1], "1001");
+       EXPECT_EQ(t.Field(check("k3m9x0ab", "secret12"), "takeover_error"), "1") << "used up";
+     }},
+    {"PendingFields",
+     "the tutorials seen and the flags a request carries are confirmed and reach the next login",
+     [](StandInRoutes& t) {
+       const std::string block = "0000000000000000000000000000000f";
+       const Dict answer = t.Post("/web/shop/get_shop.php",
+                                  Dict{{"req_update_tutorial", "{\"scene_data\": {\"12\": 3}}"},
+                                       {"req_flag", "|2,0," + block + "||2,1,nothex|"}});
+       EXPECT_EQ(t.Field(answer, "res_flag"), "2,0," + block) << "what does not read is left";
+       const Dict login = t.Login();
+       bool seen = false;
+       for (const auto& [key, entry] : t.Block(login, "tutorial_data"))
+         seen = seen || entry.ToText() == "12:3";
+       EXPECT_TRUE(seen);
+       EXPECT_EQ(t.Field(login, "res_flag"), "2,0," + block);
+     }},
+    {"HeroineItems",
+     "a board's special item: a node pays it to the heroine, her top-rarity card converts them",
+     [](StandInRoutes& t) {
+       const auto held = [&](const Dict& answer, const std::string& entry) {
+         for (const auto& [key, value] : t.Block(answer, "chara_item"))
+           if (value.ToText().starts_with(entry)) return value.ToText();
+         return std::string("<none>");
+       };
+       EXPECT_EQ(held(t.Login(), "3003:1303:"), "3003:1303:2:") << "the sample holds two";
+       t.Post("/web/lumenboard/exe_add_lumenpoint.php", Dict{{"chara_id", 3003},
+                                                             {"board_number", 1},
+                                                             {"is_chara_favor", 1},
+                                                             {"chara_favor_str", "|3003,300|"}});
+       const Dict released = t.Post("/web/lumenboard/exe_node_release.php",
+                                    Dict{{"chara_id", 3003}, {"board_number", 1}, {"node_id", 1}});
+       ASSERT_EQ(t.Field(released, "res_code"), "0") << t.Field(released, "err_message");
+       EXPECT_EQ(Split(t.Field(released, "board_data"), '\t')[2], "1") << "one got on the board";
+       EXPECT_NE(t.Set(t.Post("/web/lumenboard/get_board_list.php"), "13").find("|3003,1,0,1,1"),
+                 std::string::npos)
+           << "the board list counts it and the node, though the list had no row of the board";
+       const Dict box = t.stand_in->presents->Box();
+       const std::string id = t.Field(t.Block(t.Block(box, "present_list"), "0"), "man_id");
+       const Dict received = t.Post("/web/present/exe_get_present.php",
+                                    Dict{{"present_ids", id}, {"present_type", 0}});
+       EXPECT_EQ(held(received, "3003:1303:"), "3003:1303:3:");
+       // Chika's card is of the top rarity: her three become as many of the second item.
+       const int64_t shards = t.Account().ItemCount("23");
+       const Dict converted = t.Post(
+           "/web/lumenboard/exe_cnv_special_item.php",
+           Dict{{"chara_id", 3003}, {"board_number", 1}, {"item_id", 1303}, {"man_id", 103}});
+       ASSERT_EQ(t.Field(converted, "res_code"), "0") << t.Field(converted, "err_message");
+       EXPECT_EQ(t.Account().ItemCount("23"), shards + 3);
+       EXPECT_EQ(held(t.Login(), "3003:1303:"), "3003:1303:0:");
+       // Aoi's card is below Nova: her item cannot be used, and stays hers.
+       const int64_t gold = t.Account().Gold();
+       EXPECT_EQ(
+           t.Field(t.Post("/web/lumenboard/exe_use_special_item.php", Dict{{"chara_id", 3001},
+                                                                           {"board_number", 1},
+                                                                           {"item_id", 1301},
+                                                                           {"man_id", 101},
+                                                                           {"num", 1}}),
+                   "res_code"),
+           "2");
+       EXPECT_EQ(held(t.Login(), "3001:1301:"), "3001:1301:1:");
+       EXPECT_EQ(t.Account().Gold(), gold);
+       // At Nova (7) it lifts her a rarity for that rarity's 50,000 gold, once the gold is there.
+       t.Cards().ChangeAnswer(101, [](std::vector<std::string>& items, const auto&) {
+         items[devserver::card::kRarity] = "7";
+         return std::optional<std::string>();
+       });
+       const Dict use{
+           {"chara_id", 3001}, {"board_number", 1}, {"item_id", 1301}, {"man_id", 101}, {"num", 1}};
+       EXPECT_EQ(t.Field(t.Post("/web/lumenboard/exe_use_special_item.php", use), "res_code"), "2")
+           << "gold short";
+       EXPECT_EQ(t.CardInLogin(101)[devserver::card::kRarity], "7");
+       ASSERT_TRUE(t.Account().Give("3,0,40000"));
+       const Dict used = t.Post("/web/lumenboard/exe_use_special_item.php", use);
+       ASSERT_EQ(t.Field(used, "res_code"), "0") << t.Field(used, "err_message");
+       EXPECT_EQ(t.CardInLogin(101)[devserver::card::kRarity], "8");
+       EXPECT_EQ(t.Account().Gold(), gold + 40000 - 50000);
+       EXPECT_EQ(held(t.Login(), "3001:1301:"), "3001:1301:0:");
      }},
 };
 

@@ -132,10 +132,11 @@ std::optional<Board::Graph> Board::ReadGraph(std::string_view text) {
   return graph;
 }
 
-Board::Board(const Dict& data, const Dict& list, Dict headers, Dict items, std::string graph_dir,
-             std::string response_password, const RouteKit& kit)
+Board::Board(const Dict& data, const Dict& list, Dict headers, Dict items, Dict costs,
+             std::string graph_dir, std::string response_password, const RouteKit& kit)
     : _headers(std::move(headers)),
       _items(std::move(items)),
+      _costs(std::move(costs)),
       _graph_dir(std::move(graph_dir)),
       _response_password(std::move(response_password)),
       _account(kit.account),
@@ -162,6 +163,8 @@ Board::Board(const Dict& data, const Dict& list, Dict headers, Dict items, std::
                             Number(parts[2]).value_or(0), Number(parts[3]).value_or(0),
                             Number(parts[4]).value_or(0)});
     }
+  for (const auto& row : _list_rows)
+    _records[{static_cast<int32_t>(row[0]), static_cast<int32_t>(row[1])}].items_got = row[3];
   // The canned board record: the released nodes and the charges the server holds of the board
   // that answer is for (the sample's first board).
   const auto record = Split(TextOf(data, "board_data"), '\t');
@@ -264,8 +267,8 @@ std::string Board::RecordText(const Key& key) {
       }
     }
   }
-  return "1\t" + FlagBlocks(record.released) + "\t0\t" + Join(scenarios, '|') + "\t" +
-         Join(charges, '|');
+  return "1\t" + FlagBlocks(record.released) + "\t" + std::to_string(record.items_got) + "\t" +
+         Join(scenarios, '|') + "\t" + Join(charges, '|');
 }
 
 std::string Board::PointsLocked() const {
@@ -291,11 +294,21 @@ Value Board::ListText() const {
   for (const auto& row : _list_rows) {
     const Key key{static_cast<int32_t>(row[0]), static_cast<int32_t>(row[1])};
     const auto record = _records.find(key);
-    const int64_t released =
-        record != _records.end() ? static_cast<int64_t>(record->second.released.size()) : row[4];
+    const bool kept = record != _records.end() && !record->second.released.empty();
+    const int64_t released = kept ? static_cast<int64_t>(record->second.released.size()) : row[4];
+    const int64_t got = record != _records.end() ? record->second.items_got : row[3];
     rows.push_back(std::to_string(row[0]) + "," + std::to_string(row[1]) + "," +
-                   std::to_string(row[2]) + "," + std::to_string(row[3]) + "," +
+                   std::to_string(row[2]) + "," + std::to_string(got) + "," +
                    std::to_string(released));
+  }
+  // A board first played on here gets its row, as it would from a server.
+  for (const auto& [key, record] : _records) {
+    const bool listed = std::any_of(_list_rows.begin(), _list_rows.end(), [&key](const auto& row) {
+      return row[0] == key.first && row[1] == key.second;
+    });
+    if (listed || (record.released.empty() && record.items_got == 0)) continue;
+    rows.push_back(std::to_string(key.first) + "," + std::to_string(key.second) + ",0," +
+                   std::to_string(record.items_got) + "," + std::to_string(record.released.size()));
   }
   // The rows hold as long as the stand-in runs: its record changes come with its answers.
   return Value("1\t" + std::to_string(std::max(_list_valid, ToCompact(_clock()) + kDaySeconds)) +
@@ -363,13 +376,15 @@ Dict Board::Release(const Dict& fields) {
                                     })
                      .Find("user_chara")))
           changed.Set(name, value);
-    } else if (reward[0] == kScenarioReward || reward[0] == kHeroineItemReward) {
-      // A scenario is told by the board record; a heroine item the stand-in does not keep.
-      if (reward[0] == kHeroineItemReward)
-        std::printf("pitch_devserver: heroine item %lld of a board is not kept\n",
-                    static_cast<long long>(reward[1]));
+    } else if (reward[0] == kScenarioReward) {
+      // A scenario is told by the board record.
     } else if (_presents) {
-      _presents->Add(reward[0], reward[1], reward[2], reward[3], REWARD_MESSAGE);
+      // A heroine item names its heroine by her packed look.
+      const bool is_heroine_item = reward[0] == kHeroineItemReward;
+      _presents->Add(reward[0], reward[1], reward[2],
+                     is_heroine_item ? int64_t{key.first} * 10000 : reward[3], REWARD_MESSAGE);
+      if (is_heroine_item && SpecialItem(key) == std::to_string(reward[1]))
+        record.items_got += reward[2];
       sent = true;
     }
   }
@@ -438,6 +453,77 @@ Dict Board::AddPoints(const Dict& fields) {
   return full;
 }
 
+std::optional<std::string> Board::SpecialItem(const Key& key) const {
+  const Dict* header = Header(key.first, key.second);
+  const auto item = header ? NumberOf(*header, "special_item_id") : std::nullopt;
+  return item && *item > 0 ? std::optional<std::string>(std::to_string(*item)) : std::nullopt;
+}
+
+Dict Board::UseSpecialItem(const Dict& fields) {
+  const Key key{static_cast<int32_t>(NumberOf(fields, "chara_id").value_or(0)),
+                static_cast<int32_t>(NumberOf(fields, "board_number").value_or(0))};
+  const std::string item = TextOf(fields, "item_id");
+  const int64_t uses = NumberOf(fields, "num").value_or(0);
+  const auto man_id = static_cast<int32_t>(NumberOf(fields, "man_id").value_or(-1));
+  std::lock_guard lock(_mutex);
+  if (IsExpired(key.first, key.second)) return Answer(key, true);
+  if (!SpecialItem(key) || SpecialItem(key) != item)
+    return Refused(REFUSED_CODE, "That is not this board's special item.");
+  const auto card = _cards->Card(man_id, _clock());
+  if (!card || card->chara_id != key.first)
+    return Refused(REFUSED_CODE, "You have no such player.");
+  if (uses < 1 || _account->HeroineItemCount(key.first, item) < uses)
+    return Refused(REFUSED_CODE, "The heroine holds too few of the special item.");
+  // Each use costs the gold of the rarity it starts from.
+  int64_t gold = 0;
+  for (int64_t use = 0; use < uses; ++use) {
+    const Dict* cost = FindRow(_costs, "rarity", std::to_string(card->rarity + use));
+    if (!cost) return Refused(REFUSED_CODE, "The player's rarity cannot take the special item.");
+    gold += NumberOf(*cost, "cost").value_or(0);
+  }
+  Dict changed =
+      _cards->ChangeAnswer(man_id,
+                           [&](std::vector<std::string>& items,
+                               const CharaStore::Growth& growth) -> std::optional<std::string> {
+                             for (int64_t use = 0; use < uses; ++use)
+                               if (auto why = card::RaiseRarity(items, growth)) return why;
+                             if (!_account->TakePrice(AccountStore::kGoldItem, gold))
+                               return "Not enough gold for the special item.";
+                             return std::nullopt;
+                           });
+  if (TextOf(changed, "res_code") != "0") return changed;
+  _account->TakeHeroineItem(key.first, item, uses);
+  if (!Charge(TextOf(fields, "charge_info"), {-1, -1}, -1))
+    std::printf("pitch_devserver: a special item's charges do not read\n");
+  Dict answer = Answer(key, true);
+  for (const char* name : {"req_update_chara", "user_chara"})
+    if (const Value* value = changed.Find(name)) answer.Set(name, *value);
+  return answer;
+}
+
+Dict Board::ConvertSpecialItems(const Dict& fields) {
+  const Key key{static_cast<int32_t>(NumberOf(fields, "chara_id").value_or(0)),
+                static_cast<int32_t>(NumberOf(fields, "board_number").value_or(0))};
+  const std::string item = TextOf(fields, "item_id");
+  std::lock_guard lock(_mutex);
+  if (IsExpired(key.first, key.second)) return Answer(key, true);
+  const Dict* header = Header(key.first, key.second);
+  const auto second = header ? NumberOf(*header, "special_item_id_2") : std::nullopt;
+  if (!SpecialItem(key) || SpecialItem(key) != item || !second || *second < 1)
+    return Refused(REFUSED_CODE, "That is not this board's special item.");
+  const auto man_id = _cards->FirstCardOf(key.first);
+  const auto card = man_id ? _cards->Card(*man_id, _clock()) : std::nullopt;
+  if (!card || card->rarity < CharaStore::TOP_RARITY)
+    return Refused(REFUSED_CODE, "Only a player of the top rarity converts her special items.");
+  const int64_t held = _account->HeroineItemCount(key.first, item);
+  if (held < 1 || !_account->TakeHeroineItem(key.first, item, held))
+    return Refused(REFUSED_CODE, "The heroine holds none of the special item.");
+  _account->Give("2," + std::to_string(*second) + "," + std::to_string(held));
+  if (!Charge(TextOf(fields, "charge_info"), {-1, -1}, -1))
+    std::printf("pitch_devserver: a conversion's charges do not read\n");
+  return Answer(key, true);
+}
+
 Dict Board::List(const Dict&) {
   Dict answer = _account->SystemKeys();
   answer.Set("res_code", 0);
@@ -452,19 +538,20 @@ std::shared_ptr<Board> InstallBoardRoutes(const RouteKit& kit) {
   const auto list = data ? kit.Canned(Board::LIST_ANSWER) : std::nullopt;
   auto headers = list ? kit.Master("lmboard_header3_data_m") : std::nullopt;
   auto items = headers ? kit.Master("item_data_m") : std::nullopt;
-  if (!items) return nullptr;
-  auto board =
-      std::make_shared<Board>(*data, *list, std::move(*headers), std::move(*items),
-                              kit.data_dir + "/files/lumenboard", kit.response_password, kit);
+  auto costs = items ? kit.Master("snova_cost_data_m") : std::nullopt;
+  if (!costs) return nullptr;
+  auto board = std::make_shared<Board>(*data, *list, std::move(*headers), std::move(*items),
+                                       std::move(*costs), kit.data_dir + "/files/lumenboard",
+                                       kit.response_password, kit);
   kit.Route(Board::DATA_PATH, [board](const Dict& fields) { return board->Data(fields); });
   kit.Route(Board::RELEASE_PATH, [board](const Dict& fields) { return board->Release(fields); });
   kit.Route(Board::ADD_POINT_PATH,
             [board](const Dict& fields) { return board->AddPoints(fields); });
   kit.Route(Board::LIST_PATH, [board](const Dict& fields) { return board->List(fields); });
-  for (const char* path : {Board::USE_ITEM_PATH, Board::CONVERT_ITEM_PATH})
-    kit.Route(path, [](const Dict&) {
-      return Refused(Board::REFUSED_CODE, "The heroine holds no special item.");
-    });
+  kit.Route(Board::USE_ITEM_PATH,
+            [board](const Dict& fields) { return board->UseSpecialItem(fields); });
+  kit.Route(Board::CONVERT_ITEM_PATH,
+            [board](const Dict& fields) { return board->ConvertSpecialItems(fields); });
   kit.sets->Provide(Board::FLAGS_SET, [board] { return board->FlagsText(); });
   kit.sets->Provide(Board::POINTS_SET, [board] { return board->PointsText(); });
   kit.sets->Provide(Board::LIST_SET, [board] { return board->ListText(); });

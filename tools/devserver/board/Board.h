@@ -11,11 +11,17 @@
 // "web/lumenboard/exe_node_release.php" ("chara_id", "board_number", "node_id") releases a node
 // whose parent is released and whose conditions are set, taking the points it still needs, and
 // sends its rewards to the present box ("is_send_present" 1; a board parameter goes to the
-// heroine's card); "web/lumenboard/exe_add_lumenpoint.php" also converts trust ("chara_favor_str"
-// "|heroine,amount|", keeping 500 on the card) or trust items ("item_favor_str" "|item,count|",
-// their "effect" each) into points. A board whose end has passed answers "is_expired" 1 and takes
-// nothing; a node that cannot be released or a conversion the account cannot pay gets "res_code"
-// 2 and changes nothing. The special items' routes refuse: the stand-in gives none.
+// heroine's card; a heroine item, which the box gives to the heroine herself, counts as got on
+// the board when it is the board's special item); "web/lumenboard/exe_add_lumenpoint.php" also
+// converts trust ("chara_favor_str" "|heroine,amount|", keeping 500 on the card) or trust items
+// ("item_favor_str" "|item,count|", their "effect" each) into points. The board's special item
+// ("exe_use_special_item.php": "item_id", "man_id", "num") lifts the heroine's card a rarity a
+// use, from rarity 7 to the top, for the gold "snova_cost_data_m" asks at each rarity;
+// "exe_cnv_special_item.php" turns every special item the heroine holds into as many of the
+// header's second item for the account, once her card is of the top rarity. A board whose end has
+// passed answers "is_expired" 1 and takes nothing; a node that cannot be released, a conversion
+// the account cannot pay or a special item the heroine lacks, her card cannot take or the gold
+// does not pay gets "res_code" 2 and changes nothing.
 
 #include <array>
 #include <map>
@@ -58,13 +64,15 @@ class Board {
   static std::optional<Graph> ReadGraph(std::string_view text);
 
   // `data`, `list`: the canned board and list answers; `headers`: "lmboard_header3_data_m";
-  // `items`: "item_data_m"; `graph_dir` holds the graph files.
-  Board(const Dict& data, const Dict& list, Dict headers, Dict items, std::string graph_dir,
-        std::string response_password, const RouteKit& kit);
+  // `items`: "item_data_m"; `costs`: "snova_cost_data_m"; `graph_dir` holds the graph files.
+  Board(const Dict& data, const Dict& list, Dict headers, Dict items, Dict costs,
+        std::string graph_dir, std::string response_password, const RouteKit& kit);
 
   Dict Data(const Dict& fields);
   Dict Release(const Dict& fields);
   Dict AddPoints(const Dict& fields);
+  Dict UseSpecialItem(const Dict& fields);
+  Dict ConvertSpecialItems(const Dict& fields);
   Dict List(const Dict& fields);
   Value PointsText() const;
   Value ListText() const;
@@ -74,6 +82,8 @@ class Board {
   struct Record {
     std::set<int32_t> released;
     std::map<int32_t, int64_t> charges;
+    // The board's special items got from its nodes.
+    int64_t items_got = 0;
   };
   using Key = std::pair<int32_t, int32_t>;
   const Dict* Header(int32_t chara_id, int32_t board) const;
@@ -85,9 +95,12 @@ class Board {
   std::string RecordText(const Key& key);
   Dict Answer(const Key& key, bool with_record);
   std::string PointsLocked() const;
+  // The board's special item's id; none when it has none.
+  std::optional<std::string> SpecialItem(const Key& key) const;
 
   const Dict _headers;
   const Dict _items;
+  const Dict _costs;
   const std::string _graph_dir;
   const std::string _response_password;
   std::shared_ptr<AccountStore> _account;

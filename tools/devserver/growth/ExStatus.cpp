@@ -68,7 +68,7 @@ Dict ExStatus::Open(const Dict& fields) {
   Step step;
   Dict answer =
       _cards->ChangeAnswer(man_id, [&](std::vector<std::string>& items, const CharaStore::Growth&) {
-        if (Number(items, kRarity) != TOP_RARITY)
+        if (Number(items, kRarity) != CharaStore::TOP_RARITY)
           return std::optional<std::string>("Only a player of the top rarity has ex-status.");
         step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
         return std::optional<std::string>();
@@ -97,7 +97,7 @@ Dict ExStatus::StatusUp(const Dict& fields) {
       man_id,
       [&](std::vector<std::string>& items,
           const CharaStore::Growth&) -> std::optional<std::string> {
-        if (Number(items, kRarity) != TOP_RARITY)
+        if (Number(items, kRarity) != CharaStore::TOP_RARITY)
           return "Only a player of the top rarity has ex-status.";
         step = StepOf(Number(items, kLeagueGames) + Number(items, kExhibitionGames));
         const size_t at = static_cast<size_t>(type - 1);

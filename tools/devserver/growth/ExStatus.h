@@ -22,7 +22,6 @@ class ExStatus {
   static constexpr const char* OPEN_PATH = "/web/ex_status/get_ex_status.php";
   static constexpr const char* STATUS_UP_PATH = "/web/ex_status/exe_ex_status.php";
   static constexpr const char* RESET_PATH = "/web/ex_status/exe_reset.php";
-  static constexpr int32_t TOP_RARITY = 14;
   static constexpr int64_t RESET_HEARTS_A_POINT = 10;
   static constexpr int32_t REFUSED_CODE = 2;
   static constexpr int32_t SHORT_CODE = 4;

@@ -251,11 +251,22 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
     return path == LEAGUE_DATA_PATH ? LeagueData() : ExhibitionData();
   }
+  if (path == RESET_PATH) {
+    std::string why;
+    if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
+    const auto league_id = NumberOf(fields, "reset_league_id");
+    if (!league_id) return Refused(NO_MATCH_CODE, "No league to reset was named.");
+    _standing->Reset(static_cast<int32_t>(*league_id));
+    return Code(0);
+  }
   if (path == TEAM_SIDE_PATH || path == TWEET_REWARD_PATH) {
     std::string why;
     if (!Tables(&why)) return Refused(NO_MATCH_CODE, "The league tables do not read: " + why);
     return TeamBattle(path, fields);
   }
+  if (path == EVENT_PICK_PATH)
+    return _event_points ? EventPick(fields)
+                         : Refused(NO_MATCH_CODE, "No event points wait for a pick.");
   if (path == RESULT_DATA_PATH) {
     return _last_result ? *_last_result
                         : Refused(NO_MATCH_CODE, "No match has ended to show its result.");
@@ -476,7 +487,7 @@ void LeagueMatch::Install(httplib::Server& server) {
        {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
         RESULT_PATH, CANCEL_PATH, RESULT_DATA_PATH, LEAGUE_DATA_PATH, EXHIBITION_DATA_PATH,
         HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH, TEAM_SIDE_PATH,
-        TWEET_REWARD_PATH}) {
+        TWEET_REWARD_PATH, RESET_PATH, EVENT_PICK_PATH}) {
     server.Get(path, get);
     server.Post(path, post);
   }

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "tools/devserver/league/EventPoints.h"
 #include "tools/devserver/league/LeagueStanding.h"
 #include "tools/devserver/league/LeagueTables.h"
 #include "tools/devserver/league/MatchResult.h"
@@ -16,7 +17,6 @@
 namespace devserver {
 
 class DeckStore;
-class EventPoints;
 
 class LeagueMatch {
  public:
@@ -39,6 +39,13 @@ class LeagueMatch {
   static constexpr const char* RESULT_DATA_PATH = "/web/league2/get_league_result_data.php";
   static constexpr const char* LEAGUE_DATA_PATH = "/web/league2/get_league_data.php";
   static constexpr const char* EXHIBITION_DATA_PATH = "/web/league2/get_exhibition_data.php";
+  // A division change ("reset_league_id"): the league's running series end unplayed.
+  static constexpr const char* RESET_PATH = "/web/league2/exe_reset_league.php";
+  // A won match of an event of PICK_EVENT_TYPE leaves its event points unpaid until the result
+  // scene's pick ("league_man_id", "select_index" 0 to 4) multiplies them by the panel's value.
+  static constexpr const char* EVENT_PICK_PATH = "/web/league2/exe_result_event_type5_select.php";
+  static constexpr int64_t PICK_EVENT_TYPE = 5;
+  static constexpr int32_t PICK_VALUES[] = {1, 2, 3, 3, 2};
   // Half time, between the end of the first half and the continue request.
   static constexpr const char* HALFTIME_START_PATH = "/web/halftime2/get_leage_halftime_data.php";
   static constexpr const char* HALFTIME_LINEUP_PATH = "/web/halftime2/exe_update_deck_halftime.php";
@@ -174,6 +181,12 @@ class LeagueMatch {
   Dict HalfTimeRecovery(const Dict& start);
   // The end of the match: the verdict and earnings, the answer handed to the result scene.
   Dict Finish(const Dict& fields, const Dict& start);
+  // The event rewards a gain of points reached, sent to the present box: the result's list.
+  Dict SendEventRewards(int64_t event_id, const EventPoints::Gain& gain);
+  // The result's choice record of a pick event (select_index -1 before the pick).
+  static std::string PickText(int64_t before, int64_t after, int32_t select_index);
+  // The pick of the last result's panel.
+  Dict EventPick(const Dict& fields);
   // The league select's answers (the tables read) with the kept records and injured cards.
   Dict LeagueData() const;
   // The dragon league's previous result is paid with its first showing and then left out.
@@ -203,6 +216,14 @@ class LeagueMatch {
   std::optional<LeagueStanding> _standing;
   // The result scene's answer of the last match that ended.
   std::optional<Dict> _last_result;
+  // The last result's points waiting for their pick, and the result record's extras.
+  struct Pick {
+    std::string match_id;
+    int64_t event_id = 0;
+    int64_t points = 0;
+    Dict etc;
+  };
+  std::optional<Pick> _pick;
   // The day (its 05:00 start) whose first win was paid; the rental reward chain's progress.
   std::optional<int64_t> _first_win_day;
   int64_t _rental_progress = 0;

@@ -120,6 +120,19 @@ LeagueStanding::Series LeagueStanding::Count(int32_t league_id, int32_t division
   return series;
 }
 
+void LeagueStanding::Reset(int32_t league_id) {
+  for (Dict& record : _divisions) {
+    if (Get(record, "league_id") != league_id) continue;
+    record.Set("now_division_cnt", 0);
+    record.Set("now_win_point", 0);
+  }
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "00%04d", league_id % 10000);
+  std::erase_if(_plays, [&prefix](const Dict& play) {
+    return TextOf(play, "league_man_id").starts_with(prefix);
+  });
+}
+
 Dict LeagueStanding::Patch(Dict canned) const {
   canned.Set("league_division_data_i_ary", Block(_divisions));
   canned.Set("league_division_play_data_i_ary", Block(_plays));

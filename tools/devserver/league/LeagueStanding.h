@@ -38,6 +38,9 @@ class LeagueStanding {
   Series Count(int32_t league_id, int32_t division_id, const Dict& division_row,
                const std::string& match_id, MatchVerdict verdict, const std::string& score,
                int32_t win_points);
+  // A division change: every running series of the league ends unplayed, its matches and win
+  // points gone (the records' totals and championships stay).
+  void Reset(int32_t league_id);
   // The kept record of the division (an empty record when there is none).
   Dict Division(int32_t league_id, int32_t division_id) const;
   // `canned` (the league select's answer) with the kept records.

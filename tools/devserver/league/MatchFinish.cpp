@@ -86,6 +86,61 @@ bool NamesFriend(const Dict& rental_offer, int32_t user_id) {
 
 }  // namespace
 
+std::string LeagueMatch::PickText(int64_t before, int64_t after, int32_t select_index) {
+  std::string values;
+  for (int32_t value : PICK_VALUES) values += (values.empty() ? "" : ",") + std::to_string(value);
+  return Json::Write(Value(Dict{{"ver", 1},
+                                {"value_ary", values},
+                                {"select_index", select_index},
+                                {"before_point", before},
+                                {"after_point", after},
+                                {"is_bonus_effect", false},
+                                {"bonus_effect_chara_full_id", ""}}),
+                     Json::BoolText::Literals);
+}
+
+Dict LeagueMatch::SendEventRewards(int64_t event_id, const EventPoints::Gain& gain) {
+  Dict rewards;
+  for (const EventPoints::Reward& reward : gain.reached) {
+    rewards.Set(std::to_string(rewards.size()), Dict{{"event_id", event_id},
+                                                     {"reward_id", reward.reward_id},
+                                                     {"point", reward.point},
+                                                     {"item_data", reward.item_data}});
+    if (!_send_present ||
+        !_send_present(reward.item_data, _event_points->RewardMessage(event_id, reward.point)))
+      engine::LogError("The event reward " + std::to_string(reward.reward_id) + " of event " +
+                       std::to_string(event_id) + " cannot be sent: " + reward.item_data);
+  }
+  return rewards;
+}
+
+Dict LeagueMatch::EventPick(const Dict& fields) {
+  const auto index = NumberOf(fields, "select_index");
+  if (!_pick || !_last_result || TextOf(fields, "league_man_id") != _pick->match_id)
+    return Refused(NO_MATCH_CODE, "No event points wait for a pick.");
+  if (!index || *index < 0 || *index >= static_cast<int64_t>(std::size(PICK_VALUES)))
+    return Refused(NO_MATCH_CODE, "There is no such panel.");
+  const int32_t value = PICK_VALUES[*index];
+  const auto gain = _event_points->Add(_pick->event_id, _pick->points * value);
+  if (!gain) return Refused(NO_MATCH_CODE, "The event has no points of yours.");
+  const Dict rewards = SendEventRewards(_pick->event_id, *gain);
+  // The result now holds the choice, and what the multiplied points reached.
+  Dict etc = _pick->etc;
+  etc.Set("event_type5_data", PickText(gain->before, gain->after, static_cast<int32_t>(*index)));
+  Dict result = DictOf(_last_result->Find("league_result_data"));
+  result.Set("result_etc_data_json_str", Json::Write(Value(std::move(etc))));
+  result.Set("reward_event_point", std::to_string(gain->after - gain->before));
+  _last_result->Set("league_result_data", result);
+  _last_result->Set("event_point_reward_data_ary", rewards);
+  _event_points->PatchAnswer(*_last_result, false);
+  _pick.reset();
+  Dict answer{{"res_code", 0},
+              {"result_data_i", std::move(result)},
+              {"event_point_reward_data_ary", rewards}};
+  _event_points->PatchAnswer(answer, false);
+  return answer;
+}
+
 Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
   const Facts facts = _match->facts;
   const int32_t play_mode = _match->play_mode;
@@ -233,29 +288,22 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
     if (!_send_present(reward, MATCH_REWARD_MESSAGE))
       engine::LogError("The match reward " + reward + " cannot be sent to the present box.");
   }
-  // The points, and each event reward they reach, into the present box.
+  // The points, and each event reward they reach, into the present box; a win of a pick event
+  // waits for the panel the player picks (EventPick) to multiply its points first.
   std::string event_special;
   Dict event_rewards;
-  const auto gain = event_entry && event_share.points > 0
+  const bool is_pick = event_entry && won && event_share.points > 0 &&
+                       _event_points->EventType(event_id) == PICK_EVENT_TYPE;
+  const auto gain = event_entry && event_share.points > 0 && !is_pick
                         ? _event_points->Add(event_id, event_share.points)
                         : std::nullopt;
-  if (gain) {
+  if (gain || is_pick) {
     const std::string points = std::to_string(event_share.points);
     event_special = "3," + std::to_string(event_id) + "," +
                     std::to_string(_event_points->EventType(event_id)) + ",1," + points + "," +
                     points + "," + points + ",0";
-    for (const EventPoints::Reward& reward : gain->reached) {
-      event_rewards.Set(std::to_string(event_rewards.size()),
-                        Dict{{"event_id", event_id},
-                             {"reward_id", reward.reward_id},
-                             {"point", reward.point},
-                             {"item_data", reward.item_data}});
-      if (!_send_present ||
-          !_send_present(reward.item_data, _event_points->RewardMessage(event_id, reward.point)))
-        engine::LogError("The event reward " + std::to_string(reward.reward_id) + " of event " +
-                         std::to_string(event_id) + " cannot be sent: " + reward.item_data);
-    }
   }
+  if (gain) event_rewards = SendEventRewards(event_id, *gain);
   if (_count_result && !facts.is_tutorial)
     _count_result(!is_league, verdict, report->own_goals, report->opponent_goals);
   const int32_t friend_max = _account ? _account->FriendMax() : AccountStore::kBaseFriendMax;
@@ -308,6 +356,11 @@ Dict LeagueMatch::Finish(const Dict& fields, const Dict& start) {
            {"before_exp", growth.before_exp},
            {"after_exp", growth.after_exp},
            {"unlock_formation_ids_str", ""}};
+  _pick.reset();
+  if (is_pick) {
+    _pick = Pick{facts.match_id, event_id, event_share.points, etc};
+    etc.Set("event_type5_data", PickText(event_entry->points, event_entry->points, -1));
+  }
   result.Set("result_etc_data_json_str", Json::Write(Value(std::move(etc))));
   Dict mine{{"owner_user_id", user_id},
             {"owner_type", 0},

@@ -82,6 +82,11 @@ std::shared_ptr<AccountStore> InstallAccountRoutes(const RouteKit& kit) {
                         {"err_message", "The receipt does not read."}};
   });
   route(kCurePath, [store](const Dict&) { return store->CureActionPoints(); });
+  route(kDoNothingPath, [store](const Dict&) {
+    Dict answer = store->SystemKeys();
+    answer.Set("res_code", 0);
+    return answer;
+  });
   // The VIP levels are the shop's own table ("vip_base_data", level 1 on).
   std::vector<std::pair<int64_t, std::string>> vip_levels;
   for (const auto& [key, row] : DictOf(shop->Find("vip_base_data")))

@@ -4,7 +4,8 @@
 // ("web/namechange/exe_name_change.php"), the shop's goods ("web/shop/get_shop.php"), a store
 // purchase's receipt ("web/shop/exe_shop.php"), the goods purchases with hearts and gold
 // ("web/shop/exe_buy_nheart.php", "exe_buy_gold.php") and the action points' refill
-// ("web/common/exe_cure.php"). Requests come in the client's envelope
+// ("web/common/exe_cure.php") and the offer wall's close ("web/common/do_nothing.php", the items
+// and hearts the account holds, whatever the wall credited). Requests come in the client's envelope
 // under the request password, answers go out in its text form under the response password; a
 // request whose envelope does not open gets 400.
 
@@ -20,6 +21,8 @@ inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
 inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
 inline constexpr const char* kCurePath = "/web/common/exe_cure.php";
 inline constexpr const char* kVipLevelUpPath = "/web/shop/exe_vip_lvup.php";
+// The plain request sent when the offer wall closes: answered with the items and hearts held now.
+inline constexpr const char* kDoNothingPath = "/web/common/do_nothing.php";
 // The skill sale ("item_id" a skill item, "num"): the items for their "g_ball" gold each.
 inline constexpr const char* kSkillSalePath = "/web/chara/exe_chara_skill_buy.php";
 inline constexpr const char* kItemMaster = "item_data_m";

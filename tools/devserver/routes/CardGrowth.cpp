@@ -33,6 +33,20 @@ std::optional<std::string> AddRankExp(std::vector<std::string>& items,
   return std::nullopt;
 }
 
+std::optional<std::string> RaiseRarity(std::vector<std::string>& items,
+                                       const CharaStore::Growth& growth) {
+  const auto rarity = Whole(items[kRarity]);
+  if (!rarity) return "The player's record does not read.";
+  if (*rarity < CharaStore::TOP_RANK_RARITY) return "The player's rarity is too low for this.";
+  if (*rarity >= CharaStore::TOP_RARITY) return "The player is of the top rarity.";
+  const auto next = growth.rarities.find(*rarity + 1);
+  if (next == growth.rarities.end()) return "The stand-in has no row for the next rarity.";
+  items[kRarity] = std::to_string(*rarity + 1);
+  for (size_t p = 0; p < kMaxParamCount; ++p)
+    items[kMaxParams + p] = std::to_string(next->second.max_param);
+  return std::nullopt;
+}
+
 std::optional<std::string> AddExp(std::vector<std::string>& items, const CharaStore::Growth& growth,
                                   int64_t amount) {
   const auto rarity = Whole(items[kRarity]);

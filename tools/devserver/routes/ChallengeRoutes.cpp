@@ -107,6 +107,25 @@ Dict Challenges::ReceiveAll() {
   return answer;
 }
 
+Dict Challenges::After(const Dict& fields) {
+  std::vector<std::pair<std::string, bool>> marks;
+  for (const std::string& piece : Split(TextOf(fields, "str_new_flg_datas"), '|')) {
+    if (piece.empty()) continue;
+    const std::vector<std::string> parts = Split(piece, ',');
+    if (parts.size() != 2 || (parts[1] != "True" && parts[1] != "False") ||
+        !NumberText::ParseInt32(parts[0]))
+      return Refused(UNREAD_CODE, "The new marks do not read.");
+    marks.emplace_back(parts[0], parts[1] == "True");
+  }
+  std::lock_guard lock(_mutex);
+  for (const auto& [id, is_new] : marks) {
+    Value* entry = _records.Find(id);
+    if (Dict* record = entry ? entry->TryGetDict() : nullptr)
+      record->Set("new_flg", is_new ? 1 : 0);
+  }
+  return Dict{{"res_code", 0}};
+}
+
 std::shared_ptr<Challenges> InstallChallengeRoutes(const RouteKit& kit) {
   auto stages = kit.Master("challenge_condition_data_m");
   auto canned = stages ? kit.Canned(Challenges::LIST_ANSWER) : std::nullopt;
@@ -119,6 +138,8 @@ std::shared_ptr<Challenges> InstallChallengeRoutes(const RouteKit& kit) {
             [challenges](const Dict& fields) { return challenges->Receive(fields); });
   kit.Route(Challenges::RECEIVE_ALL_PATH,
             [challenges](const Dict&) { return challenges->ReceiveAll(); });
+  kit.Route(Challenges::AFTER_PATH,
+            [challenges](const Dict& fields) { return challenges->After(fields); });
   return challenges;
 }
 

@@ -8,7 +8,9 @@
 // stage row's "condition_value" ("db/challenge_condition_data_m.dat"); its "reward" goes to the
 // account (items, gold, hearts) or, a heroine, through the card store, and the record moves to the
 // next stage. A stage not reached, or of a challenge out of its period ("out_challenge_id_ary"),
-// gets "res_code" 5 and changes nothing.
+// gets "res_code" 5 and changes nothing. When the scene ends, "exe_after_challenge.php"
+// ("str_new_flg_datas" "|id,True|id,False|") keeps which challenges are still new; a text that
+// does not read gets "res_code" 2 and changes nothing.
 
 #include <map>
 
@@ -21,8 +23,10 @@ class Challenges {
   static constexpr const char* LIST_PATH = "/web/challenge/get_challenge.php";
   static constexpr const char* RECEIVE_PATH = "/web/challenge/exe_present_challenge.php";
   static constexpr const char* RECEIVE_ALL_PATH = "/web/challenge/exe_present_challenge_all.php";
+  static constexpr const char* AFTER_PATH = "/web/challenge/exe_after_challenge.php";
   static constexpr const char* LIST_ANSWER = "answers/web/challenge/get_challenge.php.answer";
   static constexpr int32_t NOT_REACHED_CODE = 5;
+  static constexpr int32_t UNREAD_CODE = 2;
 
   // The stage rows and the canned list, whose records seed the store.
   Challenges(Dict stages, Dict canned, std::shared_ptr<AccountStore> account,
@@ -31,6 +35,8 @@ class Challenges {
   Dict List() const;
   Dict Receive(const Dict& fields);
   Dict ReceiveAll();
+  // The new marks the scene leaves ("str_new_flg_datas"), kept in the records they name.
+  Dict After(const Dict& fields);
   void SetClock(Clock clock);
 
  private:

@@ -49,6 +49,8 @@ class CharaStore {
   static constexpr int32_t EXP_ITEM_CATEGORY = 13;
   // Rank experience lifts a card to this rarity at most; the trust a costume holds at most.
   static constexpr int32_t TOP_RANK_RARITY = 7;
+  // The top rarity, which only rarity steps above TOP_RANK_RARITY reach.
+  static constexpr int32_t TOP_RARITY = 14;
   static constexpr int64_t MAX_FAVOR = 99999999;
 
   struct RarityStep {

@@ -44,9 +44,9 @@ void LoginBonusDay::PatchLogin(Dict& login) const {
   login.Set("next_login_bonus_time", Value(TimeText(due ? day : DayStart(day + kDay + 60))));
 }
 
-void LoginBonusDay::Hold() {
+void LoginBonusDay::Hold(bool held) {
   std::lock_guard lock(_mutex);
-  _held = true;
+  _held = held;
 }
 
 void LoginBonusDay::SetRewards(Dict calendars, Dict days, std::shared_ptr<AccountStore> account,

@@ -34,8 +34,8 @@ class LoginBonusDay {
   // and where the rewards go; without them a bonus pays nothing.
   void SetRewards(Dict calendars, Dict days, std::shared_ptr<AccountStore> account,
                   std::shared_ptr<PresentBox> presents);
-  // From now on no bonus is due (the account plays its opening).
-  void Hold();
+  // From now on no bonus is due while `held` (the account plays its opening).
+  void Hold(bool held = true);
 
   // The latest day start at or before `t`, and its text "yyyy-MM-dd HH:mm:ss" (UTC, the game
   // clock's zone, in which the client compares it).

@@ -16,6 +16,7 @@ namespace devserver {
 namespace {
 
 constexpr int64_t kHeroineType = 1;
+constexpr int64_t kHeroineItemType = 7;
 constexpr int64_t kCostumeType = 9;
 
 }  // namespace
@@ -72,6 +73,14 @@ Dict PresentBox::Receive(const Dict& fields) {
           for (const auto& [key, entry] : gain->entry) cards.Set(key, entry);
           is_given = true;
         }
+      } else if (type == kHeroineItemType) {
+        // Held by the heroine of the packed look in its extra.
+        const int64_t look = NumberOf(*present, "object_extra").value_or(0);
+        const int64_t chara_id = look >= 10000 ? look / 10000 : look;
+        const int64_t count = NumberOf(*present, "object_num").value_or(0);
+        is_given = chara_id > 0 && count > 0;
+        if (is_given)
+          _account->GiveHeroineItem(static_cast<int32_t>(chara_id), std::to_string(object), count);
       } else {
         is_given = _account->Give(std::to_string(type) + "," + std::to_string(object) + "," +
                                   TextOf(*present, "object_num"));

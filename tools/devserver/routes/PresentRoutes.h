@@ -3,10 +3,10 @@
 // The stand-in server's present box: the box ("web/present/get_present_data.php": the canned
 // presents, kept) and a receipt ("web/present/exe_get_present.php": "present_ids" joined by ",",
 // "present_type" the tab). Each named present of the tab leaves the box and its object goes to
-// the account (items, gold, hearts, rental points) or, a heroine or a costume, through the card
-// store; the answer lists the received ones in "receive_man_id" (the rest of the names in
-// "over_man_id") with the account's system keys and the changed cards. Other routes send
-// presents into the box (the medal exchange's goods).
+// the account (items, gold, hearts, rental points; a heroine item to the heroine its extra names)
+// or, a heroine or a costume, through the card store; the answer lists the received ones in
+// "receive_man_id" (the rest of the names in "over_man_id") with the account's system keys and the
+// changed cards. Other routes send presents into the box (the medal exchange's goods).
 
 #include <array>
 #include <vector>

@@ -27,6 +27,7 @@ void RouteKit::Route(const char* path, std::function<Dict(const Dict&)> answer) 
               [kit = *this, answer = std::move(answer)](const Dict& fields) {
                 Dict answered = answer(fields);
                 kit.sets->Answer(fields, answered);
+                kit.pending->Keep(fields, answered);
                 return kit.Stamped(std::move(answered));
               });
 }

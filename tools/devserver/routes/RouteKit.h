@@ -19,6 +19,7 @@
 #include "foundation/record/Value.h"
 #include "tools/devserver/Clock.h"
 #include "tools/devserver/routes/DataSets.h"
+#include "tools/devserver/routes/PendingFields.h"
 
 namespace httplib {
 class Server;
@@ -42,6 +43,7 @@ struct RouteKit {
         time(time),
         clock(ClockOf(std::move(time))),
         sets(std::make_shared<DataSets>()),
+        pending(std::make_shared<PendingFields>()),
         error(error) {}
 
   httplib::Server* server = nullptr;
@@ -56,6 +58,9 @@ struct RouteKit {
   std::shared_ptr<PresentBox> presents;
   // The per-user data sets the stores keep, delivered with the answers that ask for them.
   std::shared_ptr<DataSets> sets;
+  // What any request carries besides its own fields (opening step, tutorials, flags), kept and
+  // confirmed in its answer.
+  std::shared_ptr<PendingFields> pending;
   // Where an install that cannot read what it needs says why.
   std::string* error = nullptr;
 
@@ -64,7 +69,8 @@ struct RouteKit {
   // The served master `name` ("item_data_m"): row key to row.
   std::optional<Dict> Master(std::string_view name) const;
   // Routes POST `path`: the envelope opened (400 when it does not), `answer` of its fields with
-  // the data sets they ask for, stamped with the clock and sealed.
+  // the data sets they ask for and the pending fields they carry confirmed, stamped with the
+  // clock and sealed.
   void Route(const char* path, std::function<Dict(const Dict&)> answer) const;
   // `answer` with the stand-in's time (compact seconds as text) when `always` (the logins) or
   // once its clock has been moved, so a running client's game clock follows the move.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/web/BuiltinPages.h"
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
 #include "tools/devserver/AccountStore.h"
@@ -45,9 +46,59 @@ std::string Entry(std::string_view key, int64_t value) {
 
 }  // namespace
 
-ScoutDraws::ScoutDraws(Masters masters, std::shared_ptr<AccountStore> account,
-                       std::shared_ptr<CharaStore> cards)
-    : _masters(std::move(masters)), _account(std::move(account)), _cards(std::move(cards)) {}
+ScoutDraws::ScoutDraws(Masters masters, const Dict& list, const Dict& older_list,
+                       std::shared_ptr<AccountStore> account, std::shared_ptr<CharaStore> cards)
+    : _masters(std::move(masters)), _account(std::move(account)), _cards(std::move(cards)) {
+  // The scout screen's state: line 1's third block the boxes, line 4 the pages' token.
+  const std::vector<std::string> lines = Split(TextOf(list, "response_str"), '\n');
+  const std::vector<std::string> blocks =
+      lines.size() > 1 ? Split(lines[1], '\t') : std::vector<std::string>{};
+  for (const std::string& record : Split(blocks.size() > 2 ? blocks[2] : "", '\r')) {
+    std::vector<int32_t> field;
+    for (const std::string& text : Split(record, '$'))
+      field.push_back(NumberText::ParseInt32(text).value_or(0));
+    if (field.size() < 9 || field[0] == 0) continue;
+    _boxes.push_back(Box{field[0], field[1], field[2], field[3] > 0, field[4], field[5], field[6],
+                         field[7] == 1, field[8] == 1, ""});
+  }
+  if (lines.size() > 4 && !lines[4].empty()) _page_tokens.push_back(lines[4]);
+  // The older scene's: its boxes as records, its token.
+  const Dict& state = DictOf(older_list.Find("gacha_response_data"));
+  for (const auto& [key, value] : DictOf(state.Find("box_scout_ary"))) {
+    const Dict& record = DictOf(&value);
+    const auto number = [&record](const char* name) {
+      return static_cast<int32_t>(NumberOf(record, name).value_or(0));
+    };
+    if (number("set_id") == 0 || FindBox(number("set_id"))) continue;
+    _boxes.push_back(Box{number("set_id"), number("total_num"), number("left_num"),
+                         number("reset_flag") > 0, number("reset_num"), number("step"),
+                         number("next_set_id"), number("is_open") == 1, number("is_last_step") == 1,
+                         TextOf(record, "box_token")});
+  }
+  if (const std::string token = TextOf(older_list, "gacha_token"); !token.empty())
+    _page_tokens.push_back(token);
+}
+
+ScoutDraws::Box* ScoutDraws::FindBox(int32_t set_id) {
+  for (Box& box : _boxes)
+    if (box.set_id == set_id) return &box;
+  return nullptr;
+}
+
+const ScoutDraws::Box* ScoutDraws::FindBox(int32_t set_id) const {
+  return const_cast<ScoutDraws*>(this)->FindBox(set_id);
+}
+
+std::optional<ScoutDraws::Box> ScoutDraws::BoxOf(int32_t set_id) const {
+  std::lock_guard lock(_mutex);
+  const Box* box = FindBox(set_id);
+  return box ? std::optional<Box>(*box) : std::nullopt;
+}
+
+int32_t ScoutDraws::Prize(const Box& box, int32_t n) const {
+  const size_t pool = _masters.heroines.size();
+  return _masters.heroines[static_cast<size_t>(box.set_id + int64_t{n} * kDrawStride) % pool];
+}
 
 void ScoutDraws::SetClock(Clock clock) {
   std::lock_guard lock(_mutex);
@@ -84,7 +135,7 @@ Dict ScoutDraws::Scout(const Dict& fields) {
   return DrawFor(fields, *row, NumberOf(*row, "scout_id").value_or(0),
                  first_run ? Each(*row, "first_need_item_id", "first_need_num", tries)
                            : Each(*row, "need_item_id", "need_num", tries),
-                 kNormalType);
+                 kNormalType, {});
 }
 
 Dict ScoutDraws::BoxScout(const Dict& fields) {
@@ -92,16 +143,144 @@ Dict ScoutDraws::BoxScout(const Dict& fields) {
   const Dict* row = FindRow(_masters.boxes, "set_id", TextOf(fields, "scout_id"));
   if (!row) return Refused(NO_SCOUT_CODE, "That box is not offered.");
   const int64_t tries = Tries(fields);
+  Box* box = FindBox(static_cast<int32_t>(NumberOf(*row, "set_id").value_or(0)));
+  if (!box || !box->is_open) return Refused(NO_SCOUT_CODE, "That box is not open.");
+  const int64_t draws = NumberOf(*row, "num").value_or(1) * tries;
+  if (draws > box->left) return Refused(NO_SCOUT_CODE, "The box holds fewer prizes than that.");
+  // The box's next prizes come out.
+  std::vector<int32_t> prizes;
+  for (int64_t i = 0; i < draws; ++i)
+    prizes.push_back(Prize(*box, box->total - box->left + static_cast<int32_t>(i)));
   const bool second = NumberOf(fields, "item_id") == NumberOf(*row, "need_item2_id") &&
                       NumberOf(*row, "need_item2_id") != -1;
-  return DrawFor(fields, *row, NumberOf(*row, "set_id").value_or(0),
-                 second ? Each(*row, "need_item2_id", "need_num2", tries)
-                        : Each(*row, "need_item_id", "need_num", tries),
-                 kBoxType);
+  Dict answer = DrawFor(fields, *row, box->set_id,
+                        second ? Each(*row, "need_item2_id", "need_num2", tries)
+                               : Each(*row, "need_item_id", "need_num", tries),
+                        kBoxType, prizes);
+  if (TextOf(answer, "res_code") != "0") return answer;
+  box->left -= static_cast<int32_t>(draws);
+  box->is_resettable = box->resets_left > 0 || (box->next_set_id > 0 && !box->is_last_step);
+  if (Value* result = answer.Find("scout_result_data"); result && result->IsDict())
+    result->TryGetDict()->Set("remain_num", box->left);
+  return answer;
+}
+
+Dict ScoutDraws::ResetBox(const Dict& fields) {
+  std::lock_guard lock(_mutex);
+  Box* box = FindBox(static_cast<int32_t>(NumberOf(fields, "set_id").value_or(0)));
+  if (!box || !box->is_open) return Refused(NO_SCOUT_CODE, "That box is not open.");
+  if (!box->is_resettable) return Refused(NO_SCOUT_CODE, "The box cannot be reset now.");
+  Box* now = box;
+  if (box->next_set_id > 0 && !box->is_last_step) {
+    // A fountain's next step: this box closes, the next one opens full.
+    Box* next = FindBox(box->next_set_id);
+    if (!next) return Refused(NO_SCOUT_CODE, "The next step is not offered.");
+    box->is_open = false;
+    box->is_resettable = false;
+    next->is_open = true;
+    next->step = box->step + 1;
+    now = next;
+  } else if (box->resets_left < 1) {
+    return Refused(NO_SCOUT_CODE, "No resets are left for this box.");
+  } else {
+    --box->resets_left;
+  }
+  now->left = now->total;
+  now->is_resettable = false;
+  return Dict{{"res_code", 0},
+              {"set_id", now->set_id},
+              {"now_step", now->step},
+              {"single_limit_count", now->total},
+              {"reset_num", now->resets_left}};
+}
+
+std::string ScoutDraws::BoxRecords() const {
+  std::vector<std::string> records;
+  for (const Box& box : _boxes)
+    records.push_back(Join(
+        {std::to_string(box.set_id), std::to_string(box.total), std::to_string(box.left),
+         box.is_resettable ? "1" : "0", std::to_string(box.resets_left), std::to_string(box.step),
+         std::to_string(box.next_set_id), box.is_open ? "1" : "0", box.is_last_step ? "1" : "0"},
+        '$'));
+  return Join(records, '\r');
+}
+
+Dict ScoutDraws::BoxDicts() const {
+  Dict boxes;
+  for (const Box& box : _boxes)
+    boxes.Set(std::to_string(box.set_id), Dict{{"set_id", box.set_id},
+                                               {"total_num", box.total},
+                                               {"left_num", box.left},
+                                               {"box_token", box.token},
+                                               {"reset_flag", box.is_resettable ? 1 : 0},
+                                               {"reset_num", box.resets_left},
+                                               {"step", box.step},
+                                               {"next_set_id", box.next_set_id},
+                                               {"is_open", box.is_open ? 1 : 0},
+                                               {"is_last_step", box.is_last_step ? 1 : 0}});
+  return boxes;
+}
+
+Dict ScoutDraws::OlderList(const Dict& canned) const {
+  std::lock_guard lock(_mutex);
+  Dict answer = canned;
+  Dict state = DictOf(canned.Find("gacha_response_data"));
+  state.Set("box_scout_ary", BoxDicts());
+  answer.Set("gacha_response_data", std::move(state));
+  if (_last_scout_id) answer.Set("back_scout_id", *_last_scout_id);
+  return answer;
+}
+
+std::optional<std::string> ScoutDraws::RemainPage(
+    const std::map<std::string, std::string>& params) const {
+  const auto param = [&params](const char* name) {
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : found->second;
+  };
+  std::lock_guard lock(_mutex);
+  const auto set_id = NumberText::ParseInt32(param("set_id"));
+  const Box* box = set_id ? FindBox(*set_id) : nullptr;
+  const std::string token = param("butk");
+  const bool is_token = !token.empty() && (token == (box ? box->token : "") ||
+                                           std::find(_page_tokens.begin(), _page_tokens.end(),
+                                                     token) != _page_tokens.end());
+  if (!box || !_account || NumberText::ParseInt32(param("u_id")) != _account->UserId() || !is_token)
+    return std::nullopt;
+  const Dict* row = FindRow(_masters.boxes, "set_id", std::to_string(box->set_id));
+  // What is left, by heroine in the order the prizes come out.
+  std::vector<std::pair<int32_t, int32_t>> left;
+  for (int32_t n = box->total - box->left; n < box->total; ++n) {
+    const int32_t heroine = Prize(*box, n);
+    const auto held = std::find_if(left.begin(), left.end(),
+                                   [heroine](const auto& entry) { return entry.first == heroine; });
+    if (held != left.end())
+      ++held->second;
+    else
+      left.emplace_back(heroine, 1);
+  }
+  std::string rows;
+  for (const auto& [heroine, count] : left) {
+    const auto name = _masters.names.find(heroine);
+    rows += "<tr><td>" +
+            engine::EscapePageText(name != _masters.names.end() ? name->second
+                                                                : std::to_string(heroine)) +
+            "</td><td>" + std::to_string(count) + "</td></tr>\n";
+  }
+  const std::string title = engine::EscapePageText(row ? TextOf(*row, "name") : "Box");
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>" + title +
+         ": what is left</title><link rel=\"stylesheet\" href=\"../help/help.css\"></head>\n"
+         "<body id=\"top\">\n<h2>" +
+         title + "</h2>\n<p>" + std::to_string(box->left) + " of " + std::to_string(box->total) +
+         " prizes are left in the box." + (box->left == 0 ? " It is empty." : "") + "</p>\n" +
+         (rows.empty()
+              ? std::string()
+              : "<table class=\"menu\"><tr><td><b>Heroine</b></td><td><b>Left</b></td></tr>\n" +
+                    rows + "</table>\n") +
+         "<p class=\"back\"><a href=\"box_help.php\">How boxes work</a></p>\n</body>\n</html>\n";
 }
 
 Dict ScoutDraws::DrawFor(const Dict& fields, const Dict& row, int64_t scout_id, Price paid,
-                         int32_t type) {
+                         int32_t type, const std::vector<int32_t>& chosen) {
   const int64_t set_id = NumberOf(row, "set_id").value_or(0);
   const bool is_discount = IsSet(fields, "is_discount");
   Price price;
@@ -113,7 +292,7 @@ Dict ScoutDraws::DrawFor(const Dict& fields, const Dict& row, int64_t scout_id, 
     price = paid;
   }
   const int32_t draws = static_cast<int32_t>(NumberOf(row, "num").value_or(1) * Tries(fields));
-  Dict answer = Draw(price, draws, std::nullopt, static_cast<int32_t>(scout_id), type,
+  Dict answer = Draw(price, draws, chosen, static_cast<int32_t>(scout_id), type,
                      TextOf(row, "name"), nullptr);
   if (TextOf(answer, "res_code") != "0") return answer;
   _set_draws[set_id] += Tries(fields);
@@ -147,7 +326,12 @@ Dict ScoutDraws::ScoutList(const Dict& canned) const {
       normal.push_back(std::to_string(set) + "$" + std::to_string(draws) + "$1");
   }
   blocks[0] = Join(normal, '\r');
+  blocks.resize(std::max<size_t>(blocks.size(), 3));
+  blocks[2] = BoxRecords();
   lines[kStates] = Join(blocks, '\t');
+  // The screen opens on the last draw's scout.
+  constexpr size_t kBackScout = 3;
+  if (_last_scout_id) lines[kBackScout] = std::to_string(*_last_scout_id);
   std::vector<std::string> uses;
   const int64_t today = LoginBonusDay::DayStart(_clock());
   for (const auto& [set, day] : _discount_days) {
@@ -173,8 +357,8 @@ Dict ScoutDraws::HostedScout(const Dict& fields) {
   const Price price{NumberOf(*row, "need_item_id").value_or(0),
                     NumberOf(*row, "price").value_or(0)};
   std::vector<Drawn> drawn;
-  Dict answer = Draw(price, 1, std::nullopt, static_cast<int32_t>(*NumberOf(*row, "set_id")),
-                     kHostedType, "Heroine scout", &drawn);
+  Dict answer = Draw(price, 1, {}, static_cast<int32_t>(*NumberOf(*row, "set_id")), kHostedType,
+                     "Heroine scout", &drawn);
   if (TextOf(answer, "res_code") != "0" || drawn.empty()) return answer;
   ++_hosted_count;
   const Drawn& heroine = drawn.front();
@@ -195,12 +379,12 @@ Dict ScoutDraws::FirstScout(const Dict& fields) {
   if (!chara_id || std::find(_masters.heroines.begin(), _masters.heroines.end(), *chara_id) ==
                        _masters.heroines.end())
     return Refused(NO_SCOUT_CODE, "That heroine is not offered.");
-  return Draw(Price{}, 1, static_cast<int32_t>(*chara_id),
+  return Draw(Price{}, 1, {static_cast<int32_t>(*chara_id)},
               static_cast<int32_t>(NumberOf(fields, "scout_id").value_or(0)), kFirstType,
               "First scout", nullptr);
 }
 
-Dict ScoutDraws::Draw(const Price& price, int32_t draws, std::optional<int32_t> chosen,
+Dict ScoutDraws::Draw(const Price& price, int32_t draws, const std::vector<int32_t>& chosen,
                       int32_t scout_id, int32_t type, const std::string& name,
                       std::vector<Drawn>* drawn_out) {
   if (_masters.heroines.empty() || !_cards || draws < 1)
@@ -216,8 +400,9 @@ Dict ScoutDraws::Draw(const Price& price, int32_t draws, std::optional<int32_t> 
   for (int32_t i = 0; i < draws; ++i) {
     const int64_t n = _draw_count++;
     Drawn heroine;
-    heroine.chara_id =
-        chosen ? *chosen : _masters.heroines[static_cast<size_t>((n * kDrawStride) % pool)];
+    heroine.chara_id = !chosen.empty()
+                           ? chosen[std::min(static_cast<size_t>(i), chosen.size() - 1)]
+                           : _masters.heroines[static_cast<size_t>((n * kDrawStride) % pool)];
     heroine.is_lucky = (n + 1) % LUCKY_EVERY == 0;
     const auto gain =
         _cards->GiveHeroine(heroine.chara_id, 0, 0, heroine.is_lucky ? LUCKY_RARITY : NEW_RARITY,
@@ -245,6 +430,7 @@ Dict ScoutDraws::Draw(const Price& price, int32_t draws, std::optional<int32_t> 
     }
     _log.insert(_log.begin(),
                 std::to_string(scout_id) + "\r" + name + "\r" + objects + "\r" + TimeText(now));
+    _last_scout_id = scout_id;
   }
   Dict production;
   for (size_t i = 0; i < PRODUCTION_ENTRIES; ++i) {
@@ -304,17 +490,33 @@ std::shared_ptr<ScoutDraws> InstallScoutRoutes(const RouteKit& kit) {
   if (!heroines) return nullptr;
   for (const auto& [key, row] : *heroines) {
     const auto id = row.IsDict() ? NumberOf(row.AsDict(), "chara_id") : std::nullopt;
-    if (id) masters.heroines.push_back(static_cast<int32_t>(*id));
+    if (!id) continue;
+    masters.heroines.push_back(static_cast<int32_t>(*id));
+    masters.names[static_cast<int32_t>(*id)] = TextOf(row.AsDict(), "name");
   }
-  auto draws = std::make_shared<ScoutDraws>(std::move(masters), kit.account, kit.cards);
+  const auto list = kit.Canned(ScoutDraws::LIST_ANSWER);
+  const auto older_list = list ? kit.Canned(ScoutDraws::OLDER_LIST_ANSWER) : std::nullopt;
+  if (!older_list) return nullptr;
+  auto draws =
+      std::make_shared<ScoutDraws>(std::move(masters), *list, *older_list, kit.account, kit.cards);
   draws->SetClock(kit.clock);
   const auto route = [&](const char* path, Dict (ScoutDraws::*draw)(const Dict&)) {
     kit.Route(path, [draws, draw](const Dict& fields) { return ((*draws).*draw)(fields); });
   };
-  const auto list = kit.Canned(ScoutDraws::LIST_ANSWER);
-  if (!list) return nullptr;
   kit.Route(ScoutDraws::LIST_PATH,
             [draws, canned = *list](const Dict&) { return draws->ScoutList(canned); });
+  kit.Route(ScoutDraws::OLDER_LIST_PATH,
+            [draws, canned = *older_list](const Dict&) { return draws->OlderList(canned); });
+  kit.server->Get(ScoutDraws::REMAIN_PAGE_PATH,
+                  [draws](const httplib::Request& req, httplib::Response& res) {
+                    std::map<std::string, std::string> params(req.params.begin(), req.params.end());
+                    if (const auto page = draws->RemainPage(params)) {
+                      res.set_content(*page, "text/html; charset=utf-8");
+                      return;
+                    }
+                    res.status = 403;
+                    res.set_content("This page is not yours to see.\n", "text/plain");
+                  });
   const auto log = kit.Canned(ScoutDraws::LOG_ANSWER);
   if (!log) return nullptr;
   kit.Route(ScoutDraws::LOG_PATH,
@@ -323,6 +525,7 @@ std::shared_ptr<ScoutDraws> InstallScoutRoutes(const RouteKit& kit) {
   route(ScoutDraws::BOX_PATH, &ScoutDraws::BoxScout);
   route(ScoutDraws::HOSTED_PATH, &ScoutDraws::HostedScout);
   route(ScoutDraws::FIRST_PATH, &ScoutDraws::FirstScout);
+  route(ScoutDraws::BOX_RESET_PATH, &ScoutDraws::ResetBox);
   return draws;
 }
 
