@@ -96,7 +96,7 @@ TEST_F(StandInTest, TheRecordsSummaryAndHoldingsAreTheAccounts) {
   EXPECT_EQ(Field(summary, "next_exp"), "460") << "1,040 of level 6's 1,500";
   EXPECT_EQ(Field(summary, "begin_time"), "2024-01-02 03:04:05");
   std::map<std::string, std::string> items = Items(answer);
-  EXPECT_EQ(items.size(), 10u);
+  EXPECT_EQ(items.size(), 11u);
   EXPECT_EQ(items["201"], "5");
   const Dict* notes = nullptr;
   for (const auto& [key, value] : Block(answer, "pos_item_data")) {

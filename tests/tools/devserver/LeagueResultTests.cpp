@@ -249,6 +249,7 @@ TEST_F(StandInTest, WhatCannotBePlayedOrReadIsRefusedAndChangesNothing) {
   now += 900;
   Dict skip = DivisionStart();
   skip.Set("play_mode", LeagueMatch::SKIP_PLAY_MODE);
+  ASSERT_TRUE(Account().SpendItem("6", 3)) << "the sample's three tickets";
   EXPECT_EQ(Field(League(LeagueMatch::START_PATH, skip), "res_code"),
             std::to_string(LeagueMatch::SHORT_TICKET_CODE));
   ASSERT_TRUE(Account().Give("2,6,1"));

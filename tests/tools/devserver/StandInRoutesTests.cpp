@@ -373,11 +373,11 @@ const Case kCases[] = {
     {"SkipTicket", "a skip takes a ticket; without one it is refused",
      [](StandInRoutes& t) {
        const Dict skip{{"play_mode", 2}, {"league_type", 0}, {"league_id", 1}, {"division_id", 2}};
-       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_start_league.php", skip), "res_code"), "4");
-       ASSERT_TRUE(t.Account().Give("2,6,3"));
        const Dict started = t.Post("/web/league2/exe_start_league.php", skip);
-       EXPECT_EQ(t.ItemIn(started, "6"), 2) << "the header's count";
+       EXPECT_EQ(t.ItemIn(started, "6"), 2) << "the sample's three, less one: the header's count";
        EXPECT_EQ(t.ItemIn(t.Login(), "6"), 2);
+       ASSERT_TRUE(t.Account().SpendItem("6", 2));
+       EXPECT_EQ(t.Field(t.Post("/web/league2/exe_start_league.php", skip), "res_code"), "4");
      }},
     {"Opponent", "the result names the opponent the matching announced, at her level",
      [](StandInRoutes& t) {
