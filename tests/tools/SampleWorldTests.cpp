@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,12 +13,12 @@
 #include <vector>
 
 #include "assets/install/InstallMgr.h"
-#include "navi/line/CharaSerifDataManager.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
+#include "navi/line/CharaSerifDataManager.h"
 #include "net/cipher/SecretKeysReader.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
@@ -148,8 +149,8 @@ size_t ForEachSampleCard(
 }
 
 TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
-  const size_t cards = ForEachSampleCard(
-      [](const fs::path& source, const StdChara::CharaDataEx& card, bool) {
+  const size_t cards =
+      ForEachSampleCard([](const fs::path& source, const StdChara::CharaDataEx& card, bool) {
         EXPECT_NE(card._now_appearance_user_data, nullptr)
             << source << ": card " << card._man_id << " wears "
             << StdChara::CharaFormat(card._pose, card._costume);
@@ -179,6 +180,43 @@ TEST_F(SampleWorld, EveryOwnCardBelowTheTopRankHoldsTheRankPointsOfItsRarity) {
     EXPECT_LT(card._rank_exp, span->second.second) << source << ": card " << card._man_id;
   });
   EXPECT_GT(checked, 5u);
+}
+
+// The team edit lists the formations that have a release row and the cards the selected deck
+// leaves out: the sample gives both lists something to choose.
+TEST_F(SampleWorld, TheTeamEditHasFormationsToChooseAndCardsOffTheDeck) {
+  const fs::path world = fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world";
+  const auto read = [&](const char* local) {
+    const auto text = engine::Files::ReadText((world / local).string());
+    auto json = text ? Json::Parse(*text) : std::nullopt;
+    EXPECT_TRUE(json && json->IsDict()) << local;
+    return json && json->IsDict() ? json->AsDict() : Dict();
+  };
+  const Dict formations = read("masters/formation_data_m.json");
+  const Dict releases = read("masters/formation_release_data_m.json");
+  std::vector<int32_t> released;
+  for (const auto& [key, row] : releases)
+    released.push_back(row.AsDict().Find("formation_id")->AsInt32());
+  ASSERT_FALSE(formations.empty());
+  for (const auto& [key, row] : formations) {
+    const int32_t id = row.AsDict().Find("formation_id")->AsInt32();
+    EXPECT_NE(std::find(released.begin(), released.end(), id), released.end())
+        << "formation " << id << " has no release row, so the formation list leaves it out";
+  }
+
+  const Dict account = read("account.json");
+  std::vector<int32_t> in_deck;
+  const Dict& deck = account.Find("deck_data")->AsDict().Find("1")->AsDict();
+  for (const char* list : {"member_list", "bench_list"})
+    for (const auto& [place, id] : deck.Find(list)->AsDict()) in_deck.push_back(id.AsInt32());
+  size_t off_deck = 0;
+  for (const auto& [key, entry] : account.Find("chara_data")->AsDict()) {
+    ReadStatus status;
+    const StdChara::CharaDataEx card(entry.AsDict(), status);
+    ASSERT_TRUE(status.ok()) << "card " << key;
+    if (std::find(in_deck.begin(), in_deck.end(), card._man_id) == in_deck.end()) ++off_deck;
+  }
+  EXPECT_GE(off_deck, 2u) << "the team edit's character list offers cards deck 1 leaves out";
 }
 
 TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
