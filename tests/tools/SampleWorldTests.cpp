@@ -182,9 +182,8 @@ TEST_F(SampleWorld, EveryOwnCardBelowTheTopRankHoldsTheRankPointsOfItsRarity) {
   EXPECT_GT(checked, 5u);
 }
 
-// The team edit lists the formations that have a release row and the cards the selected deck
-// leaves out: the sample gives both lists something to choose.
-TEST_F(SampleWorld, TheTeamEditHasFormationsToChooseAndCardsOffTheDeck) {
+// The team edit lists the formations that have a release row: every sample formation has one.
+TEST_F(SampleWorld, EveryFormationHasAReleaseRowForTheTeamEditsList) {
   const fs::path world = fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world";
   const auto read = [&](const char* local) {
     const auto text = engine::Files::ReadText((world / local).string());
@@ -203,20 +202,6 @@ TEST_F(SampleWorld, TheTeamEditHasFormationsToChooseAndCardsOffTheDeck) {
     EXPECT_NE(std::find(released.begin(), released.end(), id), released.end())
         << "formation " << id << " has no release row, so the formation list leaves it out";
   }
-
-  const Dict account = read("account.json");
-  std::vector<int32_t> in_deck;
-  const Dict& deck = account.Find("deck_data")->AsDict().Find("1")->AsDict();
-  for (const char* list : {"member_list", "bench_list"})
-    for (const auto& [place, id] : deck.Find(list)->AsDict()) in_deck.push_back(id.AsInt32());
-  size_t off_deck = 0;
-  for (const auto& [key, entry] : account.Find("chara_data")->AsDict()) {
-    ReadStatus status;
-    const StdChara::CharaDataEx card(entry.AsDict(), status);
-    ASSERT_TRUE(status.ok()) << "card " << key;
-    if (std::find(in_deck.begin(), in_deck.end(), card._man_id) == in_deck.end()) ++off_deck;
-  }
-  EXPECT_GE(off_deck, 2u) << "the team edit's character list offers cards deck 1 leaves out";
 }
 
 TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {

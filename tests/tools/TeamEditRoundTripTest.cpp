@@ -56,11 +56,27 @@ int32_t Place(const Deck2::DeckData& deck, bool bench, size_t index) {
   return list && index < list->size() ? (*list)[index] : -2;
 }
 
-// The sample world with a level table for the character list's level and experience lines.
-bool BuildWorldWithLevelTable(const std::string& out, std::string* error) {
+// The sample world with a fourth card (104, a copy of 103) that no deck holds, so the
+// character list has a card to offer, and a level table for the list's level and
+// experience lines.
+bool BuildWorldWithSpareCard(const std::string& out, std::string* error) {
   const std::string source = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
   const std::string world = out + "-source";
   std::filesystem::copy(source, world, std::filesystem::copy_options::recursive);
+  const std::string account_path = world + "/account.json";
+  std::string account = engine::Files::ReadText(account_path, error).value_or("");
+  const size_t begin = account.find("\"1001,103,");
+  const size_t end = begin == std::string::npos ? begin : account.find('"', begin + 1);
+  const size_t list = account.find("\"chara_data\": {");
+  if (end == std::string::npos || list == std::string::npos) {
+    *error = "account.json has no card 103 to copy";
+    return false;
+  }
+  std::string card = account.substr(begin, end + 1 - begin);
+  for (size_t at = card.find("103"); at != std::string::npos; at = card.find("103", at))
+    card.replace(at, 3, "104");
+  account.insert(list + std::string("\"chara_data\": {").size(), "\"4\": {\"_\": " + card + "},");
+  if (!engine::Files::WriteFile(account_path, account, error)) return false;
   std::string levels = "{";
   for (int lv = 1; lv <= 100; ++lv)
     levels += (lv > 1 ? "," : "") + std::string("\"") + std::to_string(lv) +
@@ -97,7 +113,7 @@ class TeamEditRoundTrip : public ::testing::Test {
   void SetUp() override {
     engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
     std::string error;
-    ASSERT_TRUE(BuildWorldWithLevelTable(folder / "world", &error)) << error;
+    ASSERT_TRUE(BuildWorldWithSpareCard(folder / "world", &error)) << error;
     ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
     server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
     ASSERT_TRUE(server->decks);
@@ -179,8 +195,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(mark->GetComponent<NumericObj>()->val(), "25");
-    engine::SceneObject* unit_mark =
-        board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
+    engine::SceneObject* unit_mark = board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
     ASSERT_NE(unit_mark, nullptr);
     EXPECT_TRUE(unit_mark->activeSelf()) << "her place on the board carries it too";
     EXPECT_EQ(unit_mark->GetComponent<NumericObj>()->val(), "25");
@@ -208,7 +223,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     Team::TeamCharaListDetail* row = FirstListedRow();
     ASSERT_NE(row, nullptr) << "the character list shows the cards off the deck";
     picked = row->GetCharaData()->_man_id;
-    EXPECT_TRUE(picked == 120 || picked == 121) << picked << ": the sample's cards off the deck";
+    EXPECT_EQ(picked, 104);
     ASSERT_TRUE(client.h.TapOn(row->gameObject()->Path() + "/btn_change"));
     client.h.Step();
     EXPECT_EQ(Place(*deck, false, 1), picked);

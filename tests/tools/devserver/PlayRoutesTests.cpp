@@ -56,9 +56,9 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
   // The daily discount once a day, at 150; the next heroine is new to the account.
   answer = scouts.Scout(Dict{{"scout_id", 1011}, {"try_num", 1}, {"is_discount", 1}});
   EXPECT_EQ(Account().Hearts(), 1100);
-  EXPECT_EQ(Drawn(answer), "3008:122:1");
-  EXPECT_TRUE(Block(answer, "chara_data").Contains("6"));
-  EXPECT_EQ(Cards().Card(122, now)->chara_id, 3008);
+  EXPECT_EQ(Drawn(answer), "3008:104:1");
+  EXPECT_TRUE(Block(answer, "chara_data").Contains("4"));
+  EXPECT_EQ(Cards().Card(104, now)->chara_id, 3008);
   EXPECT_EQ(Field(scouts.Scout(Dict{{"scout_id", 1011}, {"is_discount", 1}}), "res_code"),
             std::to_string(ScoutDraws::NO_SCOUT_CODE));
   now += 24 * 3600;
@@ -91,7 +91,7 @@ TEST_F(StandInTest, AScoutTakesItsPriceAndGivesItsHeroines) {
   // The kept cards go into the next login.
   Dict login;
   Cards().PatchLogin(login);
-  EXPECT_EQ(Block(login, "chara_data").size(), 8u) << "five, and three drawn new";
+  EXPECT_EQ(Block(login, "chara_data").size(), 6u) << "three, and three drawn new";
 }
 
 TEST_F(StandInTest, TheScoutLogListsEveryDrawNewestFirstWithinWhatItKeeps) {
