@@ -1,18 +1,22 @@
 // Every template the client ships loads with the component types the app registers, and the
 // objects its scene looks up by path are there with the parts it expects of them.
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/DebugTools.h"
 #include "app/scenes/HomeScene.h"
+#include "chara/detail/hub/HubNavi.h"
 #include "core/game/GameMgr.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sprite/BGFromAssetBundle.h"
@@ -32,7 +36,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/Utf8.h"
 #include "foundation/component/FoundationComponents.h"
 #include "home/HomeComponents.h"
 #include "home/footers/MenuHiddenFooterManager.h"
@@ -58,6 +64,7 @@
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
 #include "social_data/gauge/MotivationManager.h"
@@ -84,6 +91,7 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/OnOffBehaviour.h"
+#include "ui/text/ShippedFonts.h"
 #include "ui/window/ConfirmBase.h"
 #include "ui/window/DialogLayer.h"
 
@@ -375,6 +383,135 @@ TEST_F(TemplateTable, EveryTextOnAPlateIsDrawnOverIt) {
     }
     engine::DestroyImmediate(obj);
   }
+}
+
+// Every text a template writes is one its label's font draws: a character the font lacks would
+// show as a missing-glyph box (a mark the font lacks is drawn or written with one it holds).
+TEST_F(TemplateTable, EveryTemplateTextIsInItsFont) {
+  // The fonts by the names the labels ask for, as the client registers them; a face each.
+  engine::Fonts fonts;
+  ShippedFonts::Register(fonts);
+  std::map<std::string, TTF_Font*> faces;
+  const auto face_of = [&](const std::string& name) {
+    auto [at, added] = faces.try_emplace(name, nullptr);
+    if (added) {
+      const std::shared_ptr<engine::Font> font = fonts.Get(name);
+      at->second = font ? font->AtSize(20, engine::FontStyle::Normal) : nullptr;
+    }
+    return at->second;
+  };
+  size_t checked = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (engine::TextLabel* label : obj->GetComponentsInChildren<engine::TextLabel>(true)) {
+      TTF_Font* face = face_of(label->fontName());
+      ASSERT_TRUE(face) << path << ": font " << label->fontName();
+      const std::string& text = label->text();
+      for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = engine::DecodeNextCharacter(text, i);
+        if (c == U'\n') continue;
+        ++checked;
+        EXPECT_TRUE(TTF_GlyphIsProvided32(face, c))
+            << path << ": " << label->gameObject()->Path() << " shows U+" << std::hex
+            << static_cast<uint32_t>(c);
+      }
+    }
+    engine::DestroyImmediate(obj);
+  }
+  h.ClearErrors();  // a label without a font of its own asks for the default under its name
+  EXPECT_GT(checked, 1000u);
+}
+
+// Every button a template places looks as its template colours it again once it has been invalid
+// (grey) and after a reset: a tinted button must not come back plain white. A template that names
+// the button's normal colour ("noneColor") gets that colour.
+template <class Button, class Target>
+size_t ExpectLookComesBack(const std::string& path, Button& button,
+                           const std::vector<engine::ObjRef<Target>>& targets) {
+  if (!button._color_flg) return 0;
+  std::vector<engine::PictureDrawable*> drawn;
+  if (auto* own = button.gameObject()->template GetComponent<engine::SpriteRenderer>())
+    drawn.push_back(own);
+  for (const auto& target : targets)
+    if (target) drawn.push_back(target.get());
+  if (drawn.empty()) return 0;
+  std::vector<engine::Color> template_look;
+  for (const engine::PictureDrawable* d : drawn) template_look.push_back(d->color());
+  const bool named = !testsupport::SameColor(button._none, engine::Color::White(), 0.0f);
+  const auto expect_look = [&](const char* after) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+      EXPECT_TRUE(
+          testsupport::SameColor(drawn[i]->color(), named ? button._none : template_look[i]))
+          << path << ": " << drawn[i]->gameObject()->Path() << " after " << after;
+  };
+  button._invalid_flg = true;
+  button.ChangeStateInvalid();
+  EXPECT_TRUE(testsupport::SameColor(drawn[0]->color(), button._invalid)) << path;
+  button._invalid_flg = false;
+  button.ChangeStateNone();
+  expect_look("invalid");
+  button.ResetState();
+  expect_look("a reset");
+  return testsupport::SameColor(template_look[0], engine::Color::White()) ? 0 : 1;
+}
+
+TEST_F(TemplateTable, EveryButtonKeepsItsTemplateLookAfterInvalid) {
+  size_t tinted = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (ButtonAction* button : obj->GetComponentsInChildren<ButtonAction>(true))
+      tinted += ExpectLookComesBack(path, *button, button->_renderer);
+    for (ButtonAction2* button : obj->GetComponentsInChildren<ButtonAction2>(true))
+      tinted += ExpectLookComesBack(path, *button, button->_image_list);
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(tinted, 100u) << "the tinted buttons of the shipped templates";
+}
+
+// Every page of the player hub stands the hub's navigator beside it wholly between the character
+// footer's bar and the top of the screen, as the status page does.
+TEST_F(TemplateTable, EveryHubPageStandsTheNavigatorAboveTheFooter) {
+  // The art set's standing figure reaches this far above and below the portrait's pivot, in
+  // portrait units (1.1 at the hub's portrait rate 0.8).
+  constexpr float kFigureHalfHeight = 1.4f;
+  constexpr float kScreenTop = 3.2f;
+  engine::SceneObject* footer =
+      engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooter_chara");
+  ASSERT_TRUE(footer);
+  const engine::SceneObject* plate = footer->Find("bar_black/bg");
+  ASSERT_TRUE(plate && plate->GetComponent<engine::SpriteRenderer>());
+  const float bar_top = plate->GetComponent<engine::SpriteRenderer>()->bounds().max().y;
+  engine::SceneObject* hub = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
+  ASSERT_TRUE(hub);
+  engine::SceneObject* own_place = hub->Find("naviCharaParent");
+  engine::SceneObject* pages = hub->Find("Scroll/ScrollList");
+  ASSERT_TRUE(own_place && pages);
+  NaviChara* navi = own_place->GetComponentInChildren<NaviChara>();
+  ASSERT_TRUE(navi && navi->GetCharaBase());
+  const auto reach = [&](const std::string& page) {
+    const engine::SceneObject* portrait = navi->GetCharaBase()->gameObject();
+    const float pivot = portrait->position().y;
+    const float half = kFigureHalfHeight * portrait->lossyScale().y;
+    EXPECT_GE(pivot - half, bar_top) << page << ": her feet are under the footer";
+    EXPECT_LE(pivot + half, kScreenTop) << page << ": her head is off the screen";
+  };
+  reach("status");
+  for (const char* path :
+       {"Prefabs/Chara/CharaDetail/CharaTraining", "Prefabs/Chara/CharaDetail/CharaSkill",
+        "Prefabs/Chara/CharaDetail/CharaAppearance", "Prefabs/Chara/CharaDetail/CharaPresent",
+        "Prefabs/Chara/CharaDetail/CharaScenario", "Prefabs/Chara/ExStatus/ExStatusTop",
+        "Prefabs/Chara/Ability/AbilityTop"}) {
+    engine::SceneObject* page = engine::Instantiate(path, pages);
+    ASSERT_TRUE(page) << path;
+    ASSERT_TRUE(Chara::PlaceNaviOnTab(navi, page)) << path;
+    reach(path);
+    navi->gameObject()->SetParent(own_place, false);
+    engine::DestroyImmediate(page);
+  }
+  engine::DestroyImmediate(hub);
+  engine::DestroyImmediate(footer);
 }
 
 // The screens below the shared common footer keep their own buttons, and those of their windows,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -180,6 +181,28 @@ TEST_F(SampleWorld, EveryOwnCardBelowTheTopRankHoldsTheRankPointsOfItsRarity) {
     EXPECT_LT(card._rank_exp, span->second.second) << source << ": card " << card._man_id;
   });
   EXPECT_GT(checked, 5u);
+}
+
+// The team edit lists the formations that have a release row: every sample formation has one.
+TEST_F(SampleWorld, EveryFormationHasAReleaseRowForTheTeamEditsList) {
+  const fs::path world = fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world";
+  const auto read = [&](const char* local) {
+    const auto text = engine::Files::ReadText((world / local).string());
+    auto json = text ? Json::Parse(*text) : std::nullopt;
+    EXPECT_TRUE(json && json->IsDict()) << local;
+    return json && json->IsDict() ? json->AsDict() : Dict();
+  };
+  const Dict formations = read("masters/formation_data_m.json");
+  const Dict releases = read("masters/formation_release_data_m.json");
+  std::vector<int32_t> released;
+  for (const auto& [key, row] : releases)
+    released.push_back(row.AsDict().Find("formation_id")->AsInt32());
+  ASSERT_FALSE(formations.empty());
+  for (const auto& [key, row] : formations) {
+    const int32_t id = row.AsDict().Find("formation_id")->AsInt32();
+    EXPECT_NE(std::find(released.begin(), released.end(), id), released.end())
+        << "formation " << id << " has no release row, so the formation list leaves it out";
+  }
 }
 
 TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {

@@ -18,6 +18,7 @@
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "tools/artset/cards/BoxDrawArt.h"
+#include "tools/artset/cards/FountainDrawArt.h"
 #include "tools/artset/cards/ScoutArt.h"
 #include "tools/artset/cards/ScoutProductionArt.h"
 #include "tools/artset/heroines/CharaArt.h"
@@ -514,9 +515,6 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
       {"ssp5/ssp_kst7203_ensei_anim01",
        {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),
         MakeCutIn("kst7203_ensei_syuryoh01", 30.0f, 40)}},
-      // The fountain's draw: the wish rising, then its light.
-      {"ssp5/ssp_lunefoutain",
-       {MakeCutIn("LuneFoutain_1", 200.0f, 60), MakeCutIn("LuneFoutain_2", 55.0f, 45)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -526,6 +524,9 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
     }
     if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
+  // The fountain's draw: the wish falling in and the water rising, then its light.
+  const std::string fountain = "ssp5/ssp_lunefoutain";
+  if (!w.Bundle(fountain, FountainDrawBundle(), error) || !w.Install(fountain, error)) return false;
   // The town and gold boxes: the chest arriving, waiting for taps, answering one, opening.
   const std::string box = "ssp5/ssp_lumentown";
   if (!w.Bundle(box, BoxDrawBundle(), error) || !w.Install(box, error)) return false;

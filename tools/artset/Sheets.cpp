@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -107,9 +108,17 @@ std::optional<SheetPicture> DrawSheet(const std::vector<SheetRow>& rows, std::st
     for (size_t i = 0; i < row.cells.size(); ++i) {
       const SheetCell& cell = row.cells[i];
       const int x = row.w * static_cast<int>(i);
-      if (cell.plate.a > 0)
+      if (cell.plate.a > 0 && cell.disc) {
+        const float radius = std::min(row.w, row.h) / 2.0f - 1.0f;
+        sheet.picture.Disc(x + row.w / 2.0f, top + row.h / 2.0f, radius,
+                           Mix(cell.plate, Rgba{0, 0, 0, cell.plate.a}, 0.3f));
+        sheet.picture.Disc(x + row.w / 2.0f, top + row.h / 2.0f, radius - 3.0f, cell.plate);
+      } else if (cell.plate.a > 0) {
         sheet.picture.FillRect(x + 1, top + 1, row.w - 2, row.h - 2, cell.plate);
-      if (!sheet.picture.Text(cell.text, row.px > 0 ? row.px : row.h - 4, x + row.w / 2.0f,
+      }
+      const int px = row.px > 0 ? row.px : row.h - 4;
+      // A coin's text keeps inside its rim.
+      if (!sheet.picture.Text(cell.text, cell.disc ? px * 3 / 4 : px, x + row.w / 2.0f,
                               top + row.h / 2.0f, cell.ink, error))
         return std::nullopt;
       frames += std::string(frames.empty() ? "" : ",\n") + "  {\"name\": \"" + cell.name +
@@ -161,8 +170,11 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
         {"50002", {120, 200, 230, 255}}};
     const char* const marks[] = {"H", "P", "F", "G", "Pt", "T", "4", "SM", "KM"};
     SheetRow icons{32, 32, 20, {}};
-    for (size_t i = 0; i < std::size(items); ++i)
-      icons.cells.push_back({items[i].first, marks[i], white, items[i].second});
+    for (size_t i = 0; i < std::size(items); ++i) {
+      // The medals (items 50001 and 50002) are coins.
+      const bool medal = std::string_view(items[i].first).starts_with("5000");
+      icons.cells.push_back({items[i].first, marks[i], white, items[i].second, medal});
+    }
     RuntimeSheet scout_icons{"scout_icon_Delay", {std::move(icons)}};
     // The draw buttons' count digits "0" to "9".
     RuntimeSheet scout_digits{"luneFoutain", {DigitRow("", 20, 30, {190, 30, 100, 255})}};

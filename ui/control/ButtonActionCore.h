@@ -152,6 +152,13 @@ class ButtonActionCore : public engine::Component, public engine::PointerHandler
   State _state = State::NONE;
 
  private:
+  // The colours the own renderer and the look targets had before the button first greyed
+  // them, shown again when it is valid again; a template's "noneColor" is shown instead.
+  void KeepRestLook();
+  void ShowRestLook();
+  bool _none_named = false;
+  std::vector<engine::Color> _rest_look;
+
   DelegateFunc _selecting_action;
   DelegateFunc _change_select_action;
 };

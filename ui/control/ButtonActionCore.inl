@@ -146,7 +146,9 @@ void ButtonActionCore<Self>::ResetState() {
 }
 template <class Self>
 void ButtonActionCore<Self>::ResetColor() {
+  if (!_none_named) return ShowRestLook();
   if (engine::SpriteRenderer* own = OwnRenderer()) own->SetColor(_none);
+  _rest_look.clear();
 }
 template <class Self>
 void ButtonActionCore<Self>::ResetScale() {
@@ -197,7 +199,7 @@ void ButtonActionCore<Self>::ChangeStateNone() {
   if (!_color_flg) return;
   if (!ButtonLook::SameColor(_color, _none)) {
     _color = _none;
-    ApplyColor(_none);
+    ShowRestLook();
   }
   ChgMaterial(NormalMaterial());
 }
@@ -219,6 +221,7 @@ void ButtonActionCore<Self>::ChangeStateInvalid() {
   ChgMaterial(NormalMaterial());
   if (!ButtonLook::SameColor(_color, _invalid)) {
     _color = _invalid;
+    KeepRestLook();
     ApplyColor(_invalid);
   }
 }
@@ -286,6 +289,7 @@ void ButtonActionCore<Self>::ReadProperties(const engine::PropertyReader& reader
   _invalid_flg = reader.GetBool("invalid", _invalid_flg);
   _color_flg = reader.GetBool("colorFlg", _color_flg);
   // A tinted button's own colour is its resting look: reset and the end of invalid come back to it.
+  _none_named = reader.Has("noneColor");
   _none = _color = reader.GetColor("noneColor", _none);
   _scale_flg = reader.GetBool("scaleFlg", _scale_flg);
   const int lv = reader.GetInt("scaleLv", _scale_rate_lv);
@@ -314,6 +318,28 @@ template <class Self>
 void ButtonActionCore<Self>::ApplyColor(engine::Color color) {
   if (engine::SpriteRenderer* own = OwnRenderer()) own->SetColor(color);
   ButtonLook::ColorTargets(SelfTargets(), color);
+}
+
+template <class Self>
+void ButtonActionCore<Self>::KeepRestLook() {
+  if (!_rest_look.empty()) return;
+  const engine::SpriteRenderer* own = OwnRenderer();
+  _rest_look.push_back(own ? own->color() : _none);
+  for (const auto& ref : SelfTargets()) _rest_look.push_back(ref ? ref->color() : _none);
+}
+
+template <class Self>
+void ButtonActionCore<Self>::ShowRestLook() {
+  if (_none_named) {
+    ApplyColor(_none);
+  } else if (!_rest_look.empty()) {
+    if (engine::SpriteRenderer* own = OwnRenderer()) own->SetColor(_rest_look[0]);
+    const auto& targets = SelfTargets();
+    // A target added while the button was grey has no rest look kept.
+    for (size_t i = 0; i < targets.size() && i + 1 < _rest_look.size(); ++i)
+      if (auto* target = targets[i].get()) target->SetColor(_rest_look[i + 1]);
+  }
+  _rest_look.clear();
 }
 
 template <class Self>

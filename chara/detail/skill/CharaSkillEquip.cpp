@@ -56,6 +56,8 @@ void CharaSkillEquip::Init(SortFilter::SortFilterController* sort_filter,
       engine::LogError(std::string("CharaSkillEquip: no dialog from ") +
                        ConfirmCharaSkillEquip::TEMPLATE);
   }
+  // The panel's "Next >" turns its pages here as it does on the status page.
+  if (_status_info) _status_info->InitPageSwitch(true);
   engine::ObjRef<CharaSkillEquip> self(this);
   Parts::Bind(_button_sort, [self] {
     if (self && self->_sortFilterController) self->_sortFilterController->Open();

@@ -73,22 +73,24 @@ engine::Routine ProfileRoutine(engine::ObjRef<CharaStatusInfo> panel, int32_t ch
 
 }  // namespace
 
-void CharaStatusInfo::Init(int32_t chara_id, const std::string& appearance_key,
-                           bool page_switch) {
+void CharaStatusInfo::Init(int32_t chara_id, const std::string& appearance_key, bool page_switch) {
   _chara_id = chara_id;
   for (const auto& mark : _obj_info_num) engine::SetShown(mark, false);
   if (!_status_num_obj) _status_num_obj = kPageMark;
-  if (_button) {
-    engine::ObjRef<CharaStatusInfo> self(this);
-    _button->SetDecisionState(ButtonAction::State::NONE);
-    _button->SetActionFunction([self] {
-      if (self) self->ChangeInfo(self->_index + 1);
-    });
-    _button->gameObject()->SetActive(page_switch);
-  }
+  InitPageSwitch(page_switch);
   if (GameLib::GameMgr* mgr = GameLib::GameMgr::IfCreated())
     mgr->ReadCharaProfDataRequest(chara_id);
   SetSdChara(chara_id, appearance_key);
+}
+
+void CharaStatusInfo::InitPageSwitch(bool shown) {
+  if (!_button) return;
+  engine::ObjRef<CharaStatusInfo> self(this);
+  _button->SetDecisionState(ButtonAction::State::NONE);
+  _button->SetActionFunction([self] {
+    if (self) self->ChangeInfo(self->_index + 1);
+  });
+  _button->gameObject()->SetActive(shown);
 }
 
 void CharaStatusInfo::SetParam(std::shared_ptr<StdChara::CharaDataEx> card, int32_t page) {
@@ -98,6 +100,8 @@ void CharaStatusInfo::SetParam(std::shared_ptr<StdChara::CharaDataEx> card, int3
     return;
   }
   StdChara::CharaDataEx& c = *_chara_data;
+  // The profile pages ask for this card's heroine, also on a panel never Init.
+  _chara_id = c._chara_id;
   const int32_t n = PageCount();
   if (n > STATUS) SetStatusPage(c);
   if (n > SKILL) SetSkillPage(c);

@@ -50,6 +50,8 @@ class CharaStatusInfo : public engine::Component {
 
   // appearance_key: the card's costume as four digits; page_switch: whether the button shows.
   void Init(int32_t chara_id, const std::string& appearance_key, bool page_switch);
+  // The page-switch button steps to the next page; it is shown only when `shown`.
+  void InitPageSwitch(bool shown);
   // Fills every page the panel has, then shows `page`.
   void SetParam(std::shared_ptr<StdChara::CharaDataEx> card, int32_t page);
   void ChangeInfo(int32_t page);

@@ -18,6 +18,7 @@
 #include "chara/detail/skill/CharaSkillStatus.h"
 #include "chara/detail/skill/ConfirmCharaSkillBuy.h"
 #include "chara/detail/skill/ConfirmCharaSkillEquip.h"
+#include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
@@ -314,6 +315,35 @@ TEST_F(SkillScreens, TheEquipWindowsModesChangeTheFooterTheRowsAndTheEmptyText) 
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("chara_skill_equip"), "");
+}
+
+// The equip window's status panel opens on the skills page and its page button steps through
+// the pages it has (the fans page never shows); a later opening starts on the skills page again.
+TEST_F(SkillScreens, TheEquipWindowsStatusPanelTurnsItsPages) {
+  CharaSkill* tab = ShowTab(3, {601});
+  ASSERT_NE(tab, nullptr);
+  CharaSkillEquip* equip = OpenEquip(*tab);
+  ASSERT_NE(equip, nullptr);
+  engine::SceneObject* panel = equip->gameObject()->Find("status_info");
+  ASSERT_NE(panel, nullptr);
+  auto* info = panel->GetComponent<CharaStatusInfo>();
+  auto* next = panel->Find("btn_switch")->GetComponent<ButtonAction>();
+  ASSERT_TRUE(info && next);
+  EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+  std::vector<int32_t> pages{info->CurrentPage()};
+  for (int press = 0; press < 5; ++press) {
+    next->Action();
+    pages.push_back(info->CurrentPage());
+  }
+  EXPECT_EQ(pages, (std::vector<int32_t>{1, 3, 4, 5, 0, 1}));
+  next->Action();
+  EXPECT_TRUE(Active(panel, "info/record"));
+  EXPECT_FALSE(Active(panel, "info/skill"));
+  tab->SetStatus();
+  tab->OpenEquipWindow(70);
+  EXPECT_EQ(info->CurrentPage(), 1);
+  EXPECT_TRUE(Active(panel, "info/skill"));
+  h.ClearErrors();
 }
 
 TEST_F(SkillScreens, TheConfirmationShowsNoneBeforeForAnEmptySlot) {

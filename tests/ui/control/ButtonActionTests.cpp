@@ -77,22 +77,50 @@ TEST_F(ButtonActionTest, InvalidIgnoresPressAndShowsGreyUntilCleared) {
   EXPECT_TRUE(testsupport::SameColor(Tint(), engine::Color::White()));
 }
 
+// A tinted button, whether its template names the tint as "noneColor" or only colours its
+// renderers, shows grey while invalid and its own colours again after a reset and after invalid;
+// a further renderer it colours keeps its own tint as well.
 TEST_F(ButtonActionTest, ATintedButtonComesBackToItsOwnColour) {
-  engine::SceneObject* obj = engine::InstantiateFromText("tinted", R"({"name": "tinted",
-    "components": [{"type": "SpriteRenderer", "color": "#336699"}, {"type": "BoxCollider2D"},
-                   {"type": "ButtonAction", "noneColor": "#336699"}]})");
-  ASSERT_NE(obj, nullptr);
-  button = obj->GetComponent<ButtonAction>();
-  const engine::Color own = Tint();
-  h.Step();
-  button->ResetState();
-  EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "reset";
-  button->_invalid_flg = true;
-  h.Step();
-  EXPECT_TRUE(testsupport::SameColor(Tint(), {0.4f, 0.4f, 0.4f, 1.0f}));
-  button->_invalid_flg = false;
-  h.Step();
-  EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "invalid ended";
+  for (const char* button_json :
+       {R"({"type": "ButtonAction", "noneColor": "#336699"})", R"({"type": "ButtonAction"})"}) {
+    SCOPED_TRACE(button_json);
+    engine::SceneObject* obj =
+        engine::InstantiateFromText("tinted", std::string(R"({"name": "tinted",
+      "components": [{"type": "SpriteRenderer", "color": "#336699"}, {"type": "BoxCollider2D"},
+                     )") + button_json + R"(],
+      "children": [{"name": "edge", "components": [{"type": "SpriteRenderer", "color": "#CC9933"}]}]})");
+    ASSERT_NE(obj, nullptr);
+    button = obj->GetComponent<ButtonAction>();
+    auto* edge = obj->Find("edge")->GetComponent<engine::SpriteRenderer>();
+    const bool absolute = std::string(button_json).find("noneColor") != std::string::npos;
+    // A button whose template names its tint gives that one colour to every renderer.
+    if (!absolute) button->AddSpriteRenderer(edge);
+    const engine::Color own = Tint(), edge_own = edge->color();
+    h.Step();
+    button->ResetState();
+    EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "reset";
+    for (int round = 0; round < 2; ++round) {
+      button->_invalid_flg = true;
+      h.Step();
+      EXPECT_TRUE(testsupport::SameColor(Tint(), {0.4f, 0.4f, 0.4f, 1.0f}));
+      button->_invalid_flg = false;
+      h.Step();
+      EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "invalid ended, round " << round;
+      EXPECT_TRUE(testsupport::SameColor(edge->color(), edge_own)) << "round " << round;
+    }
+    // A copy made while grey comes back to the template's colours too.
+    button->_invalid_flg = true;
+    h.Step();
+    engine::SceneObject* copy = engine::Instantiate(obj);
+    ASSERT_NE(copy, nullptr);
+    copy->GetComponent<ButtonAction>()->_invalid_flg = false;
+    h.Step();
+    EXPECT_TRUE(testsupport::SameColor(copy->GetComponent<engine::SpriteRenderer>()->color(), own))
+        << "copy";
+    engine::Destroy(copy);
+    engine::Destroy(obj);
+    h.Step();
+  }
 }
 
 TEST_F(ButtonActionTest, InactiveStepStillFiresButKeepsItsLook) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "tools/artset/cards/KeyedAnimation.h"
 #include "tools/artset/kit/Picture.h"
 
 namespace artset {
@@ -15,11 +15,7 @@ constexpr const char* kSheet = "lumentown_tex";
 constexpr int kSheetW = 768, kSheetH = 512;
 constexpr float kPi = 3.14159265f;
 
-// Where a cell lies on the sheet, from the sheet's top-left corner.
-struct Place {
-  const char* name;
-  int x, y, w, h;
-};
+using Place = AnimCell;
 enum Cell {
   kLid,
   kBody,
@@ -39,33 +35,6 @@ constexpr Place kCells[] = {
     {"star", 610, 140, 64, 64},   {"puff", 680, 140, 64, 64},   {"glow", 0, 256, 256, 256},
     {"rays", 256, 256, 256, 256}, {"ring", 520, 256, 128, 128},
 };
-
-// Fills the pixels of the box (x0, y0, w, h) where `inside` holds for local coordinates, four
-// samples a pixel so that edges come out soft; `colour` takes the local row.
-template <class Inside, class Colour>
-void Shape(Picture& p, int x0, int y0, int w, int h, Inside inside, Colour colour) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int hits = 0;
-      for (float sy : {0.25f, 0.75f})
-        for (float sx : {0.25f, 0.75f}) hits += inside(x + sx, y + sy) ? 1 : 0;
-      if (hits == 0) continue;
-      Rgba c = colour(static_cast<float>(y));
-      c.a = static_cast<std::uint8_t>(c.a * hits / 4);
-      p.Blend(x0 + x, y0 + y, c);
-    }
-}
-
-// A colour for every pixel from its distance to the centre of a square cell, 0 to 1 at the edge.
-template <class Radial>
-void Radiate(Picture& p, const Place& at, Radial radial) {
-  const float half = static_cast<float>(at.w) / 2.0f;
-  for (int y = 0; y < at.h; ++y)
-    for (int x = 0; x < at.w; ++x) {
-      const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-      p.Blend(at.x + x, at.y + y, radial(std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx)));
-    }
-}
 
 Rgba Gold(float t) {
   return Mix(FromHsv(48.0f, 0.7f, 1.0f), FromHsv(36.0f, 0.9f, 0.7f), std::clamp(t, 0.0f, 1.0f));
@@ -179,37 +148,16 @@ void DrawSmallCells(Picture& p) {
       });
   const Place& white = kCells[kWhite];
   p.FillRect(white.x, white.y, white.w, white.h, Rgba{255, 255, 255, 255});
-  // A four-pointed sparkle: the curve |x|^½ + |y|^½ = 1.
-  Radiate(p, kCells[kStarCell], [](float r, float a) {
-    const float x = std::fabs(r * std::cos(a)), y = std::fabs(r * std::sin(a));
-    const float edge = std::sqrt(x) + std::sqrt(y);
-    if (edge > 1.0f) return Rgba{0, 0, 0, 0};
-    return Rgba{255, 250, 200, static_cast<std::uint8_t>(255 * std::min(1.0f, (1.0f - edge) * 4))};
-  });
+  DrawSparkle(p, kCells[kStarCell], Rgba{255, 250, 200, 255});
   Radiate(p, kCells[kPuffCell], [](float r, float) {
     return Rgba{240, 232, 215, static_cast<std::uint8_t>(210 * std::max(0.0f, 1.0f - r))};
   });
 }
 
 void DrawLights(Picture& p) {
-  Radiate(p, kCells[kGlow], [](float r, float) {
-    const float t = std::max(0.0f, 1.0f - r);
-    return Rgba{255, 214, 110, static_cast<std::uint8_t>(255 * t * t)};
-  });
-  // Twelve rays, narrowing and fading outwards.
-  Radiate(p, kCells[kRays], [](float r, float a) {
-    if (r > 1.0f) return Rgba{0, 0, 0, 0};
-    const float sector = 2 * kPi / 12;
-    const float off = std::fabs(std::remainder(a, sector)) / (sector / 2);
-    const float width = 0.7f * (1.0f - 0.5f * r);
-    if (off > width) return Rgba{0, 0, 0, 0};
-    const float fade = (1.0f - r) * (1.0f - off / width);
-    return Rgba{255, 244, 190, static_cast<std::uint8_t>(255 * std::min(1.0f, fade * 1.6f))};
-  });
-  Radiate(p, kCells[kRingCell], [](float r, float) {
-    const float t = std::max(0.0f, 1.0f - std::fabs(r - 0.88f) / 0.09f);
-    return Rgba{255, 240, 170, static_cast<std::uint8_t>(255 * t)};
-  });
+  DrawGlow(p, kCells[kGlow], Rgba{255, 214, 110, 255});
+  DrawRays(p, kCells[kRays], 12, 0.7f, Rgba{255, 244, 190, 255});
+  DrawRing(p, kCells[kRingCell], 0.88f, 0.09f, Rgba{255, 240, 170, 255});
 }
 
 Picture Sheet() {
@@ -223,29 +171,8 @@ Picture Sheet() {
   return p;
 }
 
-// One key of a part: its values by name ("hide" true when not 0, "cell" a cell index).
-struct Key {
-  int part;
-  int frame;
-  std::vector<std::pair<const char*, float>> values;
-};
-using Keys = std::vector<Key>;
-
-std::string Number(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-  return text;
-}
-
-std::string KeyText(const Key& key) {
-  std::string text =
-      "{\"part\": " + std::to_string(key.part) + ", \"frame\": " + std::to_string(key.frame);
-  for (const auto& [name, value] : key.values) {
-    text += std::string(", \"") + name + "\": ";
-    text += std::string(name) == "hide" ? (value != 0 ? "true" : "false") : Number(value);
-  }
-  return text + "}";
-}
+using Key = AnimKey;
+using Keys = AnimKeys;
 
 // The ground, the chest at rest and its glow behind, from `frame` on.
 void AtRest(Keys& k, int frame) {
@@ -513,43 +440,20 @@ Keys OpenKeys() {
 }
 
 std::string Animation(const std::string& name, int frames, Keys keys,
-                      const std::vector<std::pair<int, std::string>>& sounds) {
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return a.part != b.part ? a.part < b.part : a.frame < b.frame;
-  });
-  std::string cells;
-  for (const Place& c : kCells) {
-    if (!cells.empty()) cells += ",\n";
-    // Texels count from the sheet's bottom.
-    cells += std::string("{\"name\": \"") + c.name +
-             "\", \"texture\": 0, \"x\": " + std::to_string(c.x) +
-             ", \"y\": " + std::to_string(kSheetH - c.y - c.h) + ", \"w\": " + std::to_string(c.w) +
-             ", \"h\": " + std::to_string(c.h) + "}";
-  }
-  static const std::pair<const char*, int> parts[kBoxPartCount] = {
+                      const std::vector<AnimSound>& sounds) {
+  static const std::pair<const char*, int> tree[kBoxPartCount] = {
       {"root", -1}, {"shadow", 0}, {"glow", 0},  {"rays", 0},  {"bottom", 0}, {"chest", 4},
       {"body", 5},  {"lid", 5},    {"flash", 5}, {"mouth", 0}, {"ring", 0},   {"ring2", 0},
       {"puff1", 0}, {"puff2", 0},  {"puff3", 0}, {"puff4", 0}, {"star1", 0},  {"star2", 0},
       {"star3", 0}, {"star4", 0},  {"star5", 0}, {"star6", 0}, {"star7", 0},  {"star8", 0},
       {"tap", 0},   {"white", 0}};
-  std::string part_text;
+  std::vector<AnimPart> parts;
   for (int i = 0; i < kBoxPartCount; ++i) {
     const bool lit = i == kBoxGlow || i == kBoxRays || i == kBoxFlash || i == kBoxMouth ||
                      i == kBoxRing || i == kBoxRing2 || (i >= kBoxStar && i < kBoxStar + 8);
-    if (!part_text.empty()) part_text += ", ";
-    part_text += std::string("{\"name\": \"") + parts[i].first +
-                 "\", \"parent\": " + std::to_string(parts[i].second) + ", \"blend\": \"" +
-                 (lit ? "ADD" : "MIX") + "\"}";
+    parts.push_back({tree[i].first, tree[i].second, lit});
   }
-  std::string key_text, user_text;
-  for (const Key& key : keys) key_text += (key_text.empty() ? "" : ",\n") + KeyText(key);
-  for (const auto& [frame, text] : sounds)
-    user_text += (user_text.empty() ? "" : ", ") + std::string("{\"frame\": ") +
-                 std::to_string(frame) + ", \"text\": \"" + text + "\"}";
-  return "{\n\"fps\": 30,\n\"textures\": [\"" + std::string(kSheet) + "\"],\n\"cells\": [\n" +
-         cells + "\n],\n\"parts\": [" + part_text + "],\n\"animations\": [{\"name\": \"" + name +
-         "\", \"frames\": " + std::to_string(frames) + ", \"keys\": [\n" + key_text +
-         "\n], \"userData\": [" + user_text + "]}]\n}\n";
+  return KeyedAnimationText(kSheet, kSheetH, kCells, parts, name, frames, std::move(keys), sounds);
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-Rgba Darker(Rgba c, float t) { return Mix(c, Rgba{0, 0, 0, c.a}, t); }
-Rgba Lighter(Rgba c, float t) { return Mix(c, Rgba{255, 255, 255, c.a}, t); }
+Rgba Darker(Rgba c, float t) {
+  return Mix(c, Rgba{0, 0, 0, c.a}, t);
+}
+Rgba Lighter(Rgba c, float t) {
+  return Mix(c, Rgba{255, 255, 255, c.a}, t);
+}
 
 // A diamond of half-diagonal r centred on (cx, cy), edges softened over one pixel.
 void Diamond(Picture& p, float cx, float cy, float r, Rgba color) {
@@ -32,8 +36,7 @@ Picture Gem(Rgba body, int dots) {
   Diamond(p, 32, 32, 27, body);
   Diamond(p, 32, 32, 15, Lighter(body, 0.45f));
   Diamond(p, 32, 29, 7, Lighter(body, 0.85f));
-  for (int i = 0; i < dots; ++i)
-    p.FillRect(32 - dots * 3 + i * 6 + 1, 52, 4, 4, kWhite);
+  for (int i = 0; i < dots; ++i) p.FillRect(32 - dots * 3 + i * 6 + 1, 52, 4, 4, kWhite);
   return p;
 }
 
@@ -64,8 +67,7 @@ std::string Padded(int number, int width) {
 
 }  // namespace
 
-std::optional<Picture> Plate(int size, Rgba color, const std::string& caption,
-                             std::string* error) {
+std::optional<Picture> Plate(int size, Rgba color, const std::string& caption, std::string* error) {
   Picture p(size, size);
   const float c = size / 2.0f;
   p.Disc(c, c, c - 1, Darker(color, 0.5f));
@@ -112,9 +114,9 @@ SheetPicture Pack(const std::vector<std::vector<PlateCell>>& rows) {
 std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* error) {
   std::vector<std::vector<PlateCell>> materials;
   const std::pair<const char*, Rgba> gems[] = {
-      {"rarity_a", {150, 150, 155, 255}},  {"rarity_r", {80, 165, 80, 255}},
-      {"rarity_e", {70, 120, 215, 255}},   {"rarity_g", {160, 80, 200, 255}},
-      {"rarity_f", {225, 130, 40, 255}},   {"rarity_lr", {215, 60, 60, 255}}};
+      {"rarity_a", {150, 150, 155, 255}}, {"rarity_r", {80, 165, 80, 255}},
+      {"rarity_e", {70, 120, 215, 255}},  {"rarity_g", {160, 80, 200, 255}},
+      {"rarity_f", {225, 130, 40, 255}},  {"rarity_lr", {215, 60, 60, 255}}};
   std::vector<PlateCell> gem_row;
   for (const auto& [name, color] : gems) gem_row.push_back({name, Gem(color, 0)});
   for (int rank = 0; rank <= 6; ++rank)
@@ -135,8 +137,9 @@ std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* err
   materials.push_back(std::move(icons));
   materials.push_back(std::move(pictures));
 
-  const auto one = [error](const std::string& name, Rgba color,
-                           const char* caption) -> std::optional<std::vector<std::vector<PlateCell>>> {
+  const auto one = [error](
+                       const std::string& name, Rgba color,
+                       const char* caption) -> std::optional<std::vector<std::vector<PlateCell>>> {
     auto plate = Plate(64, color, caption, error);
     if (!plate) return std::nullopt;
     return std::vector<std::vector<PlateCell>>{{{name, std::move(*plate)}}};
@@ -150,8 +153,8 @@ std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* err
     const char* image_id;
     Rgba color;
     const char* caption;
-  } passives[] = {{"60001", {215, 60, 60, 255}, "SH"},  {"60002", {60, 170, 80, 255}, "DR"},
-                  {"60003", {60, 130, 220, 255}, "PA"}, {"60021", {200, 40, 70, 255}, "SH2"},
+  } passives[] = {{"60001", {215, 60, 60, 255}, "SH"},   {"60002", {60, 170, 80, 255}, "DR"},
+                  {"60003", {60, 130, 220, 255}, "PA"},  {"60021", {200, 40, 70, 255}, "SH2"},
                   {"60022", {190, 70, 150, 255}, "SH2"}, {"60023", {40, 150, 170, 255}, "PA2"}};
   for (const auto& skill : passives) {
     auto plate = Plate(64, skill.color, skill.caption, error);

@@ -16,6 +16,8 @@ struct SheetCell {
   Rgba ink;
   // Drawn behind the text when not transparent.
   Rgba plate{0, 0, 0, 0};
+  // The plate as a coin (a disc with a darker rim) rather than the cell's square.
+  bool disc = false;
 };
 
 // Cells of one size side by side; text of `px` font pixels (0: the cell's height less 4).

@@ -1,0 +1,103 @@
+#include "tools/artset/cards/KeyedAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace artset {
+
+namespace {
+
+std::string Number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
+
+std::string KeyText(const AnimKey& key) {
+  std::string text =
+      "{\"part\": " + std::to_string(key.part) + ", \"frame\": " + std::to_string(key.frame);
+  for (const auto& [name, value] : key.values) {
+    text += std::string(", \"") + name + "\": ";
+    text += std::string(name) == "hide" ? (value != 0 ? "true" : "false") : Number(value);
+  }
+  return text + "}";
+}
+
+}  // namespace
+
+std::string KeyedAnimationText(const std::string& sheet, int sheet_h,
+                               std::span<const AnimCell> cells, std::span<const AnimPart> parts,
+                               const std::string& name, int frames, AnimKeys keys,
+                               const std::vector<AnimSound>& sounds) {
+  std::stable_sort(keys.begin(), keys.end(), [](const AnimKey& a, const AnimKey& b) {
+    return a.part != b.part ? a.part < b.part : a.frame < b.frame;
+  });
+  std::string cell_text;
+  for (const AnimCell& c : cells) {
+    if (!cell_text.empty()) cell_text += ",\n";
+    // Texels count from the sheet's bottom.
+    cell_text += std::string("{\"name\": \"") + c.name +
+                 "\", \"texture\": 0, \"x\": " + std::to_string(c.x) +
+                 ", \"y\": " + std::to_string(sheet_h - c.y - c.h) +
+                 ", \"w\": " + std::to_string(c.w) + ", \"h\": " + std::to_string(c.h) + "}";
+  }
+  std::string part_text;
+  for (const AnimPart& part : parts) {
+    if (!part_text.empty()) part_text += ", ";
+    part_text += std::string("{\"name\": \"") + part.name +
+                 "\", \"parent\": " + std::to_string(part.parent) + ", \"blend\": \"" +
+                 (part.lit ? "ADD" : "MIX") + "\"}";
+  }
+  std::string key_text, user_text;
+  for (const AnimKey& key : keys) key_text += (key_text.empty() ? "" : ",\n") + KeyText(key);
+  for (const auto& [frame, text] : sounds)
+    user_text += (user_text.empty() ? "" : ", ") + std::string("{\"frame\": ") +
+                 std::to_string(frame) + ", \"text\": \"" + text + "\"}";
+  return "{\n\"fps\": 30,\n\"textures\": [\"" + sheet + "\"],\n\"cells\": [\n" + cell_text +
+         "\n],\n\"parts\": [" + part_text + "],\n\"animations\": [{\"name\": \"" + name +
+         "\", \"frames\": " + std::to_string(frames) + ", \"keys\": [\n" + key_text +
+         "\n], \"userData\": [" + user_text + "]}]\n}\n";
+}
+
+void DrawGlow(Picture& p, const AnimCell& at, Rgba colour) {
+  Radiate(p, at, [colour](float r, float) {
+    const float t = std::max(0.0f, 1.0f - r);
+    return Rgba{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(255 * t * t)};
+  });
+}
+
+void DrawRays(Picture& p, const AnimCell& at, int count, float width, Rgba colour) {
+  constexpr float kPi = 3.14159265f;
+  Radiate(p, at, [=](float r, float a) {
+    if (r > 1.0f) return Rgba{0, 0, 0, 0};
+    const float sector = 2 * kPi / static_cast<float>(count);
+    const float off = std::fabs(std::remainder(a, sector)) / (sector / 2);
+    const float reach = width * (1.0f - 0.5f * r);
+    if (off > reach) return Rgba{0, 0, 0, 0};
+    const float fade = (1.0f - r) * (1.0f - off / reach);
+    return Rgba{colour.r, colour.g, colour.b,
+                static_cast<std::uint8_t>(255 * std::min(1.0f, fade * 1.6f))};
+  });
+}
+
+void DrawRing(Picture& p, const AnimCell& at, float radius, float thickness, Rgba colour) {
+  Radiate(p, at, [=](float r, float) {
+    const float t = std::max(0.0f, 1.0f - std::fabs(r - radius) / thickness);
+    return Rgba{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(255 * t)};
+  });
+}
+
+void DrawSparkle(Picture& p, const AnimCell& at, Rgba colour) {
+  // The curve |x|^½ + |y|^½ = 1.
+  Radiate(p, at, [colour](float r, float a) {
+    const float x = std::fabs(r * std::cos(a)), y = std::fabs(r * std::sin(a));
+    const float edge = std::sqrt(x) + std::sqrt(y);
+    if (edge > 1.0f) return Rgba{0, 0, 0, 0};
+    return Rgba{colour.r, colour.g, colour.b,
+                static_cast<std::uint8_t>(255 * std::min(1.0f, (1.0f - edge) * 4))};
+  });
+}
+
+}  // namespace artset
