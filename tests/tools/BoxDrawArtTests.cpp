@@ -11,30 +11,17 @@
 #include "engine/anim/SpriteAnimData.h"
 #include "foundation/record/Json.h"
 #include "tests/support/SampleWorldFile.h"
+#include "tests/tools/DrawnProduction.h"
 #include "tools/artset/cards/BoxDrawArt.h"
 
 namespace {
 
 using engine::EvaluatePart;
 using engine::SpriteAnimClip;
-using engine::SpriteAnimData;
 
-class BoxDrawArt : public ::testing::Test {
+class BoxDrawArt : public DrawnProduction {
  protected:
-  void SetUp() override {
-    for (auto& [name, bytes] : artset::BoxDrawBundle()) entries.emplace(name, bytes);
-    for (const char* name : artset::kBoxAnimations) {
-      const auto data = entries.find(std::string("prefab/") + name + ".json");
-      ASSERT_NE(data, entries.end()) << name;
-      auto parsed = SpriteAnimData::Parse(data->second, name);
-      ASSERT_TRUE(parsed) << name;
-      ASSERT_EQ(parsed->animations.size(), 1u) << name;
-      EXPECT_EQ(parsed->animations[0].name, name);
-      for (const std::string& texture : parsed->textures)
-        EXPECT_TRUE(entries.contains(texture + ".png")) << name << " " << texture;
-      clips.emplace(name, std::move(*parsed));
-    }
-  }
+  void SetUp() override { Read(artset::BoxDrawBundle(), artset::kBoxAnimations); }
   const SpriteAnimClip& Clip(int n) { return clips.at(artset::kBoxAnimations[n]).animations[0]; }
   // The chest's centre on the screen and its scale and turn at a frame.
   struct Chest {
@@ -47,8 +34,6 @@ class BoxDrawArt : public ::testing::Test {
     return {foot.position.x + chest.position.x * foot.scale.x,
             foot.position.y + chest.position.y * foot.scale.y, chest.scale.x, chest.rotation};
   }
-  std::map<std::string, std::string> entries;
-  std::map<std::string, SpriteAnimData> clips;
 };
 
 TEST_F(BoxDrawArt, EveryAnimationDrawsTheChestsBodyAndLid) {

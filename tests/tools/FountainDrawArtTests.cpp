@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/SpriteAnimData.h"
+#include "tests/tools/DrawnProduction.h"
 #include "tools/artset/cards/FountainDrawArt.h"
 
 namespace {
@@ -16,29 +17,14 @@ using engine::EvaluatePart;
 using engine::SpriteAnimClip;
 using engine::SpriteAnimData;
 
-class FountainDrawArt : public ::testing::Test {
+class FountainDrawArt : public DrawnProduction {
  protected:
-  void SetUp() override {
-    for (auto& [name, bytes] : artset::FountainDrawBundle()) entries.emplace(name, bytes);
-    for (const char* name : artset::kFountainAnimations) {
-      const auto data = entries.find(std::string("prefab/") + name + ".json");
-      ASSERT_NE(data, entries.end()) << name;
-      auto parsed = SpriteAnimData::Parse(data->second, name);
-      ASSERT_TRUE(parsed) << name;
-      ASSERT_EQ(parsed->animations.size(), 1u) << name;
-      EXPECT_EQ(parsed->animations[0].name, name);
-      for (const std::string& texture : parsed->textures)
-        EXPECT_TRUE(entries.contains(texture + ".png")) << name << " " << texture;
-      clips.emplace(name, std::move(*parsed));
-    }
-  }
+  void SetUp() override { Read(artset::FountainDrawBundle(), artset::kFountainAnimations); }
   const SpriteAnimData& Data(int n) { return clips.at(artset::kFountainAnimations[n]); }
   const SpriteAnimClip& Clip(int n) { return Data(n).animations[0]; }
   static bool Shown(const engine::SpriteAnimPose& pose) {
     return pose.cell >= 0 && !pose.hide && pose.alpha > 0.01f;
   }
-  std::map<std::string, std::string> entries;
-  std::map<std::string, SpriteAnimData> clips;
 };
 
 // Both stages stand the fountain in the night from their first frame to their last.

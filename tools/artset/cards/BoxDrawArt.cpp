@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kSheet = "lumentown_tex";
 constexpr int kSheetW = 768, kSheetH = 512;
-constexpr float kPi = 3.14159265f;
 
 using Place = AnimCell;
 enum Cell {
@@ -195,37 +194,10 @@ void AtRest(Keys& k, int frame) {
 // The chest's centre on the screen.
 constexpr float kCentreY = -110 + kChestH / 2;
 
-// Eight stars flung from (0, y) to `reach` between the frames.
+// Eight stars flung from (0, y) to `reach` between the frames, swelling on the way.
 void StarBurst(Keys& k, int from, int to, float y, float reach) {
-  for (int n = 0; n < 8; ++n) {
-    const float a = (22.5f + 45.0f * static_cast<float>(n)) * kPi / 180.0f;
-    const int part = kBoxStar + n;
-    k.push_back({part, 0, {{"hide", 1}, {"cell", kStarCell}}});
-    k.push_back({part,
-                 from,
-                 {{"hide", 0},
-                  {"x", 50 * std::cos(a)},
-                  {"y", y + 50 * std::sin(a)},
-                  {"scaleX", 0.5f},
-                  {"scaleY", 0.5f},
-                  {"rotation", 0},
-                  {"alpha", 1}}});
-    k.push_back({part,
-                 from + (to - from) / 3,
-                 {{"x", reach * 0.7f * std::cos(a)},
-                  {"y", y + reach * 0.7f * std::sin(a)},
-                  {"scaleX", 1.1f},
-                  {"scaleY", 1.1f},
-                  {"rotation", 90}}});
-    k.push_back({part,
-                 to,
-                 {{"x", reach * std::cos(a)},
-                  {"y", y + reach * std::sin(a)},
-                  {"scaleX", 0.3f},
-                  {"scaleY", 0.3f},
-                  {"rotation", 180},
-                  {"alpha", 0}}});
-  }
+  constexpr BurstStop kSwell[] = {{1.0f / 3, 0.7f, 1.1f, 90}};
+  RadialBurst(k, kBoxStar, kStarCell, from, to, y, 50, reach, 0.3f, kSwell);
 }
 
 // A sparkle at (x, y) that grows and shrinks between the frames, turning.

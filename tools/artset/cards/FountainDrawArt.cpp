@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kSheet = "lunefoutain_tex";
 constexpr int kSheetW = 1024, kSheetH = 512;
-constexpr float kPi = 3.14159265f;
 
 enum Cell {
   kSky,
@@ -314,28 +313,7 @@ AnimKeys WishKeys() {
 
 // Eight sparkles flung from (0, y) to `reach` between the frames.
 void SparkBurst(AnimKeys& k, int from, int to, float y, float reach) {
-  for (int n = 0; n < 8; ++n) {
-    const float a = (22.5f + 45.0f * static_cast<float>(n)) * kPi / 180.0f;
-    const int part = kFountainSpark + n;
-    k.push_back({part, 0, {{"hide", 1}, {"cell", kStar}}});
-    k.push_back({part,
-                 from,
-                 {{"hide", 0},
-                  {"x", 40 * std::cos(a)},
-                  {"y", y + 40 * std::sin(a)},
-                  {"scaleX", 0.5f},
-                  {"scaleY", 0.5f},
-                  {"rotation", 0},
-                  {"alpha", 1}}});
-    k.push_back({part,
-                 to,
-                 {{"x", reach * std::cos(a)},
-                  {"y", y + reach * std::sin(a)},
-                  {"scaleX", 1.2f},
-                  {"scaleY", 1.2f},
-                  {"rotation", 180},
-                  {"alpha", 0}}});
-  }
+  RadialBurst(k, kFountainSpark, kStar, from, to, y, 40, reach, 1.2f, {});
 }
 
 // The jet surges up past the screen's top into a column of light; rays turn out of it, a ring

@@ -9,6 +9,8 @@ namespace artset {
 
 namespace {
 
+constexpr float kPi = 3.14159265f;
+
 std::string Number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
@@ -69,7 +71,6 @@ void DrawGlow(Picture& p, const AnimCell& at, Rgba colour) {
 }
 
 void DrawRays(Picture& p, const AnimCell& at, int count, float width, Rgba colour) {
-  constexpr float kPi = 3.14159265f;
   Radiate(p, at, [=](float r, float a) {
     if (r > 1.0f) return Rgba{0, 0, 0, 0};
     const float sector = 2 * kPi / static_cast<float>(count);
@@ -98,6 +99,40 @@ void DrawSparkle(Picture& p, const AnimCell& at, Rgba colour) {
     return Rgba{colour.r, colour.g, colour.b,
                 static_cast<std::uint8_t>(255 * std::min(1.0f, (1.0f - edge) * 4))};
   });
+}
+
+void RadialBurst(AnimKeys& k, int first_part, int cell, int from, int to, float y, float start,
+                 float reach, float end_scale, std::span<const BurstStop> stops) {
+  for (int n = 0; n < 8; ++n) {
+    const float a = (22.5f + 45.0f * static_cast<float>(n)) * kPi / 180.0f;
+    const int part = first_part + n;
+    k.push_back({part, 0, {{"hide", 1}, {"cell", static_cast<float>(cell)}}});
+    k.push_back({part,
+                 from,
+                 {{"hide", 0},
+                  {"x", start * std::cos(a)},
+                  {"y", y + start * std::sin(a)},
+                  {"scaleX", 0.5f},
+                  {"scaleY", 0.5f},
+                  {"rotation", 0},
+                  {"alpha", 1}}});
+    for (const BurstStop& stop : stops)
+      k.push_back({part,
+                   from + static_cast<int>(static_cast<float>(to - from) * stop.time),
+                   {{"x", reach * stop.reach * std::cos(a)},
+                    {"y", y + reach * stop.reach * std::sin(a)},
+                    {"scaleX", stop.scale},
+                    {"scaleY", stop.scale},
+                    {"rotation", stop.rotation}}});
+    k.push_back({part,
+                 to,
+                 {{"x", reach * std::cos(a)},
+                  {"y", y + reach * std::sin(a)},
+                  {"scaleX", end_scale},
+                  {"scaleY", end_scale},
+                  {"rotation", 180},
+                  {"alpha", 0}}});
+  }
 }
 
 }  // namespace artset

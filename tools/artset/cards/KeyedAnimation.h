@@ -43,6 +43,17 @@ std::string KeyedAnimationText(const std::string& sheet, int sheet_h,
                                const std::string& name, int frames, AnimKeys keys,
                                const std::vector<AnimSound>& sounds);
 
+// A key on a burst's way out: at `time` of its frames (0 to 1), at `reach` of its reach, scaled
+// and turned.
+struct BurstStop {
+  float time, reach, scale, rotation;
+};
+// Eight parts from `first_part` on, showing `cell`, flung from (0, y) between the frames: shown
+// at half size `start` from the centre, through `stops`, hidden at `reach` scaled `end_scale`
+// after half a turn.
+void RadialBurst(AnimKeys& k, int first_part, int cell, int from, int to, float y, float start,
+                 float reach, float end_scale, std::span<const BurstStop> stops);
+
 // Fills the pixels of the box (x0, y0, w, h) where `inside` holds for local coordinates, four
 // samples a pixel so that edges come out soft; `colour` takes the local row.
 template <class Inside, class Colour>
