@@ -80,17 +80,9 @@ TEST_F(BoxDrawArt, TheTapReactionsChestCoversTheWaitingChestOnEveryFrame) {
 TEST_F(BoxDrawArt, TheArrivalEndsWhereTheLoopBegins) {
   const SpriteAnimClip& start = Clip(0);
   const SpriteAnimClip& loop = Clip(1);
-  for (int part : {artset::kBoxShadow, artset::kBoxGlow, artset::kBoxBottom, artset::kBoxChest,
-                   artset::kBoxBody, artset::kBoxLid}) {
-    const auto end = EvaluatePart(start, part, static_cast<float>(start.frames - 1));
-    const auto begin = EvaluatePart(loop, part, 0);
-    EXPECT_NEAR(end.position.x, begin.position.x, 0.01f) << part;
-    EXPECT_NEAR(end.position.y, begin.position.y, 0.01f) << part;
-    EXPECT_NEAR(end.scale.x, begin.scale.x, 0.01f) << part;
-    EXPECT_NEAR(end.scale.y, begin.scale.y, 0.01f) << part;
-    EXPECT_NEAR(end.alpha, begin.alpha, 0.01f) << part;
-    EXPECT_EQ(end.cell, begin.cell) << part;
-  }
+  ExpectHandOver(start, loop,
+                 {artset::kBoxShadow, artset::kBoxGlow, artset::kBoxBottom, artset::kBoxChest,
+                  artset::kBoxBody, artset::kBoxLid});
   EXPECT_GT(ChestAt(start, 0).y, 320) << "the chest drops in from above the screen";
 }
 

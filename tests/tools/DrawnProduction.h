@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -28,6 +29,20 @@ class DrawnProduction : public ::testing::Test {
       for (const std::string& texture : parsed->textures)
         EXPECT_TRUE(entries.contains(texture + ".png")) << name << " " << texture;
       clips.emplace(name, std::move(*parsed));
+    }
+  }
+  // Each of `parts` ends `from` as it begins `to`: the hand-over shows no jump.
+  static void ExpectHandOver(const engine::SpriteAnimClip& from, const engine::SpriteAnimClip& to,
+                             std::initializer_list<int> parts) {
+    for (int part : parts) {
+      const auto end = engine::EvaluatePart(from, part, static_cast<float>(from.frames - 1));
+      const auto begin = engine::EvaluatePart(to, part, 0);
+      EXPECT_NEAR(end.position.x, begin.position.x, 0.01f) << part;
+      EXPECT_NEAR(end.position.y, begin.position.y, 0.01f) << part;
+      EXPECT_NEAR(end.scale.x, begin.scale.x, 0.01f) << part;
+      EXPECT_NEAR(end.scale.y, begin.scale.y, 0.01f) << part;
+      EXPECT_NEAR(end.alpha, begin.alpha, 0.01f) << part;
+      EXPECT_EQ(end.cell, begin.cell) << part;
     }
   }
   std::map<std::string, std::string> entries;

@@ -83,17 +83,9 @@ TEST_F(FountainDrawArt, TheWishFallsIntoTheBasinAndTheWaterRisesAfterIt) {
 TEST_F(FountainDrawArt, TheLightBeginsWhereTheWishEnds) {
   const SpriteAnimClip& wish = Clip(0);
   const SpriteAnimClip& light = Clip(1);
-  for (int part : {artset::kFountainMoon, artset::kFountainHalo, artset::kFountainGlow,
-                   artset::kFountainJet, artset::kFountainBasin}) {
-    const auto end = EvaluatePart(wish, part, static_cast<float>(wish.frames - 1));
-    const auto begin = EvaluatePart(light, part, 0);
-    EXPECT_NEAR(end.position.x, begin.position.x, 0.01f) << part;
-    EXPECT_NEAR(end.position.y, begin.position.y, 0.01f) << part;
-    EXPECT_NEAR(end.scale.x, begin.scale.x, 0.01f) << part;
-    EXPECT_NEAR(end.scale.y, begin.scale.y, 0.01f) << part;
-    EXPECT_NEAR(end.alpha, begin.alpha, 0.01f) << part;
-    EXPECT_EQ(end.cell, begin.cell) << part;
-  }
+  ExpectHandOver(wish, light,
+                 {artset::kFountainMoon, artset::kFountainHalo, artset::kFountainGlow,
+                  artset::kFountainJet, artset::kFountainBasin});
 }
 
 // The second stage surges the jet past the top of the screen, plays the sound and ends in white

@@ -382,32 +382,13 @@ Keys OpenKeys() {
   k.push_back({kBoxMouth, 20, {{"scaleX", 2}, {"scaleY", 2}}});
   k.push_back({kBoxMouth, 34, {{"scaleX", 4.5f}, {"scaleY", 4.5f}}});
   k.push_back({kBoxMouth, 53, {{"scaleX", 5}, {"scaleY", 5}}});
-  k.push_back({kBoxRays, 0, {{"hide", 1}, {"cell", kRays}}});
-  k.push_back({kBoxRays,
-               12,
-               {{"hide", 0},
-                {"x", 0},
-                {"y", mouth + 20},
-                {"scaleX", 0.4f},
-                {"scaleY", 0.4f},
-                {"alpha", 0},
-                {"rotation", 0}}});
+  RaysFrom(k, kBoxRays, kRays, 12, mouth + 20);
   k.push_back({kBoxRays, 16, {{"scaleX", 1.8f}, {"scaleY", 1.8f}, {"alpha", 1}}});
   k.push_back({kBoxRays, 40, {{"scaleX", 3.4f}, {"scaleY", 3.4f}, {"rotation", 50}}});
   k.push_back({kBoxRays, 53, {{"scaleX", 3.8f}, {"scaleY", 3.8f}, {"rotation", 65}}});
-  k.push_back({kBoxRing, 0, {{"hide", 1}, {"cell", kRingCell}}});
-  k.push_back({kBoxRing,
-               12,
-               {{"hide", 0}, {"x", 0}, {"y", mouth}, {"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}});
-  k.push_back({kBoxRing, 28, {{"scaleX", 6.5f}, {"scaleY", 6.5f}, {"alpha", 0}}});
-  k.push_back({kBoxRing, 29, {{"hide", 1}}});
+  RingBurst(k, kBoxRing, kRingCell, 12, 28, mouth, 6.5f);
   StarBurst(k, 12, 40, mouth, 360);
-  // The light fills the screen (1138 x 640 and more) before the result fades in.
-  k.push_back({kBoxWhite, 0, {{"hide", 1}, {"cell", kWhite}}});
-  k.push_back({kBoxWhite,
-               28,
-               {{"hide", 0}, {"x", 0}, {"y", 0}, {"scaleX", 80}, {"scaleY", 45}, {"alpha", 0}}});
-  k.push_back({kBoxWhite, 44, {{"alpha", 1}}});
+  WhiteOut(k, kBoxWhite, kWhite, 28, 44);
   return k;
 }
 

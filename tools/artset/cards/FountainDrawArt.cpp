@@ -331,31 +331,12 @@ AnimKeys LightKeys() {
   k.push_back({kFountainJet, 10, Jet(1.6f, 1.8f, 1)});
   k.push_back({kFountainJet, 59, Jet(1.7f, 2.2f, 1)});
   constexpr float centre = 60;
-  k.push_back({kFountainRays, 0, {{"hide", 1}, {"cell", kRays}}});
-  k.push_back({kFountainRays,
-               6,
-               {{"hide", 0},
-                {"x", 0},
-                {"y", centre},
-                {"scaleX", 0.4f},
-                {"scaleY", 0.4f},
-                {"alpha", 0},
-                {"rotation", 0}}});
+  RaysFrom(k, kFountainRays, kRays, 6, centre);
   k.push_back({kFountainRays, 14, {{"scaleX", 2}, {"scaleY", 2}, {"alpha", 1}}});
   k.push_back({kFountainRays, 59, {{"scaleX", 4}, {"scaleY", 4}, {"rotation", 70}}});
-  k.push_back({kFountainRipple, 0, {{"hide", 1}, {"cell", kRing}}});
-  k.push_back({kFountainRipple,
-               8,
-               {{"hide", 0}, {"x", 0}, {"y", centre}, {"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}});
-  k.push_back({kFountainRipple, 28, {{"scaleX", 7}, {"scaleY", 7}, {"alpha", 0}}});
-  k.push_back({kFountainRipple, 29, {{"hide", 1}}});
+  RingBurst(k, kFountainRipple, kRing, 8, 28, centre, 7);
   SparkBurst(k, 8, 40, centre, 380);
-  // The light fills the screen (1138 x 640 and more) before the result fades in.
-  k.push_back({kFountainWhite, 0, {{"hide", 1}, {"cell", kWhite}}});
-  k.push_back({kFountainWhite,
-               24,
-               {{"hide", 0}, {"x", 0}, {"y", 0}, {"scaleX", 80}, {"scaleY", 45}, {"alpha", 0}}});
-  k.push_back({kFountainWhite, 44, {{"alpha", 1}}});
+  WhiteOut(k, kFountainWhite, kWhite, 24, 44);
   return k;
 }
 

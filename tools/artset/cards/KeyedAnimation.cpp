@@ -135,4 +135,33 @@ void RadialBurst(AnimKeys& k, int first_part, int cell, int from, int to, float 
   }
 }
 
+void RaysFrom(AnimKeys& k, int part, int cell, int frame, float y) {
+  k.push_back({part, 0, {{"hide", 1}, {"cell", static_cast<float>(cell)}}});
+  k.push_back({part,
+               frame,
+               {{"hide", 0},
+                {"x", 0},
+                {"y", y},
+                {"scaleX", 0.4f},
+                {"scaleY", 0.4f},
+                {"alpha", 0},
+                {"rotation", 0}}});
+}
+
+void RingBurst(AnimKeys& k, int part, int cell, int from, int to, float y, float scale) {
+  k.push_back({part, 0, {{"hide", 1}, {"cell", static_cast<float>(cell)}}});
+  k.push_back(
+      {part, from, {{"hide", 0}, {"x", 0}, {"y", y}, {"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}});
+  k.push_back({part, to, {{"scaleX", scale}, {"scaleY", scale}, {"alpha", 0}}});
+  k.push_back({part, to + 1, {{"hide", 1}}});
+}
+
+void WhiteOut(AnimKeys& k, int part, int cell, int from, int to) {
+  k.push_back({part, 0, {{"hide", 1}, {"cell", static_cast<float>(cell)}}});
+  k.push_back({part,
+               from,
+               {{"hide", 0}, {"x", 0}, {"y", 0}, {"scaleX", 80}, {"scaleY", 45}, {"alpha", 0}}});
+  k.push_back({part, to, {{"alpha", 1}}});
+}
+
 }  // namespace artset

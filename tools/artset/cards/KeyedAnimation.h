@@ -54,6 +54,15 @@ struct BurstStop {
 void RadialBurst(AnimKeys& k, int first_part, int cell, int from, int to, float y, float start,
                  float reach, float end_scale, std::span<const BurstStop> stops);
 
+// A rays `part` showing `cell`, hidden until `frame`, where it shows small and clear at (0, y)
+// to grow and turn from.
+void RaysFrom(AnimKeys& k, int part, int cell, int frame, float y);
+// A ring `part` showing `cell` that bursts from (0, y) between the frames to `scale`, fading out.
+void RingBurst(AnimKeys& k, int part, int cell, int from, int to, float y, float scale);
+// A white `part` showing `cell` that fills the screen (1138 x 640 and more) between the frames,
+// before the result fades in.
+void WhiteOut(AnimKeys& k, int part, int cell, int from, int to);
+
 // Fills the pixels of the box (x0, y0, w, h) where `inside` holds for local coordinates, four
 // samples a pixel so that edges come out soft; `colour` takes the local row.
 template <class Inside, class Colour>
