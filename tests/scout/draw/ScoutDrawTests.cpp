@@ -545,8 +545,9 @@ TEST_F(ScoutDraw, APlayersSlotOpensItsDetailWithTheCostumeTheDrawBrought) {
   };
 
   // The new card of Aoi has the club kit and the summer kit: the summer kit is the news.
+  // The detail waits for the drawn cards' pictures, which load on a worker.
   tap("icon_01");
-  ASSERT_TRUE(detail->IsOpen());
+  ASSERT_TRUE(h.StepUntilRealtime([detail] { return detail->IsOpen(); }));
   EXPECT_TRUE(shown("new_cloth_skill_obj/text_new_skill"));
   EXPECT_EQ(text("new_cloth_skill_obj/new_cloth/name"), "Summer kit");
   EXPECT_EQ(text("new_cloth_skill_obj/new_cloth/shoot/value"), "+5");
@@ -561,7 +562,7 @@ TEST_F(ScoutDraw, APlayersSlotOpensItsDetailWithTheCostumeTheDrawBrought) {
 
   // Beni's card was owned with the same costumes: nothing new to show.
   tap("icon_02");
-  ASSERT_TRUE(detail->IsOpen());
+  ASSERT_TRUE(h.StepUntilRealtime([detail] { return detail->IsOpen(); }));
   EXPECT_FALSE(detail->IsNewCloth());
   EXPECT_FALSE(shown("new_cloth_skill_obj"));
   engine::FindObject(view + "header_back")->GetComponent<ButtonAction>()->Action();
