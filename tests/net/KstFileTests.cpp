@@ -27,6 +27,8 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
       {"empty object", "{}", Dict()},
       {"names without rows", R"({"value_name_ary":["id"],"values_ary":[]})", Dict()},
       {"rows without names", R"({"values_ary":[[1]]})", Dict()},
+      {"empty names", R"({"value_name_ary":[],"values_ary":[[1],[]]})",
+       Dict{{"0", Dict()}, {"1", Dict()}}},
       {"unset cell", R"({"value_name_ary":["id","name"],"values_ary":[[1,"a"],[2,"kst_null"]]})",
        Dict{{"0", Dict{{"id", std::int32_t{1}}, {"name", "a"}}},
             {"1", Dict{{"id", std::int32_t{2}}}}}},
@@ -65,18 +67,27 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
   EXPECT_TRUE((*table)["0"]["big"].IsInt64());
 }
 
-// Every row names its columns from one key list, unset cells left out; a row taken out keeps
-// its keys after the table is gone.
-TEST(KstJsonTest, RowsShareTheColumnNames) {
+// Rows holding the same columns name them from one key list, unset cells left out; a row taken
+// out keeps its keys after the table is gone, and a row changed apart changes alone.
+TEST(KstJsonTest, RowsOfOneShapeShareTheirKeys) {
   auto table = Table(R"({"value_name_ary":["id","name","memo"],
-                         "values_ary":[[1,"a","kst_null"],[2,"kst_null","m"],[3,"c","n"]]})");
+                         "values_ary":[[1,"a","kst_null"],[2,"kst_null","m"],[3,"c","n"],
+                                       [4,"d","kst_null"],[5,"kst_null","o"],[6,"f","p"]]})");
   ASSERT_TRUE(table);
-  const Dict& first = (*table)["0"].AsDict();
-  const Dict& second = (*table)["1"].AsDict();
-  const Dict& third = (*table)["2"].AsDict();
-  EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
-  EXPECT_EQ(&first.EntryAt(1).first, &third.EntryAt(1).first);
-  EXPECT_EQ(&second.EntryAt(1).first, &third.EntryAt(2).first);
+  const auto row = [&](const char* key) -> const Dict& { return (*table)[key].AsDict(); };
+  EXPECT_EQ(&row("0").EntryAt(1).first, &row("3").EntryAt(1).first);
+  EXPECT_EQ(&row("1").EntryAt(1).first, &row("4").EntryAt(1).first);
+  EXPECT_EQ(&row("2").EntryAt(2).first, &row("5").EntryAt(2).first);
+  EXPECT_EQ(row("1").EntryAt(1).first, "memo");
+  EXPECT_EQ(row("1").Find("name"), nullptr);
+  EXPECT_EQ(row("4")["memo"].AsText(), "o");
+  table->ValueAt(0).Set("memo", "added");
+  (*table)["3"].Set("extra", 9);
+  EXPECT_TRUE(table->ValueAt(4).TryGetDict()->Erase("id"));
+  EXPECT_EQ(Value(row("0")), Value(Dict{{"id", std::int32_t{1}}, {"name", "a"}, {"memo", "added"}}));
+  EXPECT_EQ(Value(row("3")), Value(Dict{{"id", std::int32_t{4}}, {"name", "d"}, {"extra", 9}}));
+  EXPECT_EQ(Value(row("4")), Value(Dict{{"memo", "o"}}));
+  EXPECT_EQ(Value(row("1")), Value(Dict{{"id", std::int32_t{2}}, {"memo", "m"}}));
   Value taken = std::move(table->ValueAt(1));
   table.reset();
   EXPECT_EQ(taken, Value(Dict{{"id", std::int32_t{2}}, {"memo", "m"}}));
