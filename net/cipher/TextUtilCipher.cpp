@@ -129,7 +129,7 @@ std::optional<std::string> TextUtil::EncryptText(std::string_view text, std::str
 }
 
 std::string TextUtil::DecryptText(std::string_view protected_text, std::string_view password,
-                                  int& error) {
+                                  int& error, Utf8 utf8_check) {
   if (password.empty()) {
     // Not base64 is the first thing said of a text, even without a password.
     error = Base64::Decode(protected_text) ? ERROR_NO_PASSWORD : ERROR_NOT_BASE64;
@@ -163,7 +163,7 @@ std::string TextUtil::DecryptText(std::string_view protected_text, std::string_v
     keys.Apply(piece, HEADER_SIZE + size);
     crc = CRC32::Update(crc, piece);
     size += *n;
-    utf8.Through(size);
+    if (utf8_check == Utf8::Checked) utf8.Through(size);
   }
   if (!base64) {
     error = ERROR_NOT_BASE64;
@@ -175,12 +175,17 @@ std::string TextUtil::DecryptText(std::string_view protected_text, std::string_v
   }
   payload.resize(size);
   // The check covers the payload as decoded text: malformed UTF-8 comes back replaced and then
-  // no longer matches the writer's checksum.
-  if (!utf8.Valid(size)) {
-    payload = engine::SanitizeUtf8(payload);
-    crc = CRC32::Update(0, AsBytes(payload));
+  // no longer matches the writer's checksum. Left to the reader, only a payload that fails
+  // its check as deciphered is looked at here.
+  bool matches = utf8_check == Utf8::LeftToReader && HeaderMatches(head, crc);
+  if (!matches) {
+    if (!(utf8_check == Utf8::Checked ? utf8.Valid(size) : engine::IsValidUtf8(payload))) {
+      payload = engine::SanitizeUtf8(payload);
+      crc = CRC32::Update(0, AsBytes(payload));
+    }
+    matches = HeaderMatches(head, crc);
   }
-  if (!HeaderMatches(head, crc)) {
+  if (!matches) {
     error = ERROR_CHECK;
     return {};
   }
