@@ -6,7 +6,11 @@
 
 namespace {
 
-void XorRun(const std::uint8_t* in, const std::uint8_t* key, std::uint8_t* out, std::size_t n) {
+// The compiler vectorises the word loop; the clones give it the widest registers there are.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void XorRun(const std::uint8_t* in,
+                                                                         const std::uint8_t* key,
+                                                                         std::uint8_t* out,
+                                                                         std::size_t n) {
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t a;
