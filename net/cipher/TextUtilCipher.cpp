@@ -1,6 +1,6 @@
 // The protected-text cipher: check header, repeating-key XOR, base64 or binary form. Each form
 // is one pass over the text in cache-sized pieces (check sum, XOR and base64 of a piece
-// together), with no intermediate copies.
+// together), with no intermediate strings.
 #include <algorithm>
 #include <array>
 #include <cstdio>
