@@ -2,6 +2,8 @@
 
 #include "CodecTestUtil.h"
 #include "engine/io/Files.h"
+#include "engine/text/Utf8.h"
+#include "net/cipher/Base64.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
@@ -13,6 +15,16 @@ constexpr std::string_view kPassword = "mCYcMkN9UfLRjBZwMBlDjSZ44S3lWH0M";
 
 std::optional<Dict> Table(std::string_view json, std::string* error = nullptr) {
   return KstJson::Convert_KstJson2KeyValAry(std::string("KST_J") + std::string(json), error);
+}
+
+// A protected text of `payload` whose check text is that of `checked`, as a writer that
+// checksums other bytes than it stores would make it.
+std::string ProtectedWithCheckOf(std::string_view payload, std::string_view checked) {
+  codectest::Bytes block = codectest::ToBytes(TextUtil::GetCalcCRC32(checked) + "00000000");
+  block.insert(block.end(), payload.begin(), payload.end());
+  for (std::size_t i = 0; i < block.size(); ++i)
+    block[i] ^= static_cast<std::uint8_t>(kPassword[i % kPassword.size()]);
+  return Base64::Encode(block);
 }
 
 }  // namespace
@@ -152,6 +164,55 @@ TEST(KstFileTest, ReadsEncipheredFilesOfBothForms) {
       *TextUtil::EncryptText("KST_J{}", kPassword), kPassword, error);
   ASSERT_TRUE(memory);
   EXPECT_TRUE(memory->empty());
+}
+
+// A payload that is not UTF-8 reads replaced (U+FFFD) when its check text is that of the
+// replaced text, and fails its check when it is that of the stored bytes.
+TEST(KstFileTest, MalformedUtf8ReadsReplacedOrFailsItsCheck) {
+  const std::string padding(7000, ' ');  // past the deciphering's first piece
+  struct Case {
+    const char* what;
+    std::string payload;
+    bool check_of_replaced;
+    int error;
+    const char* name;  // the first row's "name", when the table reads
+  };
+  const Case cases[] = {
+      {"column table, check of the bytes",
+       "KST_J{\"value_name_ary\":[\"name\"],\"values_ary\":[[\"a\xff\"]]}", false,
+       TextUtil::ERROR_CHECK, nullptr},
+      {"column table, check of the replaced text",
+       "KST_J{\"value_name_ary\":[\"name\"],\"values_ary\":[[\"a\xff\"]]}", true,
+       TextUtil::ERROR_NONE, "a\xEF\xBF\xBD"},
+      {"plain JSON, check of the replaced text", "{\"0\":{\"name\":\"\xE3\x81z\"}}", true,
+       TextUtil::ERROR_NONE, "\xEF\xBF\xBDz"},
+      {"deep in the text",
+       "KST_J{\"value_name_ary\":[\"name\"]," + padding + "\"values_ary\":[[\"\xC0\xAF\"]]}", true,
+       TextUtil::ERROR_NONE, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"deep in the text, check of the bytes",
+       "KST_J{\"value_name_ary\":[\"name\"]," + padding + "\"values_ary\":[[\"\xC0\xAF\"]]}", false,
+       TextUtil::ERROR_CHECK, nullptr},
+      {"malformed JSON too", "KST_J{\"values_ary\":[\xff", true, KstFile::ERROR_FORMAT, nullptr},
+      {"in the tag", "KST\xff{}", false, TextUtil::ERROR_CHECK, nullptr},
+  };
+  for (const auto& c : cases) {
+    codectest::ErrorLog log;
+    const std::string checked = c.check_of_replaced ? engine::SanitizeUtf8(c.payload) : c.payload;
+    int error = -1;
+    std::string reason;
+    const auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(
+        ProtectedWithCheckOf(c.payload, checked), kPassword, error, &reason);
+    EXPECT_EQ(error, c.error) << c.what;
+    ASSERT_EQ(table.has_value(), c.name != nullptr) << c.what << ": " << reason;
+    if (table) {
+      EXPECT_EQ((*table)["0"]["name"], Value(c.name)) << c.what;
+    }
+    // As before: only an undecipherable text makes the format test's report.
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "IsKstJsonFormat error: length:0 , str="),
+              c.error == TextUtil::ERROR_CHECK ? 1 : 0)
+        << c.what;
+  }
 }
 
 // A payload shorter than the column-table tag is plain JSON: "{}" is a table without rows.
