@@ -38,12 +38,12 @@ inline Value ScalarFromDom(simdjson::dom::element element, RecordBlock& block) {
     case element_type::INT64: {
       const std::int64_t v = element.get_int64().value_unsafe();
       if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
-      return v;
+      return Value(block, v);
     }
     case element_type::UINT64:
-      return element.get_uint64().value_unsafe();
+      return Value(block, element.get_uint64().value_unsafe());
     case element_type::DOUBLE:
-      return element.get_double().value_unsafe();
+      return Value(block, element.get_double().value_unsafe());
     case element_type::STRING:
       return Value(block, element.get_string().value_unsafe());
     case element_type::BOOL:

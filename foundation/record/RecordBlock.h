@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // A reader builds thousands of small objects per table (rows, their entries and texts). A
 // block hands them out from chunks that grow from 1 KB to 64 KB (a small answer kept for long
@@ -43,6 +44,18 @@ class RecordBlock {
       return object;
     }
     return TakeAfterPage(room);
+  }
+  // One more holder of an object carved from the chunk in use, counted when the block leaves
+  // the chunk; false (nothing counted) for an object of another chunk. Inline: readers share a
+  // repeated text per cell, and holders of the chunk in use need no atomic count.
+  bool ShareInChunk(const void* object) noexcept {
+    const void* chunk;
+    std::memcpy(&chunk, reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) &
+                                                      ~(kPageBytes - 1)),
+                sizeof chunk);
+    if (chunk != _chunk) return false;
+    ++_carved;
+    return true;
   }
   // Gives back an object `Take` returned (its destructor already run).
   static void Release(void* object) noexcept;

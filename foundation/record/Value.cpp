@@ -4,8 +4,10 @@
 #include "foundation/record/Value.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -276,7 +278,25 @@ bool InSketch(const std::uint32_t* index, std::string_view key) noexcept {
 
 }  // namespace
 
+namespace {
+
+// The position a numbered list holds `key` at: its decimal value, when it is one as the list
+// writes it (no sign, no leading zero).
+std::uint32_t NumberedPosition(std::string_view key, std::uint32_t count) noexcept {
+  const std::size_t n = key.size();
+  if (n == 0 || n > 10 || (n > 1 && key[0] == '0')) return DictKeys::kAbsent;
+  std::uint64_t position = 0;
+  for (const char c : key) {
+    if (c < '0' || c > '9') return DictKeys::kAbsent;
+    position = position * 10 + static_cast<unsigned>(c - '0');
+  }
+  return position < count ? static_cast<std::uint32_t>(position) : DictKeys::kAbsent;
+}
+
+}  // namespace
+
 [[gnu::always_inline]] inline std::uint32_t DictKeys::QuickPosition(std::string_view key) const {
+  if (_numbered) return NumberedPosition(key, _count);
   const std::uint32_t* index = _index.load(std::memory_order_acquire);
   if (!index) return kSearch;
   if (index[1]) return kRepeated;
@@ -306,6 +326,7 @@ std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
 }
 
 std::uint32_t DictKeys::SearchedPosition(std::string_view key) const {
+  if (_numbered) return NumberedPosition(key, _count);
   std::uint32_t* index = _index.load(std::memory_order_acquire);
   if (!index) index = BuildSharedIndex(index);
   if (index[1]) return kRepeated;
@@ -351,6 +372,7 @@ __attribute__((noinline)) std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_
 std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
   // Only a list held alone grows, so no one else reads its index.
   keys->DropIndex();
+  keys->_numbered = false;
   const std::uint32_t position = keys->_count;
   if (position < keys->_capacity) {
     new (keys->Slots() + position) std::string(key);
@@ -377,6 +399,44 @@ std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
 
 static_assert(sizeof(DictKeys) % alignof(std::string) == 0);
 
+void DictKeys::Truncate(std::uint32_t count) noexcept {
+  if (count >= _count) return;
+  DropIndex();
+  std::destroy(Slots() + count, Slots() + _count);
+  _count = count;
+}
+
+void DictKeys::ErasePosition(std::uint32_t position) noexcept {
+  DropIndex();
+  _numbered = false;
+  std::string* slots = Slots();
+  std::move(slots + position + 1, slots + _count, slots + position);
+  std::destroy_at(slots + --_count);
+}
+
+DictKeys* DictKeys::Numbered(std::size_t least) {
+  static std::mutex lock;
+  static DictKeys* current = nullptr;  // kept for the process: tables made later share it
+  const std::lock_guard hold(lock);
+  if (!current || current->_count < least) {
+    // Grown by halves at least, so a run of larger tables makes few lists.
+    const std::size_t count = std::max<std::size_t>(
+        {least, current ? current->_count + current->_count / 2 : 0, 256});
+    DictKeys* made = Make(count);
+    char text[24];
+    for (std::size_t i = 0; i < count; ++i) {
+      const char* end = std::to_chars(text, text + sizeof text, i).ptr;
+      new (made->Slots() + i) std::string(text, static_cast<std::size_t>(end - text));
+      made->_count = static_cast<std::uint32_t>(i + 1);
+    }
+    made->_numbered = true;
+    if (current) Release(current, 1);
+    current = made;
+  }
+  current->Share();
+  return current;
+}
+
 // A list of this dictionary's own from its entries' keys, in entry order, with room for
 // `room` more: the shared list it leaves never changes, and keys no entry holds any longer
 // (erased, or other rows' keys) are not carried over.
@@ -388,26 +448,53 @@ void Dict::OwnKeys(std::size_t room) {
     DictKeys::Release(own);
     throw;
   }
-  for (std::uint32_t i = 0; i < _size; ++i) _data[i]._key = i;
   if (_keys) DictKeys::Release(_keys);
   _keys = own;
 }
 
-std::uint32_t Dict::AddKey(std::string_view key) {
+void Dict::AddKey(std::string_view key) {
   if (!_keys) {
     _keys = DictKeys::Make(std::max<std::size_t>(Capacity(), 4));
-  } else if (!_keys->Alone() || _keys->size() >= 2 * std::size_t{_size} + 16) {
+  } else if (!_keys->Alone()) {
+    // A shared list whose next key is this one serves as it is (a row like the one before).
+    if (_size < _keys->size() && SameKey((*_keys)[_size], key)) return;
     // `key` may lie in the list left: copied before that goes.
     const std::string kept(key);
     OwnKeys(std::max<std::size_t>(Capacity() - _size, 4));
-    return DictKeys::Add(_keys, kept);
+    DictKeys::Add(_keys, kept);
+    return;
+  } else if (_keys->size() != _size) {
+    // Keys past this dictionary's entries (its sharers' keys, or one left by a failed append).
+    if (_size < _keys->size() && SameKey((*_keys)[_size], key)) {
+      _keys->Truncate(_size + 1);
+      return;
+    }
+    _keys->Truncate(_size);
   }
-  return DictKeys::Add(_keys, key);
+  DictKeys::Add(_keys, key);
 }
 
-Value& Dict::EmplaceGrowing(std::uint32_t key, Value value) {
+Value& Dict::EmplaceGrowing(Value value) {
   Grow(Capacity() ? 2 * std::size_t{Capacity()} : 4);
-  return Emplace(key, std::move(value));
+  return Emplace(std::move(value));
+}
+
+void Dict::HoldKeysOf(const Dict& like, std::uint32_t holds) noexcept {
+  if (holds > 0 && like._keys) like._keys->_refs.fetch_add(holds, std::memory_order_relaxed);
+}
+
+Value& Dict::AppendNumberedAfter(Value value) {
+  const bool numbered_so_far = _keys ? _keys->_numbered && _keys->size() == _size : _size == 0;
+  if (!numbered_so_far) {
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, std::size_t{_size}).ptr;
+    return AppendNew(std::string_view(text, end - text), std::move(value));
+  }
+  // Every numbered list holds the same first keys: a larger one serves in place of this one.
+  DictKeys* larger = DictKeys::Numbered(std::max<std::size_t>(Capacity(), std::size_t{_size} + 1));
+  if (_keys) DictKeys::Release(_keys);
+  _keys = larger;
+  return Emplace(std::move(value));
 }
 
 void Dict::ShareKeysOf(const Dict& like) noexcept {
@@ -425,10 +512,7 @@ Dict::Dict(const Dict& other) : Dict() {
   if (_keys) _keys->Share();
   if (other._size) {
     Grow(other._size);
-    for (; _size < other._size; ++_size) {
-      std::construct_at(_data + _size, other._data[_size]);
-      _data[_size]._key = other._data[_size]._key;
-    }
+    for (; _size < other._size; ++_size) std::construct_at(_data + _size, other._data[_size]);
   }
   if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
     const std::size_t slots = index[0] + 2;
@@ -498,14 +582,7 @@ std::uint32_t Dict::FindPosition(std::string_view key, bool quick_tried) const {
     const std::uint32_t key_position =
         quick_tried ? _keys->SearchedPosition(key) : _keys->SharedPosition(key);
     if (key_position == DictKeys::kAbsent) return kNoEntry;
-    if (key_position != DictKeys::kRepeated) {
-      // Rows mostly hold the list's keys in its order.
-      if (key_position < _size && _data[key_position]._key == key_position) return key_position;
-      for (std::uint32_t i = 0; i < _size; ++i) {
-        if (_data[i]._key == key_position) return i;
-      }
-      return kNoEntry;
-    }
+    if (key_position != DictKeys::kRepeated) return key_position < _size ? key_position : kNoEntry;
   }
   return own_position(key);
 }
@@ -519,7 +596,6 @@ void Dict::Grow(std::size_t capacity) {
   auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
   for (std::uint32_t i = 0; i < _size; ++i) {
     std::construct_at(fresh + i, std::move(_data[i]));
-    fresh[i]._key = _data[i]._key;
     std::destroy_at(_data + i);
   }
   const std::uint32_t size = _size;
@@ -534,11 +610,11 @@ void Dict::FreeEntries() noexcept {
   TreeFree& tree = tree_free;
   ++tree.depth;
   for (Value* entry = _data, *end = _data + _size; entry != end; ++entry) {
-    // A text carved from a block, the commonest cell of a read table, is given back here
-    // without the general release's dispatch.
-    if (entry->_type == Value::Type::Text && entry->_holding == Value::Holding::Block) {
+    // A text or number carved from a block, the commonest cells of a read table held apart,
+    // is given back here without the general release's dispatch.
+    if (entry->holding() == Value::Holding::Block && entry->type() != Value::Type::Dict) {
       RecordBlock::ReleaseLater(entry->Held<char>());
-      entry->_type = Value::Type::Null;
+      entry->_word = 0;
     } else {
       std::destroy_at(entry);
     }
@@ -570,8 +646,8 @@ const Value* Dict::Find(std::string_view key) const {
   if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
     const std::uint32_t quick = _keys->QuickPosition(key);
     if (quick == DictKeys::kAbsent) return nullptr;
-    // Rows mostly hold the list's keys in its order (kRepeated and kSearch are past any size).
-    if (quick < _size && _data[quick]._key == quick) return &_data[quick];
+    // kRepeated and kSearch lie past any size.
+    if (quick < _size) return &_data[quick];
   }
   return FindSearched(key);
 }
@@ -620,8 +696,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
   if (sibling && sibling->size() == count) {
     bool same = true;
     for (std::size_t i = 0; i < count && same; ++i) {
-      same = (_keys == sibling->_keys && _data[i]._key == sibling->_data[i]._key) ||
-             SameKey(KeyAt(i), sibling->KeyAt(i));
+      same = _keys == sibling->_keys || SameKey(KeyAt(i), sibling->KeyAt(i));
     }
     if (same) return;
   }
@@ -661,15 +736,19 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
 bool Dict::Erase(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
   if (position == kNoEntry) return false;
+  // The key goes from the list with its entry: a shared list is left for one of its own.
+  if (!_keys->Alone()) {
+    OwnKeys(0);
+  } else {
+    _keys->Truncate(_size);
+  }
   if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
     UnindexPosition([this](std::size_t i) -> const std::string& { return KeyAt(i); }, index,
                     position);
   }
-  for (std::size_t i = position; i + 1 < _size; ++i) {
-    _data[i] = std::move(_data[i + 1]);
-    _data[i]._key = _data[i + 1]._key;
-  }
+  for (std::size_t i = position; i + 1 < _size; ++i) _data[i] = std::move(_data[i + 1]);
   std::destroy_at(_data + --_size);
+  _keys->ErasePosition(position);
   return true;
 }
 
@@ -680,8 +759,7 @@ Value& Dict::ValueAt(std::size_t index) {
 bool Dict::operator==(const Dict& other) const {
   if (_size != other._size) return false;
   for (std::size_t i = 0; i < _size; ++i) {
-    const bool same_key = (_keys == other._keys && _data[i]._key == other._data[i]._key) ||
-                          KeyAt(i) == other.KeyAt(i);
+    const bool same_key = _keys == other._keys || KeyAt(i) == other.KeyAt(i);
     if (!same_key || !(_data[i] == other._data[i])) return false;
   }
   return true;
@@ -730,12 +808,21 @@ bool Value::IsInteger() const noexcept {
 }
 
 Value::Value(const Value& other) {
-  switch (other._type) {
+  switch (other.type()) {
     case Type::Text:
-      if (other._holding == Holding::Constant) {
-        Hold(Type::Text, other.Held<const std::string>(), Holding::Constant);
+      if (other.holding() == Holding::Constant) {
+        _word = other._word;
       } else {
         Hold(Type::Text, new std::string(other.HeldText()));
+      }
+      break;
+    case Type::Int64:
+    case Type::UInt64:
+    case Type::Double:
+      if (other.holding() == Holding::Inline) {
+        _word = other._word;
+      } else {
+        Hold(other.type(), new std::uint64_t(other.WideBits()));
       }
       break;
     case Type::Bytes:
@@ -749,7 +836,6 @@ Value::Value(const Value& other) {
       break;
     default:
       _word = other._word;
-      _type = other._type;
       break;
   }
 }
@@ -763,15 +849,24 @@ Value& Value::operator=(Value&& other) noexcept {
   if (this == &other) return *this;
   // Moved out first: `other` may live inside this value and go with it.
   Value taken(std::move(other));
-  if (_type >= Type::Text) DestroyHeld();
-  _type = taken._type;
-  MoveFrom(taken);
+  if (Releases()) DestroyHeld();
+  _word = std::exchange(taken._word, 0);
   return *this;
 }
 
 Value Value::EmptyText() noexcept {
   static const std::string empty;
   return Constant(empty);
+}
+
+Value Value::SameText(RecordBlock& block, const Value& earlier) {
+  if (!earlier.IsText() || earlier.holding() != Holding::Block ||
+      !block.ShareInChunk(earlier.Held<const char>())) {
+    return Value(block, earlier.TryGetText().value_or(std::string_view()));
+  }
+  Value value;
+  value._word = earlier._word;
+  return value;
 }
 
 Value::Value(RecordBlock& block, Dict&& v) {
@@ -783,9 +878,31 @@ Value::Value(RecordBlock& block, Dict&& v) {
 }
 
 template <class T>
+requires(std::same_as<T, double> || std::same_as<T, std::int64_t> ||
+         std::same_as<T, std::uint64_t>)
+Value::Value(RecordBlock& block, T v) {
+  constexpr Type type = std::same_as<T, double>         ? Type::Double
+                        : std::same_as<T, std::int64_t> ? Type::Int64
+                                                        : Type::UInt64;
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  std::uint64_t payload;
+  if (WidePayload(type, bits, payload)) {
+    _word = payload | Tag(type, Holding::Inline);
+  } else if (void* room = block.Take(sizeof bits)) {
+    std::memcpy(room, &bits, sizeof bits);
+    Hold(type, room, Holding::Block);
+  } else {
+    Hold(type, new std::uint64_t(bits));
+  }
+}
+template Value::Value(RecordBlock&, double);
+template Value::Value(RecordBlock&, std::int64_t);
+template Value::Value(RecordBlock&, std::uint64_t);
+
+template <class T>
 void Value::Drop() noexcept {
   T* held = Held<T>();
-  switch (_holding) {
+  switch (holding()) {
     case Holding::Own:
       delete held;
       break;
@@ -797,23 +914,29 @@ void Value::Drop() noexcept {
         RecordBlock::Release(held);
       }
       break;
+    case Holding::Inline:
     case Holding::Constant:
       break;
   }
 }
 
 void Value::DestroyHeld() noexcept {
-  switch (_type) {
+  switch (type()) {
     case Type::Text:
-      if (_holding == Holding::Block) {
+    case Type::Int64:
+    case Type::UInt64:
+    case Type::Double:
+      if (holding() == Holding::Block) {
         // Bytes only: nothing to destroy.
         if (tree_free.depth > 0) {
           RecordBlock::ReleaseLater(Held<char>());
         } else {
           RecordBlock::Release(Held<char>());
         }
-      } else {
+      } else if (type() == Type::Text) {
         Drop<std::string>();
+      } else {
+        Drop<std::uint64_t>();
       }
       break;
     case Type::Bytes:
@@ -852,11 +975,11 @@ std::optional<std::uint32_t> Value::TryGetUInt32() const noexcept {
   return std::nullopt;
 }
 std::optional<std::int64_t> Value::TryGetInt64() const noexcept {
-  if (IsInt64()) return Scalar<std::int64_t>();
+  if (IsInt64()) return Wide<std::int64_t>();
   return std::nullopt;
 }
 std::optional<std::uint64_t> Value::TryGetUInt64() const noexcept {
-  if (IsUInt64()) return Scalar<std::uint64_t>();
+  if (IsUInt64()) return Wide<std::uint64_t>();
   return std::nullopt;
 }
 std::optional<float> Value::TryGetFloat() const noexcept {
@@ -864,7 +987,7 @@ std::optional<float> Value::TryGetFloat() const noexcept {
   return std::nullopt;
 }
 std::optional<double> Value::TryGetDouble() const noexcept {
-  if (IsDouble()) return Scalar<double>();
+  if (IsDouble()) return Wide<double>();
   return std::nullopt;
 }
 
@@ -875,10 +998,10 @@ std::optional<std::int64_t> Value::TryGetInteger() const noexcept {
     case Type::UInt32:
       return Scalar<std::uint32_t>();
     case Type::Int64:
-      return Scalar<std::int64_t>();
+      return Wide<std::int64_t>();
     case Type::UInt64:
-      if (Scalar<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-      return static_cast<std::int64_t>(Scalar<std::uint64_t>());
+      if (Wide<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+      return static_cast<std::int64_t>(Wide<std::uint64_t>());
     default:
       return std::nullopt;
   }
@@ -900,12 +1023,12 @@ std::uint32_t Value::AsUInt32(std::uint32_t fallback) const {
   return fallback;
 }
 std::int64_t Value::AsInt64(std::int64_t fallback) const {
-  if (IsInt64()) return Scalar<std::int64_t>();
+  if (IsInt64()) return Wide<std::int64_t>();
   LogTypeMismatch("int64", type());
   return fallback;
 }
 std::uint64_t Value::AsUInt64(std::uint64_t fallback) const {
-  if (IsUInt64()) return Scalar<std::uint64_t>();
+  if (IsUInt64()) return Wide<std::uint64_t>();
   LogTypeMismatch("uint64", type());
   return fallback;
 }
@@ -915,7 +1038,7 @@ float Value::AsFloat(float fallback) const {
   return fallback;
 }
 double Value::AsDouble(double fallback) const {
-  if (IsDouble()) return Scalar<double>();
+  if (IsDouble()) return Wide<double>();
   LogTypeMismatch("double", type());
   return fallback;
 }
@@ -951,13 +1074,13 @@ std::string Value::ToText() const {
     case Type::UInt32:
       return std::to_string(Scalar<std::uint32_t>());
     case Type::Int64:
-      return std::to_string(Scalar<std::int64_t>());
+      return std::to_string(Wide<std::int64_t>());
     case Type::UInt64:
-      return std::to_string(Scalar<std::uint64_t>());
+      return std::to_string(Wide<std::uint64_t>());
     case Type::Float:
       return NumberText::FormatFloat(Scalar<float>());
     case Type::Double:
-      return NumberText::FormatDouble(Scalar<double>());
+      return NumberText::FormatDouble(Wide<double>());
     case Type::Text:
       return std::string(HeldText());
     case Type::Bytes:
@@ -1039,8 +1162,8 @@ std::size_t Value::size() const noexcept {
 }
 
 bool Value::operator==(const Value& other) const {
-  if (_type != other._type) return false;
-  switch (_type) {
+  if (type() != other.type()) return false;
+  switch (type()) {
     case Type::Null:
       return true;
     case Type::Bool:
@@ -1050,13 +1173,13 @@ bool Value::operator==(const Value& other) const {
     case Type::UInt32:
       return Scalar<std::uint32_t>() == other.Scalar<std::uint32_t>();
     case Type::Int64:
-      return Scalar<std::int64_t>() == other.Scalar<std::int64_t>();
+      return Wide<std::int64_t>() == other.Wide<std::int64_t>();
     case Type::UInt64:
-      return Scalar<std::uint64_t>() == other.Scalar<std::uint64_t>();
+      return Wide<std::uint64_t>() == other.Wide<std::uint64_t>();
     case Type::Float:
       return Scalar<float>() == other.Scalar<float>();
     case Type::Double:
-      return Scalar<double>() == other.Scalar<double>();
+      return Wide<double>() == other.Wide<double>();
     case Type::Text:
       return HeldText() == other.HeldText();
     case Type::Bytes:

@@ -28,10 +28,11 @@
 class Value;
 
 // A dictionary key list: the keys of one shape, counted and shared by the dictionaries holding
-// it (the rows of a table, a copy and its original). An entry holds its key's position here.
-// Only a dictionary holding its list alone adds to it (growing may move the keys); one that
-// needs a new key while the list is shared first makes a list of its own from its entries'
-// keys, so a shared list never changes.
+// it (the rows of a table, a copy and its original). A dictionary's entry at position i has
+// the key at position i here: its entries' keys are the list's first ones (the list may hold
+// more, for other holders). Only a dictionary holding its list alone changes it (growing may
+// move the keys); one that needs another key while the list is shared first makes a list of
+// its own from its entries' keys, so a shared list never changes.
 // Aligned as its keys, which follow it.
 class alignas(std::string) DictKeys {
  public:
@@ -46,6 +47,12 @@ class alignas(std::string) DictKeys {
   const std::string& operator[](std::uint32_t position) const noexcept { return Slots()[position]; }
   // Adds `key` at the end of a list held alone, moving it to a larger one when full.
   static std::uint32_t Add(DictKeys*& keys, std::string_view key);
+  // A list held alone loses its keys from `count` on, or the one at `position`.
+  void Truncate(std::uint32_t count) noexcept;
+  void ErasePosition(std::uint32_t position) noexcept;
+  // The process's list of the keys "0", "1", ... with at least `least` of them, held once more
+  // for the caller: tables of rows share it.
+  static DictKeys* Numbered(std::size_t least);
 
   static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
   static constexpr std::uint32_t kRepeated = 0xFFFFFFFEu;
@@ -76,6 +83,8 @@ class alignas(std::string) DictKeys {
   std::atomic<std::uint32_t> _refs{1};
   std::uint32_t _count = 0;
   std::uint32_t _capacity;
+  // Key i is i in decimal for every i: positions are read from the key, no index needed.
+  bool _numbered = false;
   // Built by the first shared lookup (see BuildSharedIndex).
   mutable std::atomic<std::uint32_t*> _index{nullptr};
 };
@@ -87,7 +96,7 @@ class alignas(std::string) DictKeys {
 // building a dictionary therefore costs no index until something looks a key up (the rows of
 // a master table mostly never are). Concurrent const reads are safe: a lazily built index is
 // published atomically. Moving is cheap; copying is deep.
-// Entries are values in one array, each holding its key's position in a key list that
+// Entries are values in one array, their keys at the same positions in a key list that
 // dictionaries of one shape share (DictKeys): a row of a table costs its values and no keys.
 // Readers carve the rows of a table from a RecordBlock (entries, the row itself, its texts):
 // such a dictionary behaves as any other; its entries move to the heap when it outgrows them.
@@ -143,6 +152,20 @@ class Dict {
   requires std::constructible_from<Value, V&&> Value& AppendNewLike(const Dict& like,
                                                                     std::size_t position,
                                                                     V&& value);
+  // Column-table readers: a row's values in its columns' order before its keys, then the key
+  // list of the row's exact keys in that order (`like`'s: rows of one shape share it).
+  // Nothing may read the dictionary in between.
+  template <class V = Value>
+  requires std::constructible_from<Value, V&&> Value& AppendBeforeKeys(V&& value);
+  // The reader adds its rows' holds of the list at once (HoldKeysOf) before anything reads or
+  // frees them.
+  void TakeKeysUnheld(const Dict& like) noexcept { _keys = like._keys; }
+  static void HoldKeysOf(const Dict& like, std::uint32_t holds) noexcept;
+  // Appends under the key that is the entry's position in decimal ("0", "1", ...); while the
+  // dictionary holds only such keys (a table of rows) its key list is one the whole process
+  // shares, so its keys cost nothing per entry.
+  template <class V = Value>
+  requires std::constructible_from<Value, V&&> Value& AppendNumbered(V&& value);
   // A key appended more than once keeps its first place and takes its last value (what a
   // run of Set calls gives). Readers that append a whole document's members call it once.
   // `sibling`, when given, holds no repeated key (the row before in the same table): when
@@ -194,13 +217,16 @@ class Dict {
   void DropIndex() noexcept;
   std::uint32_t* TakeIndex() noexcept;
   void IndexLast();
-  // The position of a new key in this dictionary's own list (made first when needed).
-  std::uint32_t AddKey(std::string_view key);
+  // Puts `key` at position size() of this dictionary's key list (its own, made first when
+  // needed), for the entry appended next.
+  void AddKey(std::string_view key);
   void OwnKeys(std::size_t room);
   void ReleaseKeys() noexcept;
+  // Appends an entry whose key the list holds at its position already.
   template <class V>
-  Value& Emplace(std::uint32_t key, V&& value);
-  Value& EmplaceGrowing(std::uint32_t key, Value value);
+  Value& Emplace(V&& value);
+  Value& EmplaceGrowing(Value value);
+  Value& AppendNumberedAfter(Value value);
   void ShareKeysOf(const Dict& like) noexcept;
   void Grow(std::size_t capacity);
   void FreeEntries() noexcept;
@@ -250,10 +276,9 @@ class Value {
   Value(bool v) noexcept { SetScalar(Type::Bool, v); }
   // Integers keep their width and signedness (narrower types widen to 32 bits).
   template <std::integral T>
-  requires(!std::same_as<T, bool>) Value(T v)
-  noexcept { SetIntegral(v); }
+  requires(!std::same_as<T, bool>) Value(T v) { SetIntegral(v); }
   Value(float v) noexcept { SetScalar(Type::Float, v); }
-  Value(double v) noexcept { SetScalar(Type::Double, v); }
+  Value(double v) { SetWide(Type::Double, std::bit_cast<std::uint64_t>(v)); }
   Value(std::string v) { Hold(Type::Text, new std::string(std::move(v))); }
   Value(std::string_view v) { Hold(Type::Text, new std::string(v)); }
   Value(const char* v) { Hold(Type::Text, new std::string(v)); }
@@ -264,6 +289,31 @@ class Value {
   // takes its bytes and their count there, with no object or heap block of its own.
   Value(RecordBlock& block, std::string_view v);
   Value(RecordBlock& block, Dict&& v);
+  // A 64-bit number that does not fit the value's word is kept in `block` rather than on the
+  // heap.
+  template <class T>
+  requires(std::same_as<T, double> || std::same_as<T, std::int64_t> ||
+           std::same_as<T, std::uint64_t>) Value(RecordBlock& block, T v);
+  // A text equal to `earlier`'s, made with `block`: a text carved from the block's chunk in
+  // use is held once more rather than copied (a column repeating its text down a table).
+  static Value SameText(RecordBlock& block, const Value& earlier);
+  // Whether this value is a text equal to `text` (inline for a reader's short cells).
+  [[gnu::always_inline]] bool IsText(std::string_view text) const noexcept {
+    if (!IsText()) return false;
+    const std::string_view held = HeldText();
+    const std::size_t n = held.size();
+    if (n != text.size()) return false;
+    if (n <= 16) return Dict::SameKey(held, text);
+    std::uint64_t a, b;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&a, held.data() + i, 8);
+      std::memcpy(&b, text.data() + i, 8);
+      if (a != b) return false;
+    }
+    std::memcpy(&a, held.data() + n - 8, 8);
+    std::memcpy(&b, text.data() + n - 8, 8);
+    return a == b;
+  }
   // A text referring to `text`, which outlives every value made from it (a readers' constant
   // such as "True"): neither copied nor freed, and copies refer to it too.
   static Value Constant(const std::string& text) noexcept {
@@ -277,14 +327,14 @@ class Value {
   Value(const Value& other);
   // A moved-from value is null; what it held now belongs to the new one (the same object, so
   // pointers to a held text or container stay valid across moves).
-  Value(Value&& other) noexcept : _type(other._type) { MoveFrom(other); }
+  Value(Value&& other) noexcept : _word(other._word) { other._word = 0; }
   Value& operator=(const Value& other);
   Value& operator=(Value&& other) noexcept;
   ~Value() {
-    if (_type >= Type::Text) DestroyHeld();
+    if (Releases()) DestroyHeld();
   }
 
-  Type type() const noexcept { return _type; }
+  Type type() const noexcept { return static_cast<Type>((_word >> kTypeShift) & 15); }
   static const char* TypeName(Type type) noexcept;
 
   bool IsNull() const noexcept { return type() == Type::Null; }
@@ -367,49 +417,100 @@ class Value {
   static const Value& NullValue() noexcept;
 
  private:
+  // One word: the payload in the low 56 bits, the type above it and, in the top bits, who
+  // frees what the value holds apart. A scalar of up to 32 bits lies in the low bits; a 64-bit
+  // number lies in the payload when it fits (an integer of 56 bits, a double whose last 8 bits
+  // are zero, as decimals of a few digits are) and is held apart else; texts, bytes and
+  // containers are held apart, their address in the payload (user-space addresses use less
+  // than 56 bits).
+  enum class Holding : std::uint8_t { Inline, Own, Block, Constant };
+  static constexpr int kTypeShift = 56;
+  static constexpr int kHoldingShift = 60;
+  static constexpr std::uint64_t kPayload = (std::uint64_t{1} << kTypeShift) - 1;
+  static constexpr std::uint64_t Tag(Type type, Holding holding) noexcept {
+    return (static_cast<std::uint64_t>(type) << kTypeShift) |
+           (static_cast<std::uint64_t>(holding) << kHoldingShift);
+  }
+  Holding holding() const noexcept { return static_cast<Holding>((_word >> kHoldingShift) & 3); }
+  // Own or Block: something to give back.
+  bool Releases() const noexcept { return ((_word >> kHoldingShift) & 3) - 1 < 2; }
   template <std::integral T>
-  void SetIntegral(T v) noexcept {
+  void SetIntegral(T v) {
     if constexpr (std::is_signed_v<T>) {
       if constexpr (sizeof(T) <= 4) {
         SetScalar(Type::Int32, static_cast<std::int32_t>(v));
       } else {
-        SetScalar(Type::Int64, static_cast<std::int64_t>(v));
+        SetWide(Type::Int64, static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
       }
     } else {
       if constexpr (sizeof(T) <= 4) {
         SetScalar(Type::UInt32, static_cast<std::uint32_t>(v));
       } else {
-        SetScalar(Type::UInt64, static_cast<std::uint64_t>(v));
+        SetWide(Type::UInt64, static_cast<std::uint64_t>(v));
       }
     }
   }
-  // A scalar lies in the low bytes of one 64-bit word, written and read whole: a value made
-  // and then moved (the readers' path) costs one store and one load, no partial-width stall.
   template <class T>
   void SetScalar(Type type, T v) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &v, sizeof v);
-    _word = word;
-    _type = type;
+    static_assert(sizeof(T) <= 4);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    _word = bits | Tag(type, Holding::Inline);
   }
   template <class T>
   T Scalar() const noexcept {
+    static_assert(sizeof(T) <= 4);
+    const auto bits = static_cast<std::uint32_t>(_word);
     T v;
-    std::memcpy(&v, &_word, sizeof v);
+    std::memcpy(&v, &bits, sizeof v);
     return v;
   }
-  // Text, bytes and containers are held apart, their pointer in the word.
-  // Who frees what a value holds apart.
-  enum class Holding : std::uint8_t { Own, Block, Constant };
+  // The payload of a 64-bit number of `type` (its bits), or false when it does not fit.
+  static bool WidePayload(Type type, std::uint64_t bits, std::uint64_t& payload) noexcept {
+    switch (type) {
+      case Type::Int64:
+        payload = bits & kPayload;
+        return static_cast<std::int64_t>(bits << 8) >> 8 == static_cast<std::int64_t>(bits);
+      case Type::UInt64:
+        payload = bits;
+        return bits <= kPayload;
+      default:  // Double
+        payload = bits >> 8;
+        return (bits & 0xFF) == 0;
+    }
+  }
+  void SetWide(Type type, std::uint64_t bits) {
+    std::uint64_t payload;
+    if (WidePayload(type, bits, payload)) [[likely]] {
+      _word = payload | Tag(type, Holding::Inline);
+    } else {
+      Hold(type, new std::uint64_t(bits));
+    }
+  }
+  // The bits of a 64-bit number.
+  std::uint64_t WideBits() const noexcept {
+    if (holding() != Holding::Inline) return *Held<const std::uint64_t>();
+    const std::uint64_t payload = _word & kPayload;
+    switch (type()) {
+      case Type::Int64:
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(_word << 8) >> 8);
+      case Type::UInt64:
+        return payload;
+      default:  // Double
+        return payload << 8;
+    }
+  }
+  template <class T>
+  T Wide() const noexcept {
+    return std::bit_cast<T>(WideBits());
+  }
   template <class T>
   void Hold(Type type, T* held, Holding holding = Holding::Own) noexcept {
-    _word = std::bit_cast<std::uint64_t>(held);
-    _type = type;
-    _holding = holding;
+    _word = (std::bit_cast<std::uint64_t>(held) & kPayload) | Tag(type, holding);
   }
   template <class T>
   T* Held() const noexcept {
-    return std::bit_cast<T*>(_word);
+    return std::bit_cast<T*>(_word & kPayload);
   }
   // A text carved from a block is its byte count followed by its bytes; other texts are
   // strings.
@@ -439,7 +540,7 @@ class Value {
     }
   }
   std::string_view HeldText() const noexcept {
-    if (_holding == Holding::Block) {
+    if (holding() == Holding::Block) {
       const char* at = Held<const char>();
       std::uint32_t size;
       std::memcpy(&size, at, sizeof size);
@@ -447,30 +548,17 @@ class Value {
     }
     return *Held<const std::string>();
   }
-  // Moving copies the word without a dispatch, a held object's pointer included; the source
-  // lets go of it. `_type` is already other's.
-  void MoveFrom(Value& other) noexcept {
-    _word = other._word;
-    _holding = other._holding;
-    if (_type >= Type::Text) other._type = Type::Null;
-  }
   void DestroyHeld() noexcept;
   template <class T>
   void Drop() noexcept;
   bool IsWritableDict(const char* what);
 
-  // A tag and one word rather than std::variant: the scalar paths (most master cells) inline,
-  // and a value is two words, so a cell of a record costs 16 bytes plus what it holds apart.
+  // One word rather than std::variant: the scalar paths (most master cells) inline, and a cell
+  // of a record costs 8 bytes plus what it holds apart.
   std::uint64_t _word = 0;
-  Type _type = Type::Null;
-  Holding _holding = Holding::Own;
-  // As an entry of a dictionary, the position of its key in the dictionary's key list: set
-  // by the dictionary, kept by assignment, not carried by copies and moves.
-  std::uint32_t _key = 0;
   friend class ::Dict;
-  friend class ::Dict::const_iterator;
 };
-static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
+static_assert(sizeof(Value) == 8 && sizeof(void*) == sizeof(std::uint64_t));
 static_assert(sizeof(Dict) == 32);
 
 // Dict members that need the complete Value.
@@ -486,24 +574,28 @@ class Dict::const_iterator {
   };
 
   const_iterator() noexcept = default;
-  Entry operator*() const noexcept { return {(*_keys)[_at->_key], *_at}; }
+  Entry operator*() const noexcept { return {*_key, *_at}; }
   pointer operator->() const noexcept { return {**this}; }
   Entry operator[](difference_type n) const noexcept { return *(*this + n); }
   const_iterator& operator++() noexcept {
+    ++_key;
     ++_at;
     return *this;
   }
-  const_iterator operator++(int) noexcept { return {_keys, _at++}; }
+  const_iterator operator++(int) noexcept { return {_key++, _at++}; }
   const_iterator& operator--() noexcept {
+    --_key;
     --_at;
     return *this;
   }
-  const_iterator operator--(int) noexcept { return {_keys, _at--}; }
+  const_iterator operator--(int) noexcept { return {_key--, _at--}; }
   const_iterator& operator+=(difference_type n) noexcept {
+    _key += n;
     _at += n;
     return *this;
   }
   const_iterator& operator-=(difference_type n) noexcept {
+    _key -= n;
     _at -= n;
     return *this;
   }
@@ -522,19 +614,20 @@ class Dict::const_iterator {
 
  private:
   friend class ::Dict;
-  const_iterator(const DictKeys* keys, const Value* at) noexcept : _keys(keys), _at(at) {}
-  const DictKeys* _keys = nullptr;
+  const_iterator(const std::string* key, const Value* at) noexcept : _key(key), _at(at) {}
+  // An entry's key lies at its own position in the key list.
+  const std::string* _key = nullptr;
   const Value* _at = nullptr;
 };
 inline Dict::Dict() noexcept = default;
 inline const std::string& Dict::KeyAt(std::size_t index) const noexcept {
-  return (*_keys)[_data[index]._key];
+  return (*_keys)[static_cast<std::uint32_t>(index)];
 }
 inline Dict::const_iterator Dict::begin() const noexcept {
-  return {_keys, _data};
+  return {_keys ? _keys->Slots() : nullptr, _data};
 }
 inline Dict::const_iterator Dict::end() const noexcept {
-  return {_keys, _data + _size};
+  return {_keys ? _keys->Slots() + _size : nullptr, _data + _size};
 }
 inline Dict::Entry Dict::EntryAt(std::size_t index) const {
   return {KeyAt(index), _data[index]};
@@ -564,13 +657,12 @@ inline void Dict::Swap(Dict& other) noexcept {
   _index.store(index, std::memory_order_relaxed);
 }
 template <class V>
-[[gnu::always_inline]] inline Value& Dict::Emplace(std::uint32_t key, V&& value) {
+[[gnu::always_inline]] inline Value& Dict::Emplace(V&& value) {
   // Made before the entries move: `value` may be one of them.
   if (_size == Capacity()) [[unlikely]]
-    return EmplaceGrowing(key, Value(std::forward<V>(value)));
+    return EmplaceGrowing(Value(std::forward<V>(value)));
   Value& made = *std::construct_at(_data + _size, std::forward<V>(value));
   ++_size;
-  made._key = key;
   if (_index.load(std::memory_order_relaxed)) [[unlikely]]
     IndexLast();
   return made;
@@ -579,17 +671,33 @@ template <class Key, class V>
 requires std::convertible_to<Key&&, std::string_view> && std::constructible_from<Value, V&&>
 inline Value& Dict::AppendNew(Key&& key, V&& value) {
   // Made in place: a reader's key and text are copied once, straight from its document.
-  return Emplace(AddKey(std::string_view(key)), std::forward<V>(value));
+  AddKey(std::string_view(key));
+  return Emplace(std::forward<V>(value));
 }
 template <class V>
 requires std::constructible_from<Value, V&&>
 [[gnu::always_inline]] inline Value& Dict::AppendNewLike(const Dict& like, std::size_t position,
                                                          V&& value) {
-  if (_keys != like._keys) [[unlikely]] {
-    if (_keys) return AppendNew(std::string_view(like.KeyAt(position)), std::forward<V>(value));
+  if (_keys != like._keys || position != _size) [[unlikely]] {
+    if (_keys || position != _size) {
+      return AppendNew(std::string_view((*like._keys)[static_cast<std::uint32_t>(position)]),
+                       std::forward<V>(value));
+    }
     ShareKeysOf(like);
   }
-  return Emplace(like._data[position]._key, std::forward<V>(value));
+  return Emplace(std::forward<V>(value));
+}
+template <class V>
+requires std::constructible_from<Value, V&&>
+[[gnu::always_inline]] inline Value& Dict::AppendBeforeKeys(V&& value) {
+  return Emplace(std::forward<V>(value));
+}
+template <class V>
+requires std::constructible_from<Value, V&&>
+[[gnu::always_inline]] inline Value& Dict::AppendNumbered(V&& value) {
+  if (_keys && _keys->_numbered && _size < _keys->size()) [[likely]]
+    return Emplace(std::forward<V>(value));
+  return AppendNumberedAfter(Value(std::forward<V>(value)));
 }
 // Writers and moves have the dictionary to themselves: plain loads and stores, no locked
 // exchange (this runs for every row a reader builds).

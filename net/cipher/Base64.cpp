@@ -151,11 +151,70 @@ bool HasWideShuffle() {
   return has;
 }
 
+// Sixty-four characters to forty-eight bytes where the processor permutes bytes across 512-bit
+// registers: one two-table permute gives each character's six bits, or a set top bit for what
+// is not a data character (as does a character past 127 itself); the multiply-adds as above
+// and one permute pack the bytes. Each block stores sixty-four bytes.
+constexpr std::size_t kVbmiCharacters = 64;
+constexpr std::size_t kVbmiStore = 64;
+// A protected master text is larger than the second-level cache: its characters stream in.
+constexpr std::size_t kPrefetchAhead = 1024;
+
+constexpr std::array<std::int8_t, 128> MakeSixesTable() {
+  std::array<std::int8_t, 128> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = kDecode[c] < 0 ? std::int8_t{-128} : kDecode[c];
+  }
+  return table;
+}
+constexpr auto kSixes = MakeSixesTable();
+
+constexpr std::array<std::uint8_t, 64> MakePackOrder() {
+  std::array<std::uint8_t, 64> order{};
+  for (std::size_t i = 0; i < 48; ++i) order[i] = static_cast<std::uint8_t>(i / 3 * 4 + 2 - i % 3);
+  return order;
+}
+constexpr auto kPackOrder = MakePackOrder();
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t DecodeVbmiBlocks(
+    const unsigned char*& in, std::size_t characters, std::uint8_t* out, std::size_t room) {
+  const __m512i sixes_low = _mm512_loadu_si512(kSixes.data());
+  const __m512i sixes_high = _mm512_loadu_si512(kSixes.data() + 64);
+  const __m512i pack = _mm512_loadu_si512(kPackOrder.data());
+  const __m512i pairs = _mm512_set1_epi32(0x01400140);
+  const __m512i quads = _mm512_set1_epi32(0x00011000);
+  std::size_t written = 0;
+  const unsigned char* next = in;  // a local, so the stores do not make it reload
+  for (; characters >= kVbmiCharacters && room - written >= kVbmiStore;
+       characters -= kVbmiCharacters) {
+    _mm_prefetch(reinterpret_cast<const char*>(next) + kPrefetchAhead, _MM_HINT_T0);
+    const __m512i text = _mm512_loadu_si512(next);
+    const __m512i sixes = _mm512_permutex2var_epi8(sixes_low, text, sixes_high);
+    if (_mm512_movepi8_mask(_mm512_or_si512(text, sixes)) != 0) break;
+    const __m512i groups = _mm512_madd_epi16(_mm512_maddubs_epi16(sixes, pairs), quads);
+    // The zero-masking form: GCC 12 reads the plain one as using an uninitialised value.
+    _mm512_storeu_si512(out + written, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, pack, groups));
+    next += kVbmiCharacters;
+    written += 48;
+  }
+  in = next;
+  return written;
+}
+
+bool HasWidestPermute() {
+  static const bool has =
+      __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+  return has;
+}
+
 // The data characters from `in` on through the widest blocks the processor has, then the
 // narrow ones; stops where DecodeBlocks stops.
 std::size_t DecodeSimd(const unsigned char*& in, std::size_t characters, std::uint8_t* out,
                        std::size_t room) {
-  std::size_t written = HasWideShuffle() ? DecodeWideBlocks(in, characters, out, room) : 0;
+  std::size_t written = HasWidestPermute() ? DecodeVbmiBlocks(in, characters, out, room) : 0;
+  if (HasWideShuffle()) {
+    written += DecodeWideBlocks(in, characters - written / 3 * 4, out + written, room - written);
+  }
   written += DecodeBlocks(in, characters - written / 3 * 4, out + written, room - written);
   return written;
 }

@@ -44,31 +44,23 @@ __attribute__((target("pclmul"))) __m128i Fold(__m128i lane, __m128i k, __m128i 
       next);
 }
 
-__attribute__((target("pclmul"))) std::uint32_t FoldedUpdate(std::uint32_t crc,
-                                                             const std::uint8_t* data,
-                                                             std::size_t size) {
-  const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
-  const __m128i k3k4 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+// k3/k4: across 128 bits.
+__m128i Fold128Keys() {
+  return _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+}
+
+__m128i Load(const std::uint8_t* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// Folds the rest 16 bytes at a time into `x1` and reduces it to the checksum.
+__attribute__((target("pclmul"))) std::uint32_t FinishFold(__m128i x1, const std::uint8_t* data,
+                                                           std::size_t size) {
+  const __m128i k3k4 = Fold128Keys();
   const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
   const __m128i poly = _mm_set_epi64x(0x1f7011641, 0x1db710641);
   const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
-  const auto load = [](const std::uint8_t* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  };
-  __m128i x1 = _mm_xor_si128(load(data), _mm_cvtsi32_si128(static_cast<int>(~crc)));
-  __m128i x2 = load(data + 16);
-  __m128i x3 = load(data + 32);
-  __m128i x4 = load(data + 48);
-  data += 64;
-  size -= 64;
-  for (; size >= 64; data += 64, size -= 64) {
-    x1 = Fold(x1, k1k2, load(data));
-    x2 = Fold(x2, k1k2, load(data + 16));
-    x3 = Fold(x3, k1k2, load(data + 32));
-    x4 = Fold(x4, k1k2, load(data + 48));
-  }
-  x1 = Fold(Fold(Fold(x1, k3k4, x2), k3k4, x3), k3k4, x4);
-  for (; size >= 16; data += 16, size -= 16) x1 = Fold(x1, k3k4, load(data));
+  for (; size >= 16; data += 16, size -= 16) x1 = Fold(x1, k3k4, Load(data));
   // 128 -> 64 bits, then 64 -> 32, then the reduction.
   x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
   x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00),
@@ -76,6 +68,69 @@ __attribute__((target("pclmul"))) std::uint32_t FoldedUpdate(std::uint32_t crc,
   __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10), low32);
   t = _mm_xor_si128(_mm_clmulepi64_si128(t, poly, 0x00), x1);
   return ~static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(t, 4)));
+}
+
+__attribute__((target("pclmul"))) std::uint32_t FoldedUpdate(std::uint32_t crc,
+                                                             const std::uint8_t* data,
+                                                             std::size_t size) {
+  const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+  __m128i x1 = _mm_xor_si128(Load(data), _mm_cvtsi32_si128(static_cast<int>(~crc)));
+  __m128i x2 = Load(data + 16);
+  __m128i x3 = Load(data + 32);
+  __m128i x4 = Load(data + 48);
+  data += 64;
+  size -= 64;
+  for (; size >= 64; data += 64, size -= 64) {
+    x1 = Fold(x1, k1k2, Load(data));
+    x2 = Fold(x2, k1k2, Load(data + 16));
+    x3 = Fold(x3, k1k2, Load(data + 32));
+    x4 = Fold(x4, k1k2, Load(data + 48));
+  }
+  const __m128i k3k4 = Fold128Keys();
+  return FinishFold(Fold(Fold(Fold(x1, k3k4, x2), k3k4, x3), k3k4, x4), data, size);
+}
+
+// The same folds four 512-bit lanes (256 bytes) a step where the processor multiplies in
+// 512-bit registers: across 2048 bits, then the lanes into one across 512, then its four
+// quarters as above. `size` is a multiple of 16, at least 256.
+constexpr std::size_t kWideFoldedFrom = 256;
+
+#define PITCH_WIDE_CLMUL __attribute__((target("avx512f,vpclmulqdq,pclmul")))
+
+PITCH_WIDE_CLMUL __m512i WideFold(__m512i lane, __m512i k, __m512i next) {
+  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(lane, k, 0x00),
+                                   _mm512_clmulepi64_epi128(lane, k, 0x11), next, 0x96);
+}
+
+PITCH_WIDE_CLMUL std::uint32_t WideFoldedUpdate(std::uint32_t crc, const std::uint8_t* data,
+                                                std::size_t size) {
+  const __m512i k2048 = _mm512_set4_epi64(0x1322d1430, 0x11542778a, 0x1322d1430, 0x11542778a);
+  const __m512i k512 = _mm512_set4_epi64(0x1c6e41596, 0x154442bd4, 0x1c6e41596, 0x154442bd4);
+  __m512i x1 = _mm512_xor_si512(_mm512_loadu_si512(data),
+                                _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(~crc))));
+  __m512i x2 = _mm512_loadu_si512(data + 64);
+  __m512i x3 = _mm512_loadu_si512(data + 128);
+  __m512i x4 = _mm512_loadu_si512(data + 192);
+  data += 256;
+  size -= 256;
+  for (; size >= 256; data += 256, size -= 256) {
+    x1 = WideFold(x1, k2048, _mm512_loadu_si512(data));
+    x2 = WideFold(x2, k2048, _mm512_loadu_si512(data + 64));
+    x3 = WideFold(x3, k2048, _mm512_loadu_si512(data + 128));
+    x4 = WideFold(x4, k2048, _mm512_loadu_si512(data + 192));
+  }
+  x1 = WideFold(WideFold(WideFold(x1, k512, x2), k512, x3), k512, x4);
+  alignas(64) __m128i q[4];
+  _mm512_store_si512(q, x1);
+  const __m128i k3k4 = Fold128Keys();
+  return FinishFold(Fold(Fold(Fold(q[0], k3k4, q[1]), k3k4, q[2]), k3k4, q[3]), data, size);
+}
+
+#undef PITCH_WIDE_CLMUL
+
+bool HasWideCarrylessMultiply() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
+  return has;
 }
 
 bool HasCarrylessMultiply() {
@@ -92,7 +147,9 @@ std::uint32_t CRC32::Update(std::uint32_t crc, std::span<const std::uint8_t> byt
 #if defined(__x86_64__)
   if (size >= kFoldedFrom && HasCarrylessMultiply()) {
     const std::size_t folded = size / 16 * 16;
-    crc = FoldedUpdate(crc, data, folded);
+    crc = size >= kWideFoldedFrom && HasWideCarrylessMultiply()
+              ? WideFoldedUpdate(crc, data, folded)
+              : FoldedUpdate(crc, data, folded);
     data += folded;
     size -= folded;
   }

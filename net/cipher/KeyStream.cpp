@@ -6,7 +6,11 @@
 
 namespace {
 
-void XorRun(const std::uint8_t* in, const std::uint8_t* key, std::uint8_t* out, std::size_t n) {
+// The compiler vectorises the word loop; the clones give it the widest registers there are.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void XorRun(const std::uint8_t* in,
+                                                                         const std::uint8_t* key,
+                                                                         std::uint8_t* out,
+                                                                         std::size_t n) {
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t a;
@@ -23,9 +27,13 @@ void XorRun(const std::uint8_t* in, const std::uint8_t* key, std::uint8_t* out, 
 
 KeyStream::KeyStream(std::string_view key, std::size_t longest_piece)
     : _period(key.size()), _run(std::max<std::size_t>(longest_piece, 1)) {
+  // The key, then what is laid out so far copied after itself: no division a byte.
   _stream.resize(_run + _period);
-  for (std::size_t i = 0; i < _stream.size(); ++i)
-    _stream[i] = static_cast<std::uint8_t>(key[i % _period]);
+  std::copy(key.begin(), key.end(), _stream.begin());
+  for (std::size_t filled = _period; filled < _stream.size(); filled *= 2) {
+    std::copy_n(_stream.begin(), std::min(filled, _stream.size() - filled),
+                _stream.begin() + static_cast<std::ptrdiff_t>(filled));
+  }
 }
 
 void KeyStream::Apply(std::span<std::uint8_t> bytes, std::size_t position) const {

@@ -39,9 +39,18 @@ class TextUtil {
   static std::optional<Bytes> EncryptTextReturnByteAry(std::string_view text,
                                                        std::string_view password);
 
+  // Who makes sure a deciphered payload is UTF-8. A malformed payload is read replaced (U+FFFD),
+  // which its check text must then match.
+  enum class Utf8 {
+    Checked,
+    // The payload comes back as deciphered when its check text matches its bytes, for a reader
+    // that checks UTF-8 itself (the JSON parser does); should it turn out not to be UTF-8, a
+    // Checked deciphering gives what the text reads as.
+    LeftToReader,
+  };
   // The payload text, or the empty text with `error` set to 1..4.
   static std::string DecryptText(std::string_view protected_text, std::string_view password,
-                                 int& error);
+                                 int& error, Utf8 utf8 = Utf8::Checked);
   // Binary form: the block is buffer[offset, offset + size) and the key starts on its first
   // byte. The payload bytes, or none with `error` set. A range outside the buffer reads as the
   // part that lies inside it.

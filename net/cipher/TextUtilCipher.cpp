@@ -1,6 +1,6 @@
 // The protected-text cipher: check header, repeating-key XOR, base64 or binary form. Each form
 // is one pass over the text in cache-sized pieces (check sum, XOR and base64 of a piece
-// together), with no intermediate copies.
+// together), with no intermediate strings.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -129,7 +129,7 @@ std::optional<std::string> TextUtil::EncryptText(std::string_view text, std::str
 }
 
 std::string TextUtil::DecryptText(std::string_view protected_text, std::string_view password,
-                                  int& error) {
+                                  int& error, Utf8 utf8_check) {
   if (password.empty()) {
     // Not base64 is the first thing said of a text, even without a password.
     error = Base64::Decode(protected_text) ? ERROR_NO_PASSWORD : ERROR_NOT_BASE64;
@@ -141,29 +141,30 @@ std::string TextUtil::DecryptText(std::string_view protected_text, std::string_v
   const auto head_size = decoder.Next(head.data(), head.size());
   const std::size_t max_size = Base64::Decoder::MaxDecodedSize(protected_text.size());
   const KeyStream keys = KeysFor(password, max_size);
-  std::string payload(std::max(max_size, HEADER_SIZE) - HEADER_SIZE +
-                          std::max(Base64::Decoder::kMinRoom, SPARE_CAPACITY),
-                      '\0');
-  auto* const out = reinterpret_cast<std::uint8_t*>(payload.data());
-  std::size_t size = 0;
+  // Each piece is deciphered in a buffer that stays in cache and then appended: the payload is
+  // written once, never cleared first.
+  std::string payload;
+  payload.reserve(std::max(max_size, HEADER_SIZE) - HEADER_SIZE + SPARE_CAPACITY);
   std::uint32_t crc = 0;
-  Utf8Check utf8(out);
+  Utf8Check utf8(reinterpret_cast<const std::uint8_t*>(payload.data()));
   if (head_size) {
     keys.Apply(std::span(head.data(), *head_size), 0);
-    size = std::max(*head_size, HEADER_SIZE) - HEADER_SIZE;
-    std::copy(head.begin() + HEADER_SIZE, head.begin() + HEADER_SIZE + size, out);
-    crc = CRC32::Update(0, std::span(out, size));
+    const auto in_head =
+        std::span(head).first(std::max(*head_size, HEADER_SIZE)).subspan(HEADER_SIZE);
+    crc = CRC32::Update(0, in_head);
+    payload.append(reinterpret_cast<const char*>(in_head.data()), in_head.size());
   }
+  std::array<std::uint8_t, kPiece> piece;
   bool base64 = head_size.has_value();
   while (base64) {
-    const auto n = decoder.Next(out + size, std::min(kPiece, payload.size() - size));
+    const auto n = decoder.Next(piece.data(), piece.size());
     base64 = n.has_value();
     if (!n || *n == 0) break;
-    const std::span piece(out + size, *n);
-    keys.Apply(piece, HEADER_SIZE + size);
-    crc = CRC32::Update(crc, piece);
-    size += *n;
-    utf8.Through(size);
+    const std::span deciphered(piece.data(), *n);
+    keys.Apply(deciphered, HEADER_SIZE + payload.size());
+    crc = CRC32::Update(crc, deciphered);
+    payload.append(reinterpret_cast<const char*>(piece.data()), *n);
+    if (utf8_check == Utf8::Checked) utf8.Through(payload.size());
   }
   if (!base64) {
     error = ERROR_NOT_BASE64;
@@ -173,14 +174,19 @@ std::string TextUtil::DecryptText(std::string_view protected_text, std::string_v
     error = ERROR_LENGTH;
     return {};
   }
-  payload.resize(size);
+  const std::size_t size = payload.size();
   // The check covers the payload as decoded text: malformed UTF-8 comes back replaced and then
-  // no longer matches the writer's checksum.
-  if (!utf8.Valid(size)) {
-    payload = engine::SanitizeUtf8(payload);
-    crc = CRC32::Update(0, AsBytes(payload));
+  // no longer matches the writer's checksum. Left to the reader, only a payload that fails
+  // its check as deciphered is looked at here.
+  bool matches = utf8_check == Utf8::LeftToReader && HeaderMatches(head, crc);
+  if (!matches) {
+    if (!(utf8_check == Utf8::Checked ? utf8.Valid(size) : engine::IsValidUtf8(payload))) {
+      payload = engine::SanitizeUtf8(payload);
+      crc = CRC32::Update(0, AsBytes(payload));
+    }
+    matches = HeaderMatches(head, crc);
   }
-  if (!HeaderMatches(head, crc)) {
+  if (!matches) {
     error = ERROR_CHECK;
     return {};
   }

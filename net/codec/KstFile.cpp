@@ -1,6 +1,7 @@
 // Loading an enciphered master file: decipher, then read its payload as a column table or JSON.
 #include "net/codec/KstFile.h"
 
+#include "engine/text/Utf8.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/TextUtil.h"
@@ -51,10 +52,19 @@ std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary_fromMemory(std::string_
                                                                     std::string_view password,
                                                                     int& error,
                                                                     std::string* reason) {
-  // The deciphered text has spare capacity for the JSON parser: it is not copied again.
-  const std::string text = TextUtil::DecryptText(protected_text, password, error);
-  const int decipher_error = error;
+  // The deciphered text has spare capacity for the JSON parser: it is not copied again. The
+  // parser checks UTF-8 over the whole text (the tag before it is ASCII), so the cipher does
+  // not check it first.
+  std::string text =
+      TextUtil::DecryptText(protected_text, password, error, TextUtil::Utf8::LeftToReader);
+  int decipher_error = error;
   auto table = ReadTableOf(text, error, reason);
+  if (!table && decipher_error == TextUtil::ERROR_NONE && !engine::IsValidUtf8(text)) {
+    // Not UTF-8: read the text as the checked deciphering gives it (replaced, or refused).
+    text = TextUtil::DecryptText(protected_text, password, error);
+    decipher_error = error;
+    table = ReadTableOf(text, error, reason);
+  }
   if (decipher_error != TextUtil::ERROR_NONE) {
     // An undecipherable text reads as empty; its id says why.
     error = decipher_error;

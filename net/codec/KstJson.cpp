@@ -3,10 +3,11 @@
 #include "net/codec/KstJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
@@ -41,14 +42,81 @@ std::size_t CountOf(simdjson::dom::array array) {
   return static_cast<std::size_t>(std::distance(array.begin(), array.end()));
 }
 
-// Appends a container cell under column `column` of `columns` by the second converter's rule
-// for array elements.
-bool AppendNestedCell(Dict& row, const Dict& columns, std::size_t column, element cell,
-                      std::string* error) {
+// The key lists of a table's rows by the columns they hold (a bit a column, up to 64 columns):
+// rows of one shape share one list, a row with every column the columns' own. The rows' holds
+// of their lists are added together when the table is done (or dropped).
+class RowShapes {
+ public:
+  static constexpr std::size_t kMostColumns = 64;
+  explicit RowShapes(const Dict& columns) : _columns(columns) {
+    _all = columns.size() == kMostColumns ? ~std::uint64_t{0}
+                                          : (std::uint64_t{1} << columns.size()) - 1;
+  }
+  RowShapes(const RowShapes&) = delete;
+  RowShapes& operator=(const RowShapes&) = delete;
+  ~RowShapes() {
+    Dict::HoldKeysOf(_columns, _all_rows);
+    for (const Shape& shape : _shapes) Dict::HoldKeysOf(shape.keys, shape.rows);
+  }
+  void Give(Dict& row, std::uint64_t present) {
+    if (present == _all) [[likely]] {
+      row.TakeKeysUnheld(_columns);
+      ++_all_rows;
+      return;
+    }
+    Shape& shape = For(present);
+    row.TakeKeysUnheld(shape.keys);
+    ++shape.rows;
+  }
+
+ private:
+  struct Shape {
+    std::uint64_t present;
+    Dict keys;
+    std::uint32_t rows = 0;
+  };
+  Shape& For(std::uint64_t present) {
+    if (_last < _shapes.size() && _shapes[_last].present == present) return _shapes[_last];
+    for (_last = 0; _last < _shapes.size(); ++_last) {
+      if (_shapes[_last].present == present) return _shapes[_last];
+    }
+    Dict keys;
+    for (std::size_t i = 0; i < _columns.size(); ++i) {
+      if (present >> i & 1) keys.AppendNew(_columns.EntryAt(i).first, Value());
+    }
+    return _shapes.emplace_back(Shape{present, std::move(keys)});
+  }
+
+  const Dict& _columns;
+  std::uint64_t _all;
+  std::uint32_t _all_rows = 0;
+  std::vector<Shape> _shapes;
+  std::size_t _last = 0;
+};
+
+// Appends a row's cells: before its keys when its shape's list is taken at the row's end, or
+// under the columns' keys (a table whose names repeat, so that each row is checked).
+struct RowCells {
+  Dict& row;
+  const Dict& columns;
+  const bool by_shape;
+  std::uint64_t present = 0;
+  template <class V>
+  [[gnu::always_inline]] Value& Add(std::size_t column, V&& value) {
+    if (by_shape) [[likely]] {
+      present |= std::uint64_t{1} << column;
+      return row.AppendBeforeKeys(std::forward<V>(value));
+    }
+    return row.AppendNewLike(columns, column, std::forward<V>(value));
+  }
+};
+
+// Appends a container cell by the second converter's rule for array elements.
+bool AppendNestedCell(RowCells& cells, std::size_t column, element cell, std::string* error) {
   std::string why;
   auto nested = CommonJson::JsonData2DictionaryEx2(Json::detail::FromDom(cell), &why);
   if (!nested) return Fail(error, "nested cell: " + why);
-  row.AppendNewLike(columns, column, std::move(*nested));
+  cells.Add(column, std::move(*nested));
   return true;
 }
 
@@ -93,10 +161,16 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
 
   const simdjson::dom::array row_list = rows->get_array().value_unsafe();
   const std::size_t column_count = columns.size();
+  const bool by_shape = !names_repeat && column_count <= RowShapes::kMostColumns;
+  // Each column's text in the row before: a text repeated down a column (dates, flags) is
+  // held once.
+  std::vector<const Value*> text_above(column_count, nullptr);
   // Rows, their entries and texts are carved from one block.
   RecordBlock block;
   Dict table;
   table.Reserve(row_list.size());
+  // After the table: its rows' holds are added before a dropped table frees them.
+  RowShapes shapes(columns);
   std::size_t r = 0;
   for (const element row_element : row_list) {
     if (!row_element.is_array()) {
@@ -109,11 +183,9 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
              std::nullopt;
     }
     // The row is made in its place in the table (a failed table is dropped whole).
-    char key[24];
-    const auto key_end = std::to_chars(key, key + sizeof key, r).ptr;
-    Dict& row =
-        *table.AppendNew(std::string_view(key, key_end - key), Value(block, Dict())).TryGetDict();
+    Dict& row = *table.AppendNumbered(Value(block, Dict())).TryGetDict();
     row.Reserve(column_count, block);
+    RowCells row_cells{row, columns, by_shape};
     // Cells are made straight from the parsed text: no tree of the whole table comes first.
     auto cell = cells.begin();
     for (std::size_t i = 0; i < column_count; ++i, ++cell) {
@@ -133,30 +205,37 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
       // containers converted, numbers and bool their JSON type. One switch here: a call per
       // cell costs about as much as making the cell.
       switch (type) {
-        case element_type::STRING:
-          row.AppendNewLike(columns, i, Value(block, cell_text));
+        case element_type::STRING: {
+          const Value* above = text_above[i];
+          if (above && above->IsText(cell_text)) {
+            text_above[i] = &row_cells.Add(i, Value::SameText(block, *above));
+          } else {
+            text_above[i] = &row_cells.Add(i, Value(block, cell_text));
+          }
           break;
+        }
         case element_type::NULL_VALUE:
-          row.AppendNewLike(columns, i, Value::EmptyText());
+          row_cells.Add(i, Value::EmptyText());
           break;
         case element_type::ARRAY:
         case element_type::OBJECT:
-          if (!AppendNestedCell(row, columns, i, item, error)) return std::nullopt;
+          if (!AppendNestedCell(row_cells, i, item, error)) return std::nullopt;
           break;
         case element_type::INT64: {
           // The commonest cell, made in place (ScalarFromDom's rule: int32 when it fits).
           const std::int64_t v = item.get_int64().value_unsafe();
           if (v >= INT32_MIN && v <= INT32_MAX) {
-            row.AppendNewLike(columns, i, static_cast<std::int32_t>(v));
+            row_cells.Add(i, static_cast<std::int32_t>(v));
           } else {
-            row.AppendNewLike(columns, i, v);
+            row_cells.Add(i, Value(block, v));
           }
           break;
         }
         default:
-          row.AppendNewLike(columns, i, Json::detail::ScalarFromDom(item, block));
+          row_cells.Add(i, Json::detail::ScalarFromDom(item, block));
       }
     }
+    if (by_shape) shapes.Give(row, row_cells.present);
     ++r;
   }
   return table;

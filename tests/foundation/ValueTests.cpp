@@ -669,3 +669,75 @@ TEST(ValueTest, EntriesKeepTheirKeysThroughWritesToTheirValues) {
   EXPECT_EQ(d.begin()[4].first, "key_4");
   EXPECT_LT(d.begin(), found);
 }
+
+// 64-bit numbers lie in the value's word when they fit and apart when they do not: either way
+// they read back bit for bit, through copies, moves, comparison and a reader's block.
+TEST(ValueTest, WideNumbersAtTheWordsEdgesKeepEveryBit) {
+  constexpr std::int64_t kEdge = std::int64_t{1} << 55;
+  const std::int64_t signed_cases[] = {0, -1, kEdge - 1, -kEdge, kEdge, -kEdge - 1,
+                                       std::numeric_limits<std::int64_t>::max(),
+                                       std::numeric_limits<std::int64_t>::min()};
+  const std::uint64_t unsigned_cases[] = {0, (std::uint64_t{1} << 56) - 1, std::uint64_t{1} << 56,
+                                          std::numeric_limits<std::uint64_t>::max()};
+  const double real_cases[] = {0.0, -0.0, 308.25, 0.1, -1e300, 5e-324,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+  RecordBlock block;
+  const auto check = [&](auto v, auto read, Value::Type type) {
+    const Value made(v);
+    const Value carved(block, v);
+    Value copy(made);
+    Value moved(std::move(copy));
+    for (const Value* value : std::initializer_list<const Value*>{&made, &carved, &moved}) {
+      ASSERT_EQ(value->type(), type);
+      const auto back = read(*value);
+      ASSERT_TRUE(back.has_value());
+      EXPECT_EQ(std::memcmp(&*back, &v, sizeof v), 0) << made.ToText();
+    }
+    EXPECT_TRUE(copy.IsNull());
+    if (v == v) {
+      EXPECT_EQ(made, carved) << made.ToText();
+    }
+  };
+  for (const std::int64_t v : signed_cases) {
+    check(v, [](const Value& x) { return x.TryGetInt64(); }, Value::Type::Int64);
+  }
+  for (const std::uint64_t v : unsigned_cases) {
+    check(v, [](const Value& x) { return x.TryGetUInt64(); }, Value::Type::UInt64);
+  }
+  for (const double v : real_cases) {
+    check(v, [](const Value& x) { return x.TryGetDouble(); }, Value::Type::Double);
+  }
+  EXPECT_EQ(Value(std::numeric_limits<std::int64_t>::min()).ToText(), "-9223372036854775808");
+  EXPECT_EQ(Value(0.1).ToText(), "0.1");
+  EXPECT_FALSE(Value(std::uint64_t{1} << 63).TryGetInteger().has_value());
+  EXPECT_EQ(Value(kEdge).TryGetInteger(), kEdge);
+}
+
+// A table's numbered keys come from the process's shared list: lookups read the number, only
+// the keys the list writes are found, and the table changes as any dictionary does.
+TEST(ValueTest, NumberedKeysFindAndChangeAsAnyKeys) {
+  constexpr int kRows = 1500;  // past the shared list's first size
+  Dict table;
+  Dict small;
+  for (int r = 0; r < kRows; ++r) table.AppendNumbered(r);
+  for (int r = 0; r < 3; ++r) small.AppendNumbered(r * 2);
+  Dict model;
+  for (int r = 0; r < kRows; ++r) model.Set(std::to_string(r), r);
+  EXPECT_EQ(table, model);
+  EXPECT_EQ(&table.EntryAt(1).first, &small.EntryAt(1).first);
+  for (const char* absent : {"", "1500", "007", "-1", "1e2", "12a", "99999999999", "3 "}) {
+    EXPECT_EQ(table.Find(absent), nullptr) << absent;
+  }
+  EXPECT_EQ(small.Find("5"), nullptr);
+  for (int r : {0, 9, 10, 255, 256, 1499}) EXPECT_EQ(table[std::to_string(r)].AsInt32(), r);
+  table.Set("name", "x");
+  model.Set("name", "x");
+  EXPECT_TRUE(table.Erase("700"));
+  EXPECT_TRUE(model.Erase("700"));
+  table.AppendNumbered(-1);  // its position's number: "1500"
+  model.Set("1500", -1);
+  EXPECT_EQ(table, model);
+  EXPECT_EQ(table["701"].AsInt32(), 701);
+  EXPECT_EQ(small, (Dict{{"0", 0}, {"1", 2}, {"2", 4}}));
+}

@@ -2,6 +2,8 @@
 
 #include "CodecTestUtil.h"
 #include "engine/io/Files.h"
+#include "engine/text/Utf8.h"
+#include "net/cipher/Base64.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
@@ -13,6 +15,16 @@ constexpr std::string_view kPassword = "mCYcMkN9UfLRjBZwMBlDjSZ44S3lWH0M";
 
 std::optional<Dict> Table(std::string_view json, std::string* error = nullptr) {
   return KstJson::Convert_KstJson2KeyValAry(std::string("KST_J") + std::string(json), error);
+}
+
+// A protected text of `payload` whose check text is that of `checked`, as a writer that
+// checksums other bytes than it stores would make it.
+std::string ProtectedWithCheckOf(std::string_view payload, std::string_view checked) {
+  codectest::Bytes block = codectest::ToBytes(TextUtil::GetCalcCRC32(checked) + "00000000");
+  block.insert(block.end(), payload.begin(), payload.end());
+  for (std::size_t i = 0; i < block.size(); ++i)
+    block[i] ^= static_cast<std::uint8_t>(kPassword[i % kPassword.size()]);
+  return Base64::Encode(block);
 }
 
 }  // namespace
@@ -27,6 +39,8 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
       {"empty object", "{}", Dict()},
       {"names without rows", R"({"value_name_ary":["id"],"values_ary":[]})", Dict()},
       {"rows without names", R"({"values_ary":[[1]]})", Dict()},
+      {"empty names", R"({"value_name_ary":[],"values_ary":[[1],[]]})",
+       Dict{{"0", Dict()}, {"1", Dict()}}},
       {"unset cell", R"({"value_name_ary":["id","name"],"values_ary":[[1,"a"],[2,"kst_null"]]})",
        Dict{{"0", Dict{{"id", std::int32_t{1}}, {"name", "a"}}},
             {"1", Dict{{"id", std::int32_t{2}}}}}},
@@ -65,18 +79,27 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
   EXPECT_TRUE((*table)["0"]["big"].IsInt64());
 }
 
-// Every row names its columns from one key list, unset cells left out; a row taken out keeps
-// its keys after the table is gone.
-TEST(KstJsonTest, RowsShareTheColumnNames) {
+// Rows holding the same columns name them from one key list, unset cells left out; a row taken
+// out keeps its keys after the table is gone, and a row changed apart changes alone.
+TEST(KstJsonTest, RowsOfOneShapeShareTheirKeys) {
   auto table = Table(R"({"value_name_ary":["id","name","memo"],
-                         "values_ary":[[1,"a","kst_null"],[2,"kst_null","m"],[3,"c","n"]]})");
+                         "values_ary":[[1,"a","kst_null"],[2,"kst_null","m"],[3,"c","n"],
+                                       [4,"d","kst_null"],[5,"kst_null","o"],[6,"f","p"]]})");
   ASSERT_TRUE(table);
-  const Dict& first = (*table)["0"].AsDict();
-  const Dict& second = (*table)["1"].AsDict();
-  const Dict& third = (*table)["2"].AsDict();
-  EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
-  EXPECT_EQ(&first.EntryAt(1).first, &third.EntryAt(1).first);
-  EXPECT_EQ(&second.EntryAt(1).first, &third.EntryAt(2).first);
+  const auto row = [&](const char* key) -> const Dict& { return (*table)[key].AsDict(); };
+  EXPECT_EQ(&row("0").EntryAt(1).first, &row("3").EntryAt(1).first);
+  EXPECT_EQ(&row("1").EntryAt(1).first, &row("4").EntryAt(1).first);
+  EXPECT_EQ(&row("2").EntryAt(2).first, &row("5").EntryAt(2).first);
+  EXPECT_EQ(row("1").EntryAt(1).first, "memo");
+  EXPECT_EQ(row("1").Find("name"), nullptr);
+  EXPECT_EQ(row("4")["memo"].AsText(), "o");
+  table->ValueAt(0).Set("memo", "added");
+  (*table)["3"].Set("extra", 9);
+  EXPECT_TRUE(table->ValueAt(4).TryGetDict()->Erase("id"));
+  EXPECT_EQ(Value(row("0")), Value(Dict{{"id", std::int32_t{1}}, {"name", "a"}, {"memo", "added"}}));
+  EXPECT_EQ(Value(row("3")), Value(Dict{{"id", std::int32_t{4}}, {"name", "d"}, {"extra", 9}}));
+  EXPECT_EQ(Value(row("4")), Value(Dict{{"memo", "o"}}));
+  EXPECT_EQ(Value(row("1")), Value(Dict{{"id", std::int32_t{2}}, {"memo", "m"}}));
   Value taken = std::move(table->ValueAt(1));
   table.reset();
   EXPECT_EQ(taken, Value(Dict{{"id", std::int32_t{2}}, {"memo", "m"}}));
@@ -141,6 +164,55 @@ TEST(KstFileTest, ReadsEncipheredFilesOfBothForms) {
       *TextUtil::EncryptText("KST_J{}", kPassword), kPassword, error);
   ASSERT_TRUE(memory);
   EXPECT_TRUE(memory->empty());
+}
+
+// A payload that is not UTF-8 reads replaced (U+FFFD) when its check text is that of the
+// replaced text, and fails its check when it is that of the stored bytes.
+TEST(KstFileTest, MalformedUtf8ReadsReplacedOrFailsItsCheck) {
+  const std::string padding(7000, ' ');  // past the deciphering's first piece
+  struct Case {
+    const char* what;
+    std::string payload;
+    bool check_of_replaced;
+    int error;
+    const char* name;  // the first row's "name", when the table reads
+  };
+  const Case cases[] = {
+      {"column table, check of the bytes",
+       "KST_J{\"value_name_ary\":[\"name\"],\"values_ary\":[[\"a\xff\"]]}", false,
+       TextUtil::ERROR_CHECK, nullptr},
+      {"column table, check of the replaced text",
+       "KST_J{\"value_name_ary\":[\"name\"],\"values_ary\":[[\"a\xff\"]]}", true,
+       TextUtil::ERROR_NONE, "a\xEF\xBF\xBD"},
+      {"plain JSON, check of the replaced text", "{\"0\":{\"name\":\"\xE3\x81z\"}}", true,
+       TextUtil::ERROR_NONE, "\xEF\xBF\xBDz"},
+      {"deep in the text",
+       "KST_J{\"value_name_ary\":[\"name\"]," + padding + "\"values_ary\":[[\"\xC0\xAF\"]]}", true,
+       TextUtil::ERROR_NONE, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"deep in the text, check of the bytes",
+       "KST_J{\"value_name_ary\":[\"name\"]," + padding + "\"values_ary\":[[\"\xC0\xAF\"]]}", false,
+       TextUtil::ERROR_CHECK, nullptr},
+      {"malformed JSON too", "KST_J{\"values_ary\":[\xff", true, KstFile::ERROR_FORMAT, nullptr},
+      {"in the tag", "KST\xff{}", false, TextUtil::ERROR_CHECK, nullptr},
+  };
+  for (const auto& c : cases) {
+    codectest::ErrorLog log;
+    const std::string checked = c.check_of_replaced ? engine::SanitizeUtf8(c.payload) : c.payload;
+    int error = -1;
+    std::string reason;
+    const auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(
+        ProtectedWithCheckOf(c.payload, checked), kPassword, error, &reason);
+    EXPECT_EQ(error, c.error) << c.what;
+    ASSERT_EQ(table.has_value(), c.name != nullptr) << c.what << ": " << reason;
+    if (table) {
+      EXPECT_EQ((*table)["0"]["name"], Value(c.name)) << c.what;
+    }
+    // As before: only an undecipherable text makes the format test's report.
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "IsKstJsonFormat error: length:0 , str="),
+              c.error == TextUtil::ERROR_CHECK ? 1 : 0)
+        << c.what;
+  }
 }
 
 // A payload shorter than the column-table tag is plain JSON: "{}" is a table without rows.

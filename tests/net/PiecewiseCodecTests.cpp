@@ -48,9 +48,11 @@ std::string PlainProtectedText(std::string_view text, std::string_view password)
   return BitwiseBase64(block);
 }
 
-// Sizes around the fold widths, the base64 blocks and the cipher's pieces (6144 bytes).
+// Sizes around the fold widths (64 and 256 bytes), the base64 blocks (up to 48 bytes) and the
+// cipher's pieces (6144 bytes).
 const std::size_t kSizes[] = {0,    1,    2,    3,    15,   16,   17,   18,    19,    47,
-                              63,   64,   65,   79,   80,   127,  128,  129,   255,   6125,
+                              48,   49,   63,   64,   65,   79,   80,   95,    96,    127,
+                              128,  129,  255,  256,  257,  271,  511,  512,   1023,  6125,
                               6126, 6127, 6128, 6143, 6144, 6145, 6160, 18433, 100001};
 
 }  // namespace
@@ -106,9 +108,12 @@ TEST(PiecewiseCodecTest, Base64BlocksHandOverWhatTheyCannotDecide) {
         EXPECT_FALSE(decoded) << static_cast<int>(odd) << " at " << at;
       }
     }
-    std::string replaced = text;
-    replaced[at] = '.';
-    EXPECT_FALSE(Base64::Decode(replaced)) << "replaced at " << at;
+    // '\xC1' is 'A' with the top bit set.
+    for (const char bad : {'.', '\xC1'}) {
+      std::string replaced = text;
+      replaced[at] = bad;
+      EXPECT_FALSE(Base64::Decode(replaced)) << static_cast<int>(bad) << " replaced at " << at;
+    }
   }
 }
 
