@@ -559,10 +559,14 @@ case_skip_result() {
   shot skip-dialog
   tap "$skip_dialog/_case_enough_ticket/btn_gameskip"
   wait_for 60 at_scene league2_result || fail_step "the skip did not lead to its result"
+  # Until the scene has its answer and starts (its skip windows show), the template's first
+  # step lies under the loading cover: the steps are checked from then on.
   for ((i = 0; i < 120; i++)); do
     shot skip-now >/dev/null
-    steps=$(result_steps_drawn | sed "s|^drawn $result/||")
-    [ -z "$steps" ] || fail "the skip's result: a played match's step windows are drawn with it: $(echo "$steps" | head -n 3 | tr '\n' ';')"
+    if ask "drawn $result/SkipGameResult" | grep -q '^drawn '; then
+      steps=$(result_steps_drawn | sed "s|^drawn $result/||")
+      [ -z "$steps" ] || fail "the skip's result: a played match's step windows are drawn with it: $(echo "$steps" | head -n 3 | tr '\n' ';')"
+    fi
     present "$skip_result/btn_return_league" && break
     sleep 1
   done
