@@ -82,11 +82,6 @@ bool KeepCached(void* memory) noexcept {
   return true;
 }
 
-char* PageStart(const void* at) noexcept {
-  return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) &
-                                 ~(RecordBlock::kPageBytes - 1));
-}
-
 // A mapping of `bytes` aligned to its size (so the system can back it with huge pages), or
 // null when the system gives none.
 void* MapAligned(std::size_t bytes) noexcept {
@@ -231,14 +226,12 @@ thread_local HeldReleases held_releases;
 }  // namespace
 
 void RecordBlock::Release(void* object) noexcept {
-  Chunk* chunk;
-  std::memcpy(&chunk, PageStart(object), sizeof chunk);
+  Chunk* chunk = ChunkOf(object);
   FreeWhenLast(chunk, 1);
 }
 
 void RecordBlock::ReleaseLater(void* object) noexcept {
-  Chunk* chunk;
-  std::memcpy(&chunk, PageStart(object), sizeof chunk);
+  Chunk* chunk = ChunkOf(object);
   HeldReleases& held = held_releases;
   if (held.chunk == chunk) {
     ++held.count;

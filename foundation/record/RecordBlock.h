@@ -49,11 +49,7 @@ class RecordBlock {
   // the chunk; false (nothing counted) for an object of another chunk. Inline: readers share a
   // repeated text per cell, and holders of the chunk in use need no atomic count.
   bool ShareInChunk(const void* object) noexcept {
-    const void* chunk;
-    std::memcpy(&chunk, reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) &
-                                                      ~(kPageBytes - 1)),
-                sizeof chunk);
-    if (chunk != _chunk) return false;
+    if (ChunkOf(object) != _chunk) return false;
     ++_carved;
     return true;
   }
@@ -76,6 +72,15 @@ class RecordBlock {
 
  private:
   struct Chunk;
+  // The chunk an object was carved from: the address its 64 KB page starts with.
+  static Chunk* ChunkOf(const void* object) noexcept {
+    Chunk* chunk;
+    std::memcpy(&chunk,
+                reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) &
+                                              ~(kPageBytes - 1)),
+                sizeof chunk);
+    return chunk;
+  }
   static void FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept;
   void Finish() noexcept;
   void NewChunk();

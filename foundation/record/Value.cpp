@@ -252,18 +252,6 @@ bool InSketch(const std::uint32_t* index, std::string_view key) noexcept {
   return (words[0] & sketch.words[0]) && (words[1] & sketch.words[1]);
 }
 
-// Dict::SameKey without the library call for keys past 16 bytes, so that the quick answers
-// make no call.
-[[gnu::always_inline]] inline bool SameKeyInline(std::string_view a, std::string_view b) noexcept {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n <= 16) return Dict::SameKey(a, b);
-  for (std::size_t i = 0; i + 8 < n; i += 8) {
-    if (load64(a.data() + i) != load64(b.data() + i)) return false;
-  }
-  return load64(a.data() + n - 8) == load64(b.data() + n - 8);
-}
-
 // The search of a shared index over the list's keys `keys`, apart from SharedPosition so that
 // the quick answers before it stay short.
 [[gnu::noinline]] std::uint32_t ProbeSharedIndex(const std::uint32_t* index,
@@ -301,19 +289,19 @@ std::uint32_t NumberedPosition(std::string_view key, std::uint32_t count) noexce
   if (!index) return kSearch;
   if (index[1]) return kRepeated;
   NextKeyGuess& guess = next_key_guess;
-  if (guess.keys == this && guess.next < _count && SameKeyInline(Slots()[guess.next], key)) {
+  if (guess.keys == this && guess.next < _count && Dict::SameKeyInline(Slots()[guess.next], key)) {
     return guess.next++;
   }
   if (!InSketch(index, key)) return kAbsent;
   const KeyMemo::Entry& memo = key_memo.entries[KeyMemo::SlotOf(key.data())];
   if (memo.keys == this) {
     if (memo.position != kAbsent) {
-      if (memo.position < _count && SameKeyInline(Slots()[memo.position], key)) {
+      if (memo.position < _count && Dict::SameKeyInline(Slots()[memo.position], key)) {
         guess = {this, memo.position + 1};
         return memo.position;
       }
     } else if (memo.serial == SerialOf(index) &&
-               SameKeyInline(std::string_view(memo.text, memo.size), key)) {
+               Dict::SameKeyInline(std::string_view(memo.text, memo.size), key)) {
       return kAbsent;
     }
   }
@@ -453,22 +441,18 @@ void Dict::OwnKeys(std::size_t room) {
 }
 
 void Dict::AddKey(std::string_view key) {
+  // A list whose next key is this one serves as it is (a row like the one before).
+  if (_keys && _size < _keys->size() && SameKey((*_keys)[_size], key)) return;
   if (!_keys) {
     _keys = DictKeys::Make(std::max<std::size_t>(Capacity(), 4));
   } else if (!_keys->Alone()) {
-    // A shared list whose next key is this one serves as it is (a row like the one before).
-    if (_size < _keys->size() && SameKey((*_keys)[_size], key)) return;
     // `key` may lie in the list left: copied before that goes.
     const std::string kept(key);
     OwnKeys(std::max<std::size_t>(Capacity() - _size, 4));
     DictKeys::Add(_keys, kept);
     return;
-  } else if (_keys->size() != _size) {
+  } else {
     // Keys past this dictionary's entries (its sharers' keys, or one left by a failed append).
-    if (_size < _keys->size() && SameKey((*_keys)[_size], key)) {
-      _keys->Truncate(_size + 1);
-      return;
-    }
     _keys->Truncate(_size);
   }
   DictKeys::Add(_keys, key);
@@ -822,7 +806,7 @@ Value::Value(const Value& other) {
       if (other.holding() == Holding::Inline) {
         _word = other._word;
       } else {
-        Hold(other.type(), new std::uint64_t(other.WideBits()));
+        HoldWide(other.type(), other.WideBits(), nullptr);
       }
       break;
     case Type::Bytes:
@@ -877,6 +861,15 @@ Value::Value(RecordBlock& block, Dict&& v) {
   }
 }
 
+void Value::HoldWide(Type type, std::uint64_t bits, RecordBlock* block) {
+  if (void* room = block ? block->Take(sizeof bits) : nullptr) {
+    std::memcpy(room, &bits, sizeof bits);
+    Hold(type, room, Holding::Block);
+  } else {
+    Hold(type, new std::uint64_t(bits));
+  }
+}
+
 template <class T>
 requires(std::same_as<T, double> || std::same_as<T, std::int64_t> ||
          std::same_as<T, std::uint64_t>)
@@ -884,16 +877,7 @@ Value::Value(RecordBlock& block, T v) {
   constexpr Type type = std::same_as<T, double>         ? Type::Double
                         : std::same_as<T, std::int64_t> ? Type::Int64
                                                         : Type::UInt64;
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  std::uint64_t payload;
-  if (WidePayload(type, bits, payload)) {
-    _word = payload | Tag(type, Holding::Inline);
-  } else if (void* room = block.Take(sizeof bits)) {
-    std::memcpy(room, &bits, sizeof bits);
-    Hold(type, room, Holding::Block);
-  } else {
-    Hold(type, new std::uint64_t(bits));
-  }
+  SetWide(type, std::bit_cast<std::uint64_t>(v), &block);
 }
 template Value::Value(RecordBlock&, double);
 template Value::Value(RecordBlock&, std::int64_t);
@@ -923,9 +907,6 @@ void Value::Drop() noexcept {
 void Value::DestroyHeld() noexcept {
   switch (type()) {
     case Type::Text:
-    case Type::Int64:
-    case Type::UInt64:
-    case Type::Double:
       if (holding() == Holding::Block) {
         // Bytes only: nothing to destroy.
         if (tree_free.depth > 0) {
@@ -933,11 +914,14 @@ void Value::DestroyHeld() noexcept {
         } else {
           RecordBlock::Release(Held<char>());
         }
-      } else if (type() == Type::Text) {
-        Drop<std::string>();
       } else {
-        Drop<std::uint64_t>();
+        Drop<std::string>();
       }
+      break;
+    case Type::Int64:
+    case Type::UInt64:
+    case Type::Double:
+      Drop<std::uint64_t>();
       break;
     case Type::Bytes:
       Drop<Bytes>();

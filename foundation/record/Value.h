@@ -194,6 +194,17 @@ class Dict {
     if (n < 4) return n == 0 || (p[0] == q[0] && p[n >> 1] == q[n >> 1] && p[n - 1] == q[n - 1]);
     return std::memcmp(p, q, n) == 0;
   }
+  // The same without the library call past 16 bytes either (lookups' quick answers, readers'
+  // repeated cells).
+  [[gnu::always_inline]] static bool SameKeyInline(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n <= 16) return SameKey(a, b);
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (Load64(a.data() + i) != Load64(b.data() + i)) return false;
+    }
+    return Load64(a.data() + n - 8) == Load64(b.data() + n - 8);
+  }
 
  private:
   static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
@@ -299,20 +310,7 @@ class Value {
   static Value SameText(RecordBlock& block, const Value& earlier);
   // Whether this value is a text equal to `text` (inline for a reader's short cells).
   [[gnu::always_inline]] bool IsText(std::string_view text) const noexcept {
-    if (!IsText()) return false;
-    const std::string_view held = HeldText();
-    const std::size_t n = held.size();
-    if (n != text.size()) return false;
-    if (n <= 16) return Dict::SameKey(held, text);
-    std::uint64_t a, b;
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-      std::memcpy(&a, held.data() + i, 8);
-      std::memcpy(&b, text.data() + i, 8);
-      if (a != b) return false;
-    }
-    std::memcpy(&a, held.data() + n - 8, 8);
-    std::memcpy(&b, text.data() + n - 8, 8);
-    return a == b;
+    return IsText() && Dict::SameKeyInline(HeldText(), text);
   }
   // A text referring to `text`, which outlives every value made from it (a readers' constant
   // such as "True"): neither copied nor freed, and copies refer to it too.
@@ -479,14 +477,16 @@ class Value {
         return (bits & 0xFF) == 0;
     }
   }
-  void SetWide(Type type, std::uint64_t bits) {
+  // `block`, when given, holds a number that does not fit (else the heap).
+  void SetWide(Type type, std::uint64_t bits, RecordBlock* block = nullptr) {
     std::uint64_t payload;
     if (WidePayload(type, bits, payload)) [[likely]] {
       _word = payload | Tag(type, Holding::Inline);
     } else {
-      Hold(type, new std::uint64_t(bits));
+      HoldWide(type, bits, block);
     }
   }
+  void HoldWide(Type type, std::uint64_t bits, RecordBlock* block);
   // The bits of a 64-bit number.
   std::uint64_t WideBits() const noexcept {
     if (holding() != Holding::Inline) return *Held<const std::uint64_t>();

@@ -505,32 +505,32 @@ case_treatment_heal() {
   [ "$over" = "over $healed: nothing" ] || fail "treatment: the Healed! result lies under the friends' rows ($over)"
 }
 
-# A hearts counter's information button opens the breakdown of free and paid hearts, whose Close
-# leaves the screen uncovered (the treatment's header carries one).
-case_hearts_info() {
-  local info="TreatmentManager/header/hearts/own_heart_back"
-  local close="VirtualCurrencyManager(Clone)/Confirm/Window/Close"
-  open_link treatment
+# A scene's button opens a window whose Close closes it and leaves the scene uncovered.
+# Arguments: the scene, the button, the window's Close, the window's name in the shots, what
+# the window is.
+window_road() {
+  local scene=$1 opener=$2 close=$3 name=$4 what=$5
+  open_link "$scene"
   settle
-  tap "$info" || fail_step "treatment: the hearts counter's information button own_heart_back is not there"
-  wait_for 30 present "$close" || fail_step "own_heart_back opened no hearts breakdown"
-  check_screen hearts-info
+  tap "$opener" || fail_step "$scene: the button $opener of the $what is not there"
+  wait_for 30 present "$close" || fail_step "$opener opened no $what"
+  check_screen "$name"
   tap "$close"
-  wait_for 30 eval "! present '$close'" || fail_step "the hearts breakdown's Close did not close it"
-  check_screen treatment-after-hearts
+  wait_for 30 eval "! present '$close'" || fail_step "the $what's Close did not close it"
+  check_screen "after-$name"
 }
 
-# The shop's VIP rewards: the next level's dialog and its reward list, then its Close leaves the
-# shop uncovered.
+# A hearts counter's information button opens the breakdown of free and paid hearts (the
+# treatment's header carries one).
+case_hearts_info() {
+  window_road treatment "TreatmentManager/header/hearts/own_heart_back" \
+    "VirtualCurrencyManager(Clone)/Confirm/Window/Close" hearts-info "hearts breakdown"
+}
+
+# The shop's VIP rewards: the next level's dialog and its reward list.
 case_vip_rewards() {
-  open_link shop
-  settle
-  tap "ShopManager/vip/vip_level_btn" || fail_step "the shop shows no VIP level button"
-  wait_for 30 present "ShopManager/vip_dialog_confirm/Dialog/ButtonClose" || fail_step "the VIP button opened no dialog"
-  check_screen shop-vip
-  tap "ShopManager/vip_dialog_confirm/Dialog/ButtonClose"
-  wait_for 30 eval "! present ShopManager/vip_dialog_confirm/Dialog/ButtonClose" || fail_step "the VIP dialog's Close did not close it"
-  check_screen shop-after-vip
+  window_road shop "ShopManager/vip/vip_level_btn" "ShopManager/vip_dialog_confirm/Dialog/ButtonClose" \
+    shop-vip "VIP dialog"
 }
 
 division_confirm="$select/League2DivisionConfirm"
