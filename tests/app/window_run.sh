@@ -21,7 +21,9 @@ installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 client=$!
 wait_for 300 drawn title || fail "the title was not drawn"
 forward_until 600 road home_at_rest -- "${forward[@]}" || fail_step "the start-up road did not lead home"
-at_home || fail "the home screen was not drawn"
+# The home's colours are read from one shot: on a busy machine a shot may catch a frame before
+# the home has settled, so they get a while to show.
+wait_for 30 at_home || fail "the home screen was not drawn"
 kill "$client"
 wait "$client" 2>/dev/null
 
